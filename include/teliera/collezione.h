@@ -1,0 +1,50 @@
+#pragma once
+
+#include <teliera/tipi.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+namespace teliera {
+
+/// The ordered, keyed collection that holds the items of a group: insertion order, lookup by
+/// 1-based position and by key ("ID" + the item's ID), a key that is taken refused.
+class Collezione {
+public:
+    /// Inserts `item` under the key of `id` at 0-based `indice` (0..size()). False when the key
+    /// is taken; nothing changes then.
+    bool Inserisci(std::size_t indice, Elemento item, int32_t id);
+
+    /// 0-based index of the item that `r` designates, or -1: a 1-based position, or a key
+    /// ("ID517", letters in any case).
+    std::ptrdiff_t Trova(const Riferimento& r) const;
+
+    /// 0-based index of the item with this ID, or -1.
+    std::ptrdiff_t TrovaID(int32_t id) const;
+
+    /// Whether an item stands under the key of `id`.
+    bool Contiene(int32_t id) const { return chiavi_.count(id) != 0; }
+
+    /// Removes the item at 0-based `indice`.
+    void Rimuovi(std::size_t indice);
+
+    /// Removes the items at 0-based indices [da, a) and gives them back in order, in one move.
+    std::vector<Elemento> Estrai(std::size_t da, std::size_t a);
+
+    /// Inserts `items` at 0-based `indice` in one move. False, changing nothing, when one of their
+    /// keys is taken or repeats.
+    bool InserisciTutti(std::size_t indice, const std::vector<Elemento>& items);
+
+    std::size_t size() const { return elementi_.size(); }
+    const Elemento& operator[](std::size_t i) const { return elementi_[i]; }
+    const std::vector<Elemento>& Elementi() const { return elementi_; }
+
+private:
+    std::vector<Elemento> elementi_;
+    std::vector<int32_t> ids_; // ids_[i] is the ID of elementi_[i]
+    std::unordered_set<int32_t> chiavi_;
+};
+
+} // namespace teliera

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace teliera {
+
+/// The one base of every error the library raises; what() says what went wrong.
+class Errore : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A result that does not fit the 16-bit field that must keep it.
+class ErroreOverflow : public Errore {
+public:
+    explicit ErroreOverflow(const std::string& cosa);
+};
+
+/// A text that does not convert to the number asked for.
+class ErroreConversione : public Errore {
+public:
+    explicit ErroreConversione(const std::string& cosa);
+};
+
+/// Runs one step of a procedure whose errors are skipped: a failure of the step is swallowed and
+/// reported as false, so the caller's next step still runs.
+template <typename Passo> bool Salta(Passo&& passo) noexcept {
+    try {
+        passo();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace teliera

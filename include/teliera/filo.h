@@ -1,0 +1,72 @@
+#pragma once
+
+#include <teliera/tipi.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace teliera {
+
+/// One thread entry of a note: Numero threads of the yarn named by the colour letter Colore.
+///
+/// Objects live in shared_ptr only; make them with Filo::Nuovo(). The back link to the group
+/// that last took the entry in does not own that group.
+class Filo : public std::enable_shared_from_this<Filo> {
+    struct Chiave {};
+
+public:
+    explicit Filo(Chiave);
+    Filo(const Filo&) = delete;
+    Filo& operator=(const Filo&) = delete;
+
+    /// A new entry: a fresh ID, Numero 1, empty Colore and Descrizione, no parent.
+    static FiloPtr Nuovo();
+
+    /// Identity of the object, from the millisecond tick count; distinct within a process.
+    int32_t ID() const { return id_; }
+
+    /// Number of threads in this entry.
+    int16_t Numero() const { return numero_; }
+    void SetNumero(int16_t v) { numero_ = v; }
+
+    /// Colour letter (yarn code), as stored.
+    const std::string& Colore() const { return colore_; }
+    void SetColore(std::string v) { colore_ = std::move(v); }
+
+    /// Free description of the entry.
+    const std::string& Descrizione() const { return descrizione_; }
+    void SetDescrizione(std::string v) { descrizione_ = std::move(v); }
+
+    /// The group that last took this entry in (the system's Gruppo property), or null.
+    GruppoPtr Padre() const { return padre_.lock(); }
+    void SetPadre(const GruppoPtr& g) { padre_ = g; }
+
+    /// The label shown for the entry: "12A" for 12 threads of A, the colour alone when Numero
+    /// is 0 or negative.
+    std::string Etichetta() const;
+
+    /// Colore written Numero times in a row; empty when Numero is 0 or less.
+    std::string Sviluppo() const;
+
+    /// The entry in NODUX notation: count and colour ("-3A"); empty for a blank colour.
+    std::string ToNODUX() const;
+
+    /// Appends ToNODUX() to out, without a temporary text.
+    void ScriviNODUX(std::string& out) const;
+
+    /// Appends Sviluppo() to out.
+    void ScriviSviluppo(std::string& out) const;
+
+    /// Length in bytes of Sviluppo(), without building it.
+    uint64_t LunghezzaSviluppo() const;
+
+private:
+    int32_t id_;
+    int16_t numero_ = 1;
+    std::string colore_;
+    std::string descrizione_;
+    std::weak_ptr<Gruppo> padre_;
+};
+
+} // namespace teliera

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <teliera/collezione.h>
+#include <teliera/tipi.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace teliera {
+
+/// An ordered group of items (thread entries and nested groups) repeated Ripetizione times. The
+/// root of a note is a Gruppo without a parent; it also carries the note's Commento and
+/// Disposizione.
+///
+/// Items stand at 1-based positions, each under the key "ID" + its ID, so one object stands at
+/// most once in one group. A group owns its items; an item's back link does not own its group.
+class Gruppo : public std::enable_shared_from_this<Gruppo> {
+    struct Chiave {};
+
+public:
+    explicit Gruppo(Chiave);
+    Gruppo(const Gruppo&) = delete;
+    Gruppo& operator=(const Gruppo&) = delete;
+
+    /// A new group: a fresh ID, empty texts, Ripetizione 1, no items, no parent.
+    static GruppoPtr Nuovo();
+
+    /// Longest expansion that Sviluppo() builds, in bytes; a longer one raises Errore.
+    static constexpr uint64_t LimiteSviluppo = 256ull * 1024 * 1024;
+
+    /// Identity of the object; distinct from every other Filo and Gruppo of the process.
+    int32_t ID() const { return id_; }
+
+    /// Description of the group.
+    const std::string& Descrizione() const { return descrizione_; }
+    void SetDescrizione(std::string v) { descrizione_ = std::move(v); }
+
+    /// The note's comment; meaningful on the root.
+    const std::string& Commento() const { return commento_; }
+    void SetCommento(std::string v) { commento_ = std::move(v); }
+
+    /// The note's arrangement text; meaningful on the root.
+    const std::string& Disposizione() const { return disposizione_; }
+    void SetDisposizione(std::string v) { disposizione_ = std::move(v); }
+
+    /// How many times the group's content repeats.
+    int16_t Ripetizione() const { return ripetizione_; }
+    void SetRipetizione(int16_t v) { ripetizione_ = v; }
+
+    /// The enclosing group (the system's Gruppo property); null on the root.
+    GruppoPtr Padre() const { return padre_.lock(); }
+    void SetPadre(const GruppoPtr& g) { padre_ = g; }
+
+    /// Adds a Filo or a Gruppo at the end, before the item that `before` designates, or after the
+    /// one that `after` designates (a 1-based position or a key). Returns false, changing
+    /// nothing, for the empty value, both references given, a reference to no item, an object
+    /// already in this group, or a group that would contain itself.
+    bool Aggiungi(const Elemento& item, const RiferimentoOpzionale& before = std::nullopt,
+                  const RiferimentoOpzionale& after = std::nullopt);
+
+    /// Adds a new Filo made from the arguments (note the default Numero 0) as Aggiungi does.
+    bool AggiungiNuovoFilo(int16_t numero = 0, std::string colore = {}, std::string descrizione = {},
+                           const RiferimentoOpzionale& before = std::nullopt,
+                           const RiferimentoOpzionale& after = std::nullopt);
+
+    /// Aggiungi for a Filo.
+    bool AggiungiFilo(const FiloPtr& item, const RiferimentoOpzionale& before = std::nullopt,
+                      const RiferimentoOpzionale& after = std::nullopt);
+
+    /// Aggiungi for a Gruppo.
+    bool AggiungiGruppo(const GruppoPtr& item, const RiferimentoOpzionale& before = std::nullopt,
+                        const RiferimentoOpzionale& after = std::nullopt);
+
+    /// Number of direct items; raises ErroreOverflow past 32767.
+    int16_t Conteggio() const;
+
+    /// Number of direct items, unlimited.
+    std::size_t Dimensione() const { return elementi_.size(); }
+
+    /// The collection of the direct items, read-only.
+    const Collezione& Elementi() const { return elementi_; }
+
+    /// The direct item at 1-based position `index`; the empty value outside 1..Conteggio.
+    Elemento Item(int index) const;
+
+    /// Removes the direct item whose key is "ID" + id; nothing when there is none. The removed
+    /// item's back link stays as it was.
+    void EliminaID(int32_t id);
+
+    /// Removes the direct item at 1-based `posizione`; nothing outside 1..Conteggio.
+    void EliminaPosizione(int posizione);
+
+    /// The thread entries of the whole tree in note order, the objects themselves, repeats not
+    /// expanded.
+    std::vector<FiloPtr> Sequenza() const;
+
+    /// The expansion: one colour per thread, every repeat carried out. Raises Errore when it
+    /// would be longer than LimiteSviluppo.
+    std::string Sviluppo() const;
+
+    /// Length in bytes of Sviluppo(), without building it; saturates at UINT64_MAX.
+    uint64_t LunghezzaSviluppo() const;
+
+    /// The note in NODUX notation, such as "2A(1B1C)*4 5D".
+    std::string ToNODUX() const;
+
+    /// Appends ToNODUX() to out.
+    void ScriviNODUX(std::string& out) const;
+
+    /// Whether `g` is this group or stands somewhere inside it.
+    bool Contiene(const Gruppo* g) const;
+
+    /// The direct items, in order (the system's NewEnum).
+    std::vector<Elemento>::const_iterator begin() const { return elementi_.Elementi().begin(); }
+    std::vector<Elemento>::const_iterator end() const { return elementi_.Elementi().end(); }
+
+private:
+    void ScriviSviluppo(std::string& out) const;
+    void AccodaSequenza(std::vector<FiloPtr>& out) const;
+
+    int32_t id_;
+    int16_t ripetizione_ = 1;
+    std::string descrizione_;
+    std::string commento_;
+    std::string disposizione_;
+    std::weak_ptr<Gruppo> padre_;
+    Collezione elementi_;
+};
+
+} // namespace teliera

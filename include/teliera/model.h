@@ -1,0 +1,12 @@
+#pragma once
+
+/// The note model without Qt: thread entries, groups, note metadata, the text forms and the
+/// shared numeric helpers.
+
+#include <teliera/collezione.h>
+#include <teliera/errore.h>
+#include <teliera/filo.h>
+#include <teliera/gruppo.h>
+#include <teliera/info_nota.h>
+#include <teliera/numeri.h>
+#include <teliera/tipi.h>

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace teliera {
+
+class Filo;
+class Gruppo;
+
+using FiloPtr = std::shared_ptr<Filo>;
+using GruppoPtr = std::shared_ptr<Gruppo>;
+
+/// An item of a group: a thread entry, a nested group, or the empty value (std::monostate).
+using Elemento = std::variant<std::monostate, FiloPtr, GruppoPtr>;
+
+/// Designates an item of a group for Before / After: a 1-based position or a key such as "ID517".
+using Riferimento = std::variant<int, std::string>;
+
+/// A Before or After argument; std::nullopt stands for a missing argument.
+using RiferimentoOpzionale = std::optional<Riferimento>;
+
+/// The key under which an item with this ID stands in a group: "ID" and the decimal ID.
+std::string ChiaveID(int32_t id);
+
+/// The ID of an item (a Filo or a Gruppo); 0 for the empty value.
+int32_t IDElemento(const Elemento& e);
+
+/// Whether e holds no object.
+inline bool Vuoto(const Elemento& e) { return std::holds_alternative<std::monostate>(e); }
+
+} // namespace teliera

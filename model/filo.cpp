@@ -1,0 +1,20 @@
+#include "identita.h"
+
+#include <teliera/filo.h>
+#include <teliera/gruppo.h>
+
+namespace teliera {
+
+Filo::Filo(Chiave) : id_(NuovoID()) {}
+
+FiloPtr Filo::Nuovo() { return std::make_shared<Filo>(Chiave{}); }
+
+int32_t IDElemento(const Elemento& e) {
+    if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
+        return *f ? (*f)->ID() : 0;
+    if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
+        return *g ? (*g)->ID() : 0;
+    return 0;
+}
+
+} // namespace teliera

@@ -1,0 +1,118 @@
+#include "identita.h"
+
+#include <teliera/errore.h>
+#include <teliera/filo.h>
+#include <teliera/gruppo.h>
+#include <teliera/numeri.h>
+
+#include <unordered_set>
+
+namespace teliera {
+
+Gruppo::Gruppo(Chiave) : id_(NuovoID()) {}
+
+GruppoPtr Gruppo::Nuovo() { return std::make_shared<Gruppo>(Chiave{}); }
+
+bool Gruppo::Aggiungi(const Elemento& item, const RiferimentoOpzionale& before,
+                      const RiferimentoOpzionale& after) {
+    const FiloPtr* filo = std::get_if<FiloPtr>(&item);
+    const GruppoPtr* gruppo = std::get_if<GruppoPtr>(&item);
+    if ((filo && !*filo) || (gruppo && !*gruppo) || (!filo && !gruppo))
+        return false;
+    if (before && after)
+        return false;
+    // A group taken into itself or into one of its own descendants would make every walk of
+    // the tree endless.
+    if (gruppo && (*gruppo)->Contiene(this))
+        return false;
+
+    std::size_t indice = elementi_.size();
+    if (before || after) {
+        const std::ptrdiff_t trovato = elementi_.Trova(before ? *before : *after);
+        if (trovato < 0)
+            return false;
+        indice = static_cast<std::size_t>(trovato) + (after ? 1 : 0);
+    }
+    const int32_t id = IDElemento(item);
+    if (!elementi_.Inserisci(indice, item, id))
+        return false;
+    // The back link is set only once the group really holds the item.
+    if (filo)
+        (*filo)->SetPadre(shared_from_this());
+    else
+        (*gruppo)->SetPadre(shared_from_this());
+    return true;
+}
+
+bool Gruppo::AggiungiNuovoFilo(int16_t numero, std::string colore, std::string descrizione,
+                               const RiferimentoOpzionale& before,
+                               const RiferimentoOpzionale& after) {
+    FiloPtr f = Filo::Nuovo();
+    f->SetNumero(numero);
+    f->SetColore(std::move(colore));
+    f->SetDescrizione(std::move(descrizione));
+    return AggiungiFilo(f, before, after);
+}
+
+bool Gruppo::AggiungiFilo(const FiloPtr& item, const RiferimentoOpzionale& before,
+                          const RiferimentoOpzionale& after) {
+    return Aggiungi(Elemento(item), before, after);
+}
+
+bool Gruppo::AggiungiGruppo(const GruppoPtr& item, const RiferimentoOpzionale& before,
+                            const RiferimentoOpzionale& after) {
+    return Aggiungi(Elemento(item), before, after);
+}
+
+int16_t Gruppo::Conteggio() const { return checked16(static_cast<int64_t>(elementi_.size())); }
+
+Elemento Gruppo::Item(int index) const {
+    if (index < 1 || static_cast<std::size_t>(index) > elementi_.size())
+        return {};
+    return elementi_[static_cast<std::size_t>(index) - 1];
+}
+
+void Gruppo::EliminaID(int32_t id) {
+    const std::ptrdiff_t i = elementi_.TrovaID(id);
+    if (i >= 0)
+        elementi_.Rimuovi(static_cast<std::size_t>(i));
+}
+
+void Gruppo::EliminaPosizione(int posizione) {
+    if (posizione >= 1 && static_cast<std::size_t>(posizione) <= elementi_.size())
+        elementi_.Rimuovi(static_cast<std::size_t>(posizione) - 1);
+}
+
+std::vector<FiloPtr> Gruppo::Sequenza() const {
+    std::vector<FiloPtr> out;
+    AccodaSequenza(out);
+    return out;
+}
+
+void Gruppo::AccodaSequenza(std::vector<FiloPtr>& out) const {
+    for (const Elemento& e : elementi_.Elementi()) {
+        if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
+            (*g)->AccodaSequenza(out);
+        else if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
+            out.push_back(*f);
+    }
+}
+
+bool Gruppo::Contiene(const Gruppo* cercato) const {
+    // Iterative, and each group visited once, so a shared sub-tree costs no more than its size.
+    std::vector<const Gruppo*> daVedere{this};
+    std::unordered_set<const Gruppo*> visti{this};
+    while (!daVedere.empty()) {
+        const Gruppo* g = daVedere.back();
+        daVedere.pop_back();
+        if (g == cercato)
+            return true;
+        for (const Elemento& e : g->elementi_.Elementi())
+            if (const GruppoPtr* figlio = std::get_if<GruppoPtr>(&e))
+                if (visti.insert(figlio->get()).second)
+                    daVedere.push_back(figlio->get());
+    }
+    return false;
+}
+
+} // namespace teliera

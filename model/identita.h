@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace teliera {
+
+/// A new object identity: the millisecond tick count, or one above the last identity handed out
+/// when the clock has not advanced. Strictly increasing across the process (modulo the 32-bit
+/// wrap of the tick count), distinct for every call, safe from any thread, never waits.
+int32_t NuovoID();
+
+} // namespace teliera

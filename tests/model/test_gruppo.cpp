@@ -1,0 +1,144 @@
+#include "nota_helpers.h"
+
+#include <teliera/errore.h>
+#include <teliera/gruppo.h>
+
+#include <gtest/gtest.h>
+
+using namespace teliera;
+using test::Colori;
+using test::F;
+using test::G;
+
+TEST(Gruppo, NewObjectsHaveTheirDefaults) {
+    auto f = Filo::Nuovo();
+    EXPECT_EQ(f->Numero(), 1);
+    EXPECT_EQ(f->Colore(), "");
+    EXPECT_EQ(f->Padre(), nullptr);
+    auto g = Gruppo::Nuovo();
+    EXPECT_EQ(g->Ripetizione(), 1);
+    EXPECT_EQ(g->Conteggio(), 0);
+    EXPECT_EQ(g->Padre(), nullptr);
+
+    EXPECT_TRUE(g->AggiungiNuovoFilo());
+    auto nuovo = std::get<FiloPtr>(g->Item(1));
+    EXPECT_EQ(nuovo->Numero(), 0);
+    EXPECT_EQ(nuovo->Colore(), "");
+    EXPECT_EQ(nuovo->Descrizione(), "");
+    EXPECT_EQ(nuovo->Padre(), g);
+}
+
+TEST(Gruppo, SameFiloTwiceInOneGroupIsRefused) {
+    auto g = Gruppo::Nuovo();
+    auto f = Filo::Nuovo();
+    EXPECT_TRUE(g->Aggiungi(f));
+    EXPECT_FALSE(g->Aggiungi(f));
+    EXPECT_EQ(g->Conteggio(), 1);
+}
+
+TEST(Gruppo, OneFiloInTwoGroupsLinksToTheLast) {
+    auto a = Gruppo::Nuovo(), b = Gruppo::Nuovo();
+    auto f = Filo::Nuovo();
+    EXPECT_TRUE(a->Aggiungi(f));
+    EXPECT_TRUE(b->Aggiungi(f));
+    EXPECT_EQ(f->Padre(), b);
+    EXPECT_EQ(a->Conteggio(), 1);
+}
+
+TEST(Gruppo, RefusedAdditionsChangeNothing) {
+    auto g = G(1, {F(1, "A"), F(1, "B")});
+    auto altro = Gruppo::Nuovo();
+    auto f = Filo::Nuovo();
+    f->SetPadre(altro);
+
+    EXPECT_FALSE(g->Aggiungi(f, 1, 1));                    // Before and After both given
+    EXPECT_FALSE(g->Aggiungi(f, 3));                       // no item at position 3
+    EXPECT_FALSE(g->Aggiungi(f, std::nullopt, 0));         // nor at 0
+    EXPECT_FALSE(g->Aggiungi(f, std::string("ID1")));      // no such key
+    EXPECT_FALSE(g->Aggiungi(Elemento{}));                 // the empty value
+    EXPECT_FALSE(g->Aggiungi(FiloPtr{}));                  // a null object
+    EXPECT_EQ(f->Padre(), altro) << "a refused addition keeps the back link";
+    EXPECT_EQ(Colori(*g), "AB");
+
+    auto primo = std::get<FiloPtr>(g->Item(1));
+    auto dopo = Gruppo::Nuovo();
+    primo->SetPadre(dopo);
+    EXPECT_FALSE(g->Aggiungi(primo)); // already in this group
+    EXPECT_EQ(primo->Padre(), dopo);
+
+    auto vuoto = Gruppo::Nuovo();
+    EXPECT_FALSE(vuoto->AggiungiNuovoFilo(1, "A", "", 1));
+    EXPECT_EQ(vuoto->Conteggio(), 0);
+}
+
+TEST(Gruppo, BeforeAndAfterByPositionAndKey) {
+    auto g = G(1, {F(1, "A"), F(1, "B"), F(1, "C")});
+    auto b = std::get<FiloPtr>(g->Item(2));
+    EXPECT_TRUE(g->AggiungiNuovoFilo(1, "D", "", 1));
+    EXPECT_EQ(Colori(*g), "DABC");
+    EXPECT_TRUE(g->AggiungiNuovoFilo(1, "E", "", std::nullopt, 4));
+    EXPECT_EQ(Colori(*g), "DABCE");
+    EXPECT_TRUE(g->AggiungiNuovoFilo(1, "F", "", ChiaveID(b->ID())));
+    EXPECT_EQ(Colori(*g), "DAFBCE");
+    EXPECT_TRUE(g->AggiungiNuovoFilo(1, "G", "", std::nullopt, "id" + std::to_string(b->ID())));
+    EXPECT_EQ(Colori(*g), "DAFBGCE");
+    EXPECT_FALSE(g->AggiungiNuovoFilo(1, "H", "", "ID0" + std::to_string(b->ID())));
+}
+
+TEST(Gruppo, ItemAndRemovalOutsideTheRangeDoNothing) {
+    auto g = G(1, {F(1, "A"), F(1, "B"), F(1, "C")});
+    EXPECT_TRUE(Vuoto(g->Item(0)));
+    EXPECT_TRUE(Vuoto(g->Item(4)));
+    g->EliminaPosizione(0);
+    g->EliminaPosizione(4);
+    g->EliminaID(-12345);
+    EXPECT_EQ(Colori(*g), "ABC");
+
+    auto b = std::get<FiloPtr>(g->Item(2));
+    g->EliminaID(b->ID());
+    EXPECT_EQ(Colori(*g), "AC");
+    EXPECT_EQ(b->Padre(), g) << "removal leaves the back link";
+    g->EliminaPosizione(2);
+    EXPECT_EQ(Colori(*g), "A");
+    EXPECT_TRUE(g->Aggiungi(b)) << "a removed key is free again";
+}
+
+TEST(Gruppo, NestedRemovalDoesNotLookInside) {
+    auto interno = G(1, {F(1, "B")});
+    auto g = G(1, {F(1, "A"), interno});
+    g->EliminaID(std::get<FiloPtr>(interno->Item(1))->ID());
+    EXPECT_EQ(interno->Conteggio(), 1);
+}
+
+TEST(Gruppo, SequenzaFlattensWithoutRepeats) {
+    auto a = F(1, "A"), b = F(1, "B"), c = F(1, "C"), d = F(1, "D");
+    auto root = G(1, {a, G(3, {b, c}), Gruppo::Nuovo(), d});
+    const std::vector<FiloPtr> attesa{a, b, c, d};
+    EXPECT_EQ(root->Sequenza(), attesa);
+
+    std::vector<std::size_t> tipi;
+    for (const Elemento& e : *root)
+        tipi.push_back(e.index());
+    EXPECT_EQ(tipi, (std::vector<std::size_t>{1, 2, 2, 1}));
+}
+
+TEST(Gruppo, CyclesAreRefused) {
+    auto a = Gruppo::Nuovo(), b = Gruppo::Nuovo(), c = Gruppo::Nuovo();
+    EXPECT_FALSE(a->Aggiungi(a));
+    EXPECT_TRUE(a->Aggiungi(b));
+    EXPECT_TRUE(b->Aggiungi(c));
+    EXPECT_FALSE(c->Aggiungi(a));
+    EXPECT_FALSE(c->Aggiungi(b));
+    EXPECT_EQ(a->Padre(), nullptr);
+    EXPECT_TRUE(a->Aggiungi(c)) << "sharing a sub-group is no cycle";
+}
+
+TEST(Gruppo, ConteggioOverflowsPast32767) {
+    auto g = Gruppo::Nuovo();
+    for (int i = 0; i < 32767; ++i)
+        g->AggiungiNuovoFilo(1, "A");
+    EXPECT_EQ(g->Conteggio(), 32767);
+    g->AggiungiNuovoFilo(1, "A");
+    EXPECT_THROW(g->Conteggio(), ErroreOverflow);
+    EXPECT_EQ(g->Dimensione(), 32768u);
+}
