@@ -25,7 +25,7 @@ public:
     std::ptrdiff_t TrovaID(int32_t id) const;
 
     /// Whether an item stands under the key of `id`.
-    bool Contiene(int32_t id) const { return chiavi_.count(id) != 0; }
+    bool Contiene(int32_t id) const;
 
     /// Removes the item at 0-based `indice`.
     void Rimuovi(std::size_t indice);
@@ -42,9 +42,15 @@ public:
     const std::vector<Elemento>& Elementi() const { return elementi_; }
 
 private:
+    // Small groups, the common case, look keys up in ids_; past this size a hash index of the
+    // keys is kept, so that adding to a large group stays constant time.
+    static constexpr std::size_t SogliaIndice = 32;
+    void Indicizza(int32_t id);
+
     std::vector<Elemento> elementi_;
     std::vector<int32_t> ids_; // ids_[i] is the ID of elementi_[i]
-    std::unordered_set<int32_t> chiavi_;
+    std::unordered_set<int32_t> chiavi_; // the keys of ids_, once the group has grown past the threshold
+    bool indicizzata_ = false;
 };
 
 } // namespace teliera

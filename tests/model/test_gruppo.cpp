@@ -142,3 +142,43 @@ TEST(Gruppo, ConteggioOverflowsPast32767) {
     EXPECT_THROW(g->Conteggio(), ErroreOverflow);
     EXPECT_EQ(g->Dimensione(), 32768u);
 }
+
+TEST(Collezione, KeysStayUniqueInSmallAndLargeGroups) {
+    for (int dimensione : {5, 200}) {
+        auto g = Gruppo::Nuovo();
+        std::vector<FiloPtr> fili;
+        for (int i = 0; i < dimensione; ++i) {
+            fili.push_back(F(1, "A"));
+            ASSERT_TRUE(g->Aggiungi(fili.back()));
+        }
+        const FiloPtr& mezzo = fili[dimensione / 2];
+        EXPECT_FALSE(g->Aggiungi(mezzo)) << dimensione;
+        g->EliminaID(mezzo->ID());
+        EXPECT_TRUE(g->Aggiungi(mezzo, 1)) << dimensione;
+        EXPECT_EQ(std::get<FiloPtr>(g->Item(1)), mezzo);
+        EXPECT_EQ(g->Elementi().Trova(ChiaveID(mezzo->ID())), 0);
+    }
+}
+
+TEST(Collezione, BulkMovesKeepOrderAndRefuseTakenKeys) {
+    Collezione c;
+    std::vector<FiloPtr> fili;
+    for (int i = 0; i < 50; ++i) {
+        fili.push_back(F(1, std::string(1, char('A' + i % 26))));
+        ASSERT_TRUE(c.Inserisci(c.size(), fili.back(), fili.back()->ID()));
+    }
+    std::vector<Elemento> presi = c.Estrai(10, 40);
+    EXPECT_EQ(presi.size(), 30u);
+    EXPECT_EQ(c.size(), 20u);
+    EXPECT_EQ(c.TrovaID(fili[10]->ID()), -1);
+    EXPECT_EQ(c.TrovaID(fili[40]->ID()), 10);
+
+    std::vector<Elemento> doppi = presi;
+    doppi.push_back(fili[0]); // its key is still taken
+    EXPECT_FALSE(c.InserisciTutti(10, doppi));
+    EXPECT_EQ(c.size(), 20u);
+    EXPECT_TRUE(c.InserisciTutti(10, presi));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(c.TrovaID(fili[i]->ID()), i);
+    EXPECT_FALSE(c.InserisciTutti(0, {fili[3]}));
+}
