@@ -6,8 +6,9 @@
 
 namespace teliera {
 
-std::string ChiaveID(int32_t id) { return "ID" + std::to_string(id); }
-
+std::string ChiaveID(int32_t id) {
+    return "ID" + std::to_string(id);
+}
 
 bool Collezione::Contiene(int32_t id) const {
     if (indicizzata_)

@@ -49,7 +49,8 @@ private:
 
     std::vector<Elemento> elementi_;
     std::vector<int32_t> ids_; // ids_[i] is the ID of elementi_[i]
-    std::unordered_set<int32_t> chiavi_; // the keys of ids_, once the group has grown past the threshold
+    std::unordered_set<int32_t>
+        chiavi_; // the keys of ids_, once the group has grown past the threshold
     bool indicizzata_ = false;
 };
 

@@ -62,7 +62,8 @@ public:
                   const RiferimentoOpzionale& after = std::nullopt);
 
     /// Adds a new Filo made from the arguments (note the default Numero 0) as Aggiungi does.
-    bool AggiungiNuovoFilo(int16_t numero = 0, std::string colore = {}, std::string descrizione = {},
+    bool AggiungiNuovoFilo(int16_t numero = 0, std::string colore = {},
+                           std::string descrizione = {},
                            const RiferimentoOpzionale& before = std::nullopt,
                            const RiferimentoOpzionale& after = std::nullopt);
 

@@ -51,12 +51,12 @@ TEST(Gruppo, RefusedAdditionsChangeNothing) {
     auto f = Filo::Nuovo();
     f->SetPadre(altro);
 
-    EXPECT_FALSE(g->Aggiungi(f, 1, 1));                    // Before and After both given
-    EXPECT_FALSE(g->Aggiungi(f, 3));                       // no item at position 3
-    EXPECT_FALSE(g->Aggiungi(f, std::nullopt, 0));         // nor at 0
-    EXPECT_FALSE(g->Aggiungi(f, std::string("ID1")));      // no such key
-    EXPECT_FALSE(g->Aggiungi(Elemento{}));                 // the empty value
-    EXPECT_FALSE(g->Aggiungi(FiloPtr{}));                  // a null object
+    EXPECT_FALSE(g->Aggiungi(f, 1, 1));               // Before and After both given
+    EXPECT_FALSE(g->Aggiungi(f, 3));                  // no item at position 3
+    EXPECT_FALSE(g->Aggiungi(f, std::nullopt, 0));    // nor at 0
+    EXPECT_FALSE(g->Aggiungi(f, std::string("ID1"))); // no such key
+    EXPECT_FALSE(g->Aggiungi(Elemento{}));            // the empty value
+    EXPECT_FALSE(g->Aggiungi(FiloPtr{}));             // a null object
     EXPECT_EQ(f->Padre(), altro) << "a refused addition keeps the back link";
     EXPECT_EQ(Colori(*g), "AB");
 
