@@ -6,9 +6,8 @@
 
 namespace teliera {
 
-std::string ChiaveID(int32_t id) {
-    return "ID" + std::to_string(id);
-}
+std::string ChiaveID(int32_t id) { return "ID" + std::to_string(id); }
+
 
 bool Collezione::Inserisci(std::size_t indice, Elemento item, int32_t id) {
     if (indice > elementi_.size() || !chiavi_.insert(id).second)

@@ -22,9 +22,7 @@ int64_t roundHalfEven(double v) {
     return static_cast<int64_t>(std::nearbyint(v));
 }
 
-int16_t round16(double v) {
-    return checked16(roundHalfEven(v));
-}
+int16_t round16(double v) { return checked16(roundHalfEven(v)); }
 
 int32_t round32(double v) {
     const int64_t r = roundHalfEven(v);
@@ -35,9 +33,7 @@ int32_t round32(double v) {
 
 namespace {
 
-bool cifra(char c) {
-    return c >= '0' && c <= '9';
-}
+bool cifra(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
