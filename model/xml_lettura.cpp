@@ -73,8 +73,18 @@ void Filo::Parse(const nodux::Nodo& nodo) {
 }
 
 void Gruppo::Parse(const nodux::Nodo& nodo) {
+    Leggi(nodo, 0);
+}
+
+void Gruppo::Leggi(const nodux::Nodo& nodo, int livello) {
     if (!nodo || !nodo.hasChildNodes())
         return;
+    if (livello > LimiteAnnidamento) {
+        const nodux::Posizione dove = nodo.Dove();
+        throw Errore("Nota annidata oltre " + std::to_string(LimiteAnnidamento) + " livelli: <" +
+                     std::string(nodo.nodeName()) + "> alla riga " + std::to_string(dove.riga) +
+                     ", colonna " + std::to_string(dove.colonna));
+    }
     for (const nodux::Nodo& figlio : nodo.childNodes()) {
         const std::string_view nome = figlio.nodeName();
         if (Nome(nome, "FILO")) {
@@ -83,7 +93,7 @@ void Gruppo::Parse(const nodux::Nodo& nodo) {
             AggiungiFilo(f);
         } else if (Nome(nome, "GRUPPO")) {
             GruppoPtr g = Gruppo::Nuovo();
-            g->Parse(figlio);
+            g->Leggi(figlio, livello + 1);
             AggiungiGruppo(g);
         } else if (Nome(nome, "RIPETIZIONI")) {
             ripetizione_ = ValoreIntero(figlio);
@@ -94,7 +104,7 @@ void Gruppo::Parse(const nodux::Nodo& nodo) {
         } else if (Nome(nome, "DISPOSIZIONE")) {
             disposizione_ = figlio.nodeTypedValue();
         } else if (Nome(nome, "NOTA") || Nome(nome, "NOTAXML")) {
-            Parse(figlio); // merged into this group
+            Leggi(figlio, livello + 1); // merged into this group
         }
     }
 }

@@ -29,6 +29,11 @@ public:
     /// A new group: a fresh ID, empty texts, Ripetizione 1, no items, no parent.
     static GruppoPtr Nuovo();
 
+    /// Deepest nesting of Gruppo and Nota elements that Parse reads; a deeper document is
+    /// refused, as the recursive reading and every later walk of the tree would exhaust the
+    /// stack.
+    static constexpr int LimiteAnnidamento = 1000;
+
     /// Longest expansion that Sviluppo() builds, in bytes; a longer one raises Errore.
     static constexpr uint64_t LimiteSviluppo = 256ull * 1024 * 1024;
 
@@ -124,7 +129,8 @@ public:
     /// element is read into a new item appended at the end, a Nota or NOTAXML element is read
     /// into this same group, anything else is skipped with its content. Raises
     /// ErroreConversione when Ripetizioni or a NumeroFili is not a number within
-    /// -32768..32767; the items read until then stay.
+    /// -32768..32767, Errore for a nesting deeper than LimiteAnnidamento; the items read until
+    /// then stay.
     void Parse(const nodux::Nodo& nodo) override;
 
     /// Whether `g` is this group or stands somewhere inside it.
@@ -136,6 +142,7 @@ public:
 
 private:
     void ScriviXML(std::string& out, bool radice) const;
+    void Leggi(const nodux::Nodo& nodo, int livello);
     void ScriviSviluppo(std::string& out) const;
     void AccodaSequenza(std::vector<FiloPtr>& out) const;
 

@@ -17,6 +17,9 @@ struct DatiDocumento {
 
     /// The line and column of the byte at `offset` of the text.
     Posizione PosizioneDi(std::size_t offset) const;
+
+    /// Where a node of `albero` begins: the "<" of an element, the first character of a text.
+    Posizione PosizioneDi(const pugi::xml_node& nodo) const;
 };
 
 } // namespace teliera::nodux

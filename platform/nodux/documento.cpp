@@ -50,48 +50,21 @@ bool SoloSpazi(const char* s) {
     return true;
 }
 
-Posizione Dove(const DatiDocumento& dati, const pugi::xml_node& n) {
-    const std::ptrdiff_t offset = n.offset_debug();
-    const bool elemento = n.type() == pugi::node_element && offset > 0;
-    return dati.PosizioneDi(offset < 0 ? 0 : static_cast<std::size_t>(offset - (elemento ? 1 : 0)));
-}
-
-// pugixml accepts some texts that are not well-formed documents; refuse them here, and refuse
-// a nesting deeper than the readers can walk.
+// pugixml accepts some texts that are not well-formed documents; refuse them here.
 void Verifica(const DatiDocumento& dati) {
     pugi::xml_node radice;
     for (const pugi::xml_node c : dati.albero.children()) {
         if (c.type() == pugi::node_element) {
             if (radice)
                 throw ErroreXML("un secondo elemento radice <" + std::string(c.name()) + ">",
-                                Dove(dati, c));
+                                dati.PosizioneDi(c));
             radice = c;
         } else if (c.type() == pugi::node_cdata || !SoloSpazi(c.value())) {
-            throw ErroreXML("testo fuori dall'elemento radice", Dove(dati, c));
+            throw ErroreXML("testo fuori dall'elemento radice", dati.PosizioneDi(c));
         }
     }
     if (!radice)
         throw ErroreXML("nessun elemento radice", dati.PosizioneDi(dati.testo.size()));
-
-    std::size_t livello = 1;
-    for (pugi::xml_node n = radice;;) {
-        if (livello > LimiteAnnidamento)
-            throw ErroreXML("elementi annidati oltre " + std::to_string(LimiteAnnidamento) +
-                                " livelli",
-                            Dove(dati, n));
-        if (const pugi::xml_node figlio = n.first_child(); figlio) {
-            n = figlio;
-            ++livello;
-            continue;
-        }
-        while (n != radice && !n.next_sibling()) {
-            n = n.parent();
-            --livello;
-        }
-        if (n == radice)
-            break;
-        n = n.next_sibling();
-    }
 }
 
 } // namespace

@@ -12,22 +12,6 @@ bool DiTesto(const pugi::xml_node& n) {
 
 } // namespace
 
-Posizione DatiDocumento::PosizioneDi(std::size_t offset) const {
-    if (offset > testo.size())
-        offset = testo.size();
-    Posizione p{1, 1};
-    for (std::size_t i = 0; i < offset; ++i) {
-        const auto c = static_cast<unsigned char>(testo[i]);
-        if (c == '\n') {
-            ++p.riga;
-            p.colonna = 1;
-        } else if ((c & 0xC0) != 0x80) { // continuation bytes of UTF-8 add no character
-            ++p.colonna;
-        }
-    }
-    return p;
-}
-
 bool Nodo::hasChildNodes() const {
     return nodo_ && pugi::xml_node(nodo_).first_child();
 }
@@ -92,13 +76,7 @@ std::string Nodo::nodeTypedValue() const {
 Posizione Nodo::Dove() const {
     if (!nodo_ || !documento_)
         return {};
-    const pugi::xml_node n(nodo_);
-    const std::ptrdiff_t offset = n.offset_debug();
-    if (offset < 0)
-        return documento_->PosizioneDi(0);
-    // An element's offset is that of its name, just past the "<".
-    const bool elemento = n.type() == pugi::node_element && offset > 0;
-    return documento_->PosizioneDi(static_cast<std::size_t>(offset - (elemento ? 1 : 0)));
+    return documento_->PosizioneDi(pugi::xml_node(nodo_));
 }
 
 } // namespace teliera::nodux

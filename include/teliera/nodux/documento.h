@@ -3,18 +3,13 @@
 #include <teliera/errore.h>
 #include <teliera/nodux/nodo.h>
 
-#include <cstddef>
 #include <memory>
 #include <string_view>
 
 namespace teliera::nodux {
 
-/// Deepest nesting of elements that CaricaXML accepts; a deeper document would overflow the
-/// stack of the recursive readers and walks of the note.
-constexpr std::size_t LimiteAnnidamento = 1000;
-
-/// A text that is not a well-formed XML document, or that nests too deeply. what() says what
-/// and where; Dove() gives the place.
+/// A text that is not a well-formed XML document. what() says what and where; Dove() gives
+/// the place.
 class ErroreXML : public Errore {
 public:
     ErroreXML(const std::string& cosa, Posizione dove);
@@ -44,8 +39,8 @@ private:
 };
 
 /// Parses an XML text (UTF-8, taken as it is) into a document; an empty text gives the none
-/// document. Raises ErroreXML for a text that is not well-formed (with the line and column of
-/// the fault) or whose elements nest deeper than LimiteAnnidamento.
+/// document. Raises ErroreXML, with the line and column of the fault, for a text that is not
+/// well-formed: nothing is built from it.
 Documento CaricaXML(std::string_view testo);
 
 } // namespace teliera::nodux
