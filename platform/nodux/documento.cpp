@@ -10,7 +10,8 @@ namespace {
 
 // Escapes and CDATA resolved, text kept exactly as written: blank-only text stays, line ends
 // are not rewritten, so that a note read back keeps its texts.
-constexpr unsigned int Opzioni = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata;
+constexpr unsigned int Opzioni =
+    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata | pugi::parse_fragment;
 
 const char* Descrizione(pugi::xml_parse_status stato) {
     switch (stato) {
@@ -105,9 +106,14 @@ Documento CaricaXML(std::string_view testo) {
         throw ErroreXML("carattere nullo", dati->PosizioneDi(nul));
     const pugi::xml_parse_result esito =
         dati->albero.load_buffer(testo.data(), testo.size(), Opzioni, pugi::encoding_utf8);
-    if (!esito)
-        throw ErroreXML(Descrizione(esito.status),
-                        dati->PosizioneDi(static_cast<std::size_t>(esito.offset)));
+    if (!esito) {
+        const auto offset = static_cast<std::size_t>(esito.offset);
+        // pugixml reports an element left open at the end as a mismatch on the last byte.
+        if (esito.status == pugi::status_end_element_mismatch && offset + 1 >= testo.size())
+            throw ErroreXML("il testo finisce con elementi ancora aperti",
+                            dati->PosizioneDi(testo.size()));
+        throw ErroreXML(Descrizione(esito.status), dati->PosizioneDi(offset));
+    }
     Verifica(*dati);
     return Documento(std::move(dati));
 }
