@@ -1,25 +1,16 @@
 // The text forms of a note: the label of an entry, the expansion and the NODUX notation.
 
+#include "accoda.h"
+
 #include <teliera/errore.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 
-#include <charconv>
 #include <limits>
 
 namespace teliera {
 
 namespace {
-
-void AccodaIntero(std::string& out, int v) {
-    char cifre[16];
-    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, v).ptr;
-    out.append(cifre, fine);
-}
-
-bool SoloBlank(const std::string& s) {
-    return s.find_first_not_of(' ') == std::string::npos;
-}
 
 constexpr uint64_t Satura = std::numeric_limits<uint64_t>::max();
 
