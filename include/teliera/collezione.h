@@ -4,10 +4,33 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 namespace teliera {
+
+namespace detail {
+
+/// A set of 32-bit IDs in one flat table (open addressing, linear probing): no allocation per
+/// key, so the keys of a large group cost little to take and to give back.
+class InsiemeID {
+public:
+    /// Adds id; false when it was there already.
+    bool Inserisci(int32_t id);
+    bool Contiene(int32_t id) const;
+    void Rimuovi(int32_t id);
+
+private:
+    enum : uint8_t { Libero, Pieno, Tolto };
+    std::size_t Cerca(int32_t id) const; // the slot of id, or the table size when absent
+    void Ricostruisci(std::size_t capienza);
+
+    std::vector<int32_t> chiavi_;
+    std::vector<uint8_t> stato_;
+    std::size_t pieni_ = 0;    // slots holding a key
+    std::size_t occupati_ = 0; // slots holding a key or a removal mark
+};
+
+} // namespace detail
 
 /// The ordered, keyed collection that holds the items of a group: insertion order, lookup by
 /// 1-based position and by key ("ID" + the item's ID), a key that is taken refused.
@@ -49,8 +72,7 @@ private:
 
     std::vector<Elemento> elementi_;
     std::vector<int32_t> ids_; // ids_[i] is the ID of elementi_[i]
-    std::unordered_set<int32_t>
-        chiavi_; // the keys of ids_, once the group has grown past the threshold
+    detail::InsiemeID chiavi_; // the keys of ids_, once the group has grown past the threshold
     bool indicizzata_ = false;
 };
 

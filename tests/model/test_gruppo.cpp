@@ -182,3 +182,24 @@ TEST(Collezione, BulkMovesKeepOrderAndRefuseTakenKeys) {
         EXPECT_EQ(c.TrovaID(fili[i]->ID()), i);
     EXPECT_FALSE(c.InserisciTutti(0, {fili[3]}));
 }
+
+TEST(Collezione, ManyAdditionsAndRemovalsKeepEveryKeyRight) {
+    // Enough churn to fill the key index with removal marks and rebuild it several times.
+    auto g = Gruppo::Nuovo();
+    std::vector<FiloPtr> dentro;
+    for (int giro = 0; giro < 20; ++giro) {
+        for (int i = 0; i < 300; ++i) {
+            dentro.push_back(F(1, "A"));
+            ASSERT_TRUE(g->Aggiungi(dentro.back()));
+        }
+        for (int i = 0; i < 250; ++i) {
+            g->EliminaID(dentro.front()->ID());
+            dentro.erase(dentro.begin());
+        }
+    }
+    ASSERT_EQ(g->Dimensione(), dentro.size());
+    for (std::size_t i = 0; i < dentro.size(); ++i) {
+        EXPECT_FALSE(g->Aggiungi(dentro[i]));
+        EXPECT_EQ(g->Elementi().TrovaID(dentro[i]->ID()), static_cast<std::ptrdiff_t>(i));
+    }
+}
