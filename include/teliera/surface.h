@@ -40,6 +40,10 @@ public:
     float CurrentY() const { return currentY_; }
     void SetCurrentY(float y) { currentY_ = y; }
 
+    /// Colour of text output (0x00BBGGRR), black unless set.
+    Colore ForeColor() const { return foreColor_; }
+    void SetForeColor(Colore c) { foreColor_ = c; }
+
     /// Width of `testo` in the current font: its widest line, trailing blanks included.
     float TextWidth(std::string_view testo) const;
     /// Height of `testo` in the current font: one text line for each of its lines.
@@ -87,6 +91,7 @@ protected:
 private:
     float currentX_ = 0;
     float currentY_ = 0;
+    Colore foreColor_ = 0;
 };
 
 /// A surface that prints on pages.

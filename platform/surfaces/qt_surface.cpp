@@ -79,6 +79,8 @@ float QtSurface::LarghezzaRiga(std::string_view riga) const {
 }
 
 void QtSurface::DisegnaTesto(std::string_view riga, float x, float y) {
+    // The pen is the last line's colour otherwise.
+    painter_.setPen(Colore0BGR(ForeColor()));
     // Qt places text on its baseline; the system places its top at the text position.
     painter_.drawText(QPointF(x * PuntiX(), y * PuntiY() + metriche_.ascent()), Qs(riga));
 }

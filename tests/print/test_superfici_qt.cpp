@@ -101,6 +101,16 @@ TEST(ImageSurface, GrigliaChiaraETestoMisuratoSulDispositivo) {
     EXPECT_GT(PixelDelColore(s.Immagine(), qRgb(0, 0, 0)), 100); // labels and brackets
 }
 
+TEST(ImageSurface, TestoNelColoreDiPrimoPianoNonInQuelloDellUltimaLinea) {
+    ImageSurface s(100, 40);
+    s.SetFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    s.Line(0, 39, 99, 39, 0x0000FF);
+    s.Print("MMM");
+    const QImage testo = s.Immagine().copy(0, 0, 100, 30);
+    EXPECT_GT(PixelDelColore(testo, qRgb(0, 0, 0)), 20);
+    EXPECT_EQ(PixelDelColore(testo, qRgb(255, 0, 0)), 0);
+}
+
 TEST(ImageSurface, CresceTenendoIlDisegnoEntroIlLimite) {
     ImageSurface s(100, 50, Unit::Twip);
     s.Line(0, 10, 99, 10, 0x0000FF); // red in 0x00BBGGRR
