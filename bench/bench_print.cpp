@@ -72,6 +72,27 @@ void StampaRegistrata(benchmark::State& state) {
 }
 BENCHMARK(StampaRegistrata)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// 2,000 rows in 1,000 groups nested one inside the other, 2 rows each: every row walks up
+// to 1,000 bracket groups.
+void StampaAnnidataRegistrata(benchmark::State& state) {
+    auto nota = Gruppo::Nuovo();
+    GruppoPtr g = nota;
+    for (int livello = 0; livello < 1000; ++livello) {
+        auto dentro = Gruppo::Nuovo();
+        dentro->SetRipetizione(2);
+        for (int k = 0; k < 2; ++k)
+            dentro->AggiungiNuovoFilo(static_cast<int16_t>(k + 1), "A");
+        g->AggiungiGruppo(dentro);
+        g = dentro;
+    }
+    for (auto _ : state) {
+        RecordingPictureBox s(30000, 16000, Unit::Pixel);
+        Stampa(s, "", QImage(), nota);
+        benchmark::DoNotOptimize(s.Operazioni().size());
+    }
+}
+BENCHMARK(StampaAnnidataRegistrata)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -29,36 +29,39 @@ const Gruppo* Radice(const GruppoPtr& g) {
     return r.get();
 }
 
-// The bracket groups of f, innermost first: its enclosing groups up to, not including, the root.
-// The walk also stops at a missing link and at a group met twice.
-std::vector<GruppoPtr> GruppiParentesi(const Filo& f, const Gruppo* radice) {
-    std::vector<GruppoPtr> gruppi;
+// Calls visita(g) for each bracket group g of f, innermost first: its enclosing groups up to,
+// not including, the root. The walk also stops at a missing link and at a group met twice (back
+// links in a loop); `visti` is scratch space, so the check costs a lookup per group.
+template <typename Visita>
+void PerOgniGruppoParentesi(const Filo& f, const Gruppo* radice,
+                            std::unordered_set<const Gruppo*>& visti, Visita&& visita) {
+    visti.clear();
     GruppoPtr g = f.Padre();
-    while (g && g.get() != radice && g->Padre()) {
-        for (const GruppoPtr& visto : gruppi)
-            if (visto == g)
-                return gruppi;
-        gruppi.push_back(g);
-        g = g->Padre();
+    while (g && g.get() != radice) {
+        GruppoPtr padre = g->Padre();
+        if (!padre || !visti.insert(g.get()).second)
+            return;
+        visita(*g);
+        g = std::move(padre);
     }
-    return gruppi;
 }
 
-template <typename Elem, typename Ptr> bool E(const Elem& e, const Ptr& p) {
+// Whether item e of a group is the object at p.
+template <typename Ptr> bool E(const Elemento& e, const void* p) {
     const Ptr* q = std::get_if<Ptr>(&e);
-    return q != nullptr && *q == p;
+    return q != nullptr && q->get() == p;
 }
 
 // Whether f stands first among the items of its own group.
-bool PrimoDelSuoGruppo(const FiloPtr& f) {
-    const GruppoPtr p = f->Padre();
-    return p && p->Dimensione() > 0 && E(p->Elementi()[0], f);
+bool PrimoDelSuoGruppo(const Filo& f) {
+    const GruppoPtr p = f.Padre();
+    return p && p->Dimensione() > 0 && E<FiloPtr>(p->Elementi()[0], &f);
 }
 
 // Whether g stands last among the items of its own group.
-bool UltimoDelSuoGruppo(const GruppoPtr& g) {
-    const GruppoPtr p = g->Padre();
-    return p && p->Dimensione() > 0 && E(p->Elementi()[p->Dimensione() - 1], g);
+bool UltimoDelSuoGruppo(const Gruppo& g) {
+    const GruppoPtr p = g.Padre();
+    return p && p->Dimensione() > 0 && E<GruppoPtr>(p->Elementi()[p->Dimensione() - 1], &g);
 }
 
 // What one call keeps about each bracket group: the ends of its Sequenza and its repeat label.
@@ -85,24 +88,24 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
     const std::vector<FiloPtr> S = GruppoBase->Sequenza();
     const auto N = static_cast<float>(S.size());
     const Gruppo* radice = Radice(GruppoBase);
+    std::unordered_set<const Gruppo*> visti;
 
-    std::vector<std::vector<GruppoPtr>> parentesi;
-    parentesi.reserve(S.size());
+    // Groups stay alive for the call: those under GruppoBase are its own, those above it are
+    // held by the root that their back links reach.
     std::unordered_map<const Gruppo*, DatiGruppo> dati;
     for (const FiloPtr& f : S) {
-        parentesi.push_back(GruppiParentesi(*f, radice));
-        for (const GruppoPtr& g : parentesi.back()) {
-            auto [it, nuovo] = dati.try_emplace(g.get());
+        PerOgniGruppoParentesi(*f, radice, visti, [&](const Gruppo& g) {
+            auto [it, nuovo] = dati.try_emplace(&g);
             if (!nuovo)
-                continue;
-            const std::vector<FiloPtr> s = g->Sequenza();
+                return;
+            const std::vector<FiloPtr> s = g.Sequenza();
             if (!s.empty()) {
                 it->second.primo = s.front().get();
                 it->second.ultimo = s.back().get();
             }
-            it->second.etichetta = opzioni.PreRipetizione + std::to_string(g->Ripetizione());
+            it->second.etichetta = opzioni.PreRipetizione + std::to_string(g.Ripetizione());
             Salta([&] { it->second.larghezza = Dest.TextWidth(it->second.etichetta); });
-        }
+        });
     }
 
     float L = 0;
@@ -110,24 +113,24 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
         Salta([&] { L = Massimo(L, x0 + Dest.TextWidth(f->Etichetta())); });
 
     float R = 0;
-    for (const auto& gruppi : parentesi) {
+    for (const FiloPtr& f : S) {
         float x = L;
-        for (const GruppoPtr& g : gruppi)
-            x = x + 3 + dati[g.get()].larghezza;
+        PerOgniGruppoParentesi(*f, radice, visti,
+                               [&](const Gruppo& g) { x = x + 3 + dati[&g].larghezza; });
         R = Massimo(R, x);
     }
 
     std::unordered_map<int32_t, float> B;
-    for (std::size_t k = 0; k < S.size(); ++k) {
-        if (!PrimoDelSuoGruppo(S[k]))
+    for (const FiloPtr& f : S) {
+        if (!PrimoDelSuoGruppo(*f))
             continue;
         float m = 0;
-        for (const GruppoPtr& g : parentesi[k]) {
-            auto [it, nuovo] = B.try_emplace(g->ID(), L);
+        PerOgniGruppoParentesi(*f, radice, visti, [&](const Gruppo& g) {
+            auto [it, nuovo] = B.try_emplace(g.ID(), L);
             if (it->second < m)
                 it->second = m;
-            m = it->second + 3 + dati[g.get()].larghezza;
-        }
+            m = it->second + 3 + dati[&g].larghezza;
+        });
     }
 
     const float fineLista = y0 + h * (N + 1);
@@ -143,8 +146,7 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
 
     float y = y0;
     float i = 0;
-    for (std::size_t k = 0; k < S.size(); ++k) {
-        const FiloPtr& f = S[k];
+    for (const FiloPtr& f : S) {
         if (printer && Dest.ScaleHeight() < y + h) {
             printer->NewPage();
             Salta([&] { StampaIntestazione(Dest, x0, Articolo, Logo); });
@@ -158,10 +160,10 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
         Dest.SetCurrentY(y);
         Salta([&] { Dest.Print(f->Etichetta()); });
 
-        GruppoPtr descritto;
-        for (const GruppoPtr& g : parentesi[k]) {
-            const DatiGruppo& d = dati[g.get()];
-            auto b = B.find(g->ID());
+        const Gruppo* descritto = nullptr;
+        PerOgniGruppoParentesi(*f, radice, visti, [&](const Gruppo& g) {
+            const DatiGruppo& d = dati[&g];
+            auto b = B.find(g.ID());
             // A group whose first thread is reached by no walk stands right of the labels.
             const float x = (b == B.end() ? L : b->second) + 2;
             if (d.primo == f.get())
@@ -171,12 +173,14 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
                 Dest.SetCurrentY(y);
                 Salta([&] { Dest.Print(d.etichetta); });
                 // Inner groups come first: the last one to qualify is the outermost.
-                if (g->Padre() == GruppoBase || !UltimoDelSuoGruppo(g))
-                    descritto = g;
+                if (g.Padre() == GruppoBase || !UltimoDelSuoGruppo(g))
+                    descritto = &g;
                 Salta([&] { Dest.Line(x - 1, y + h, x, y + h, Nero); });
             }
             Salta([&] { Dest.Line(x, y + h, x, y, Nero); });
-        }
+        });
+        // Printed after every repeat label of the row: a description on several lines moves
+        // the text position down, and the labels must stay on their row.
         if (descritto) {
             std::string testo = descritto->Descrizione();
             Dest.SetCurrentX(R + h);
