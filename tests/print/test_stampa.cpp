@@ -214,6 +214,13 @@ TEST(Stampa, LaPictureBoxCresceENonSiRestringe) {
     }
 }
 
+TEST(Stampa, UnaPictureBoxCheNonPuoCrescereEUnErrore) {
+    RecordingPictureBox s(1000, 100);
+    s.Fallisci(Tipo::Altezza);
+    EXPECT_THROW(Stampa(s, "", QImage(), Esempio()), Errore);
+    EXPECT_THROW(Stampa(s, "", QImage(), nullptr), Errore);
+}
+
 TEST(Stampa, AltezzaDelTestoNullaStampaLeRigheSenzaGriglia) {
     RecordingPrinter s(1000, 1000, Unit::Pixel, 1, 0);
     Inizia(s, 0, 0);
