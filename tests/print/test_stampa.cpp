@@ -216,6 +216,7 @@ TEST(Stampa, LaPictureBoxCresceENonSiRestringe) {
 
 TEST(Stampa, UnaPictureBoxCheNonPuoCrescereEUnErrore) {
     RecordingPictureBox s(1000, 100);
+    Inizia(s, 0, 50); // the list needs 150
     s.Fallisci(Tipo::Altezza);
     EXPECT_THROW(Stampa(s, "", QImage(), Esempio()), Errore);
     EXPECT_THROW(Stampa(s, "", QImage(), nullptr), Errore);
