@@ -1,5 +1,8 @@
 #include "comandi_nota.h"
 #include "comando.h"
+#ifdef TELIERA_STAMPA
+#include "comandi_stampa.h"
+#endif
 
 namespace teliera::app {
 
@@ -8,6 +11,12 @@ std::span<const Comando> Comandi() {
         {"nodux", "[FILE]", "la notazione NODUX della nota", EseguiNodux},
         {"sviluppo", "[FILE]", "lo sviluppo della nota, un colore per filo", EseguiSviluppo},
         {"xml", "[FILE]", "la nota riscritta in XML", EseguiXML},
+#ifdef TELIERA_STAMPA
+        {"stampa", "[FILE] -o OUT.pdf",
+         "la nota in PDF sotto l'intestazione; --articolo TESTO, --logo IMMAGINE, "
+         "--anteprima OUT.png",
+         EseguiStampa},
+#endif
     };
     return tabella;
 }
