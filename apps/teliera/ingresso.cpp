@@ -34,13 +34,31 @@ std::string LeggiTesto(std::string_view percorso) {
     return testo;
 }
 
-void ConNota(Argomenti argomenti, const std::function<void(const Gruppo& nota)>& usa) {
+namespace {
+
+std::string_view PercorsoUnico(Argomenti argomenti) {
     if (argomenti.size() > 1)
         throw ErroreUso("troppi argomenti: un solo FILE alla volta");
-    const std::string_view percorso = argomenti.empty() ? std::string_view("-") : argomenti[0];
+    return argomenti.empty() ? std::string_view("-") : argomenti[0];
+}
+
+} // namespace
+
+GruppoPtr LeggiNotaDa(Argomenti argomenti) {
+    const std::string_view percorso = PercorsoUnico(argomenti);
     const std::string testo = LeggiTesto(percorso);
     try {
-        usa(*LeggiNota(testo));
+        return LeggiNota(testo);
+    } catch (const Errore& e) {
+        throw Errore(NomeIngresso(percorso) + ": " + e.what());
+    }
+}
+
+void ConNota(Argomenti argomenti, const std::function<void(const Gruppo& nota)>& usa) {
+    const std::string_view percorso = PercorsoUnico(argomenti);
+    const GruppoPtr nota = LeggiNotaDa(argomenti);
+    try {
+        usa(*nota);
     } catch (const Errore& e) {
         throw Errore(NomeIngresso(percorso) + ": " + e.what());
     }

@@ -16,6 +16,11 @@ namespace teliera::app {
 /// naming the file and the reason when it cannot be read.
 std::string LeggiTesto(std::string_view percorso);
 
+/// The note XML of the one optional FILE argument (absent or "-": standard input). Raises
+/// ErroreUso for more arguments, and Errore with the name of the file in front when it does not
+/// read.
+GruppoPtr LeggiNotaDa(Argomenti argomenti);
+
 /// Reads the note XML from the one optional FILE argument (absent or "-": standard input) and
 /// hands the note to `usa`. Raises ErroreUso for more arguments; any Errore of the reading or
 /// of `usa` comes back with the name of the file in front.
