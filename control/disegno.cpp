@@ -1,0 +1,241 @@
+#include "disegno.h"
+
+#include "operazioni.h"
+#include "stato.h"
+
+#include <teliera/ambiente.h>
+#include <teliera/colori.h>
+#include <teliera/errore.h>
+#include <teliera/filo.h>
+#include <teliera/gruppo.h>
+#include <teliera/il_draw.h>
+#include <teliera/lbl_ripetizione.h>
+#include <teliera/numeri.h>
+#include <teliera/pct_draw.h>
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace teliera {
+
+namespace {
+
+constexpr uint32_t ColoreGriglia = 0xF4F4F4;
+constexpr int32_t XIconaErrore = 22;
+constexpr int32_t DistanzaParentesi = 12;
+constexpr int32_t Tacca = 6;
+constexpr int32_t SpazioLivello = 18;
+
+QString Testo(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+Disegno::Disegno(Stato& stato, PctDraw& canvas, LblRipetizione& etichette, const IlDraw& immagini,
+                 const Ambiente& ambiente, Operazioni& operazioni)
+    : s_(stato), canvas_(canvas), etichette_(etichette), immagini_(immagini), ambiente_(ambiente),
+      op_(operazioni) {}
+
+void Disegno::DisegnaGriglia() {
+    canvas_.Cls();
+    const QColor colore = ColoreDaNumero(ColoreGriglia);
+    const int64_t h = s_.AltezzaRiga;
+    const int64_t alto = canvas_.ScaleHeight();
+    const int64_t largo = canvas_.ScaleWidth();
+    // Each loop tests the line drawn before, so the last line lies just beyond the edge.
+    int64_t y = 0;
+    for (int64_t i = 1; y <= alto; ++i) {
+        y = i * h;
+        canvas_.Line(0, static_cast<float>(y), static_cast<float>(largo), static_cast<float>(y),
+                     colore);
+    }
+    int64_t x = 0;
+    for (int64_t i = 0; x <= largo; ++i) {
+        x = Stato::Margine + i * h;
+        canvas_.Line(static_cast<float>(x), 0, static_cast<float>(x), static_cast<float>(alto),
+                     colore);
+    }
+}
+
+int32_t Disegno::Disegna(const GruppoPtr& gruppo) {
+    if (!ambiente_.UserMode() || !gruppo)
+        return 0;
+    // A full redraw is the one of the note itself, whatever back link the host's group carries.
+    const bool radice = gruppo == s_.GruppoNota;
+    bool notaVuota = false;
+    if (radice) {
+        percorso_.clear();
+        PreparaRidisegno(notaVuota);
+    }
+    // A group already on the path holds itself: drawing it again would never end.
+    if (!percorso_.insert(gruppo.get()).second)
+        return 0;
+    const int32_t r = DisegnaElementi(gruppo, radice);
+    percorso_.erase(gruppo.get());
+    if (radice)
+        ConcludiRidisegno(notaVuota);
+    return r;
+}
+
+void Disegno::PreparaRidisegno(bool& notaVuota) {
+    const GruppoPtr& nota = s_.GruppoNota;
+    const int32_t h = s_.AltezzaRiga;
+    Salta([&] { etichette_.UnloadAll(); });
+    std::vector<FiloPtr> sequenza;
+    Salta([&] { sequenza = nota->Sequenza(); });
+    Salta([&] {
+        const QSize schermo = ambiente_.DimensioniSchermo();
+        const int64_t righe = (static_cast<int64_t>(sequenza.size()) + 1) * h;
+        const int64_t alto =
+            std::min<int64_t>(std::max<int64_t>(righe, schermo.height()), QWIDGETSIZE_MAX);
+        canvas_.resize(schermo.width(), static_cast<int>(alto));
+    });
+    Salta([&] { DisegnaGriglia(); });
+    canvas_.SetCurrentX(Stato::Margine);
+    canvas_.SetCurrentY(0);
+    s_.LarghezzaEtichette = 0;
+    s_.ConteggioFili = 0;
+    s_.TabellaGruppi.assign(1, nullptr);
+    s_.TabellaFili.assign(1, VoceFilo{});
+    s_.DescrizioniGruppi.clear();
+    Salta([&] {
+        if (nota->Dimensione() == 0) {
+            s_.IndiceSelezionato = 0;
+            op_.InserisciDopo(false);
+            notaVuota = true;
+            sequenza = nota->Sequenza();
+        }
+    });
+    Salta([&] { LarghezzeEtichette(sequenza); });
+}
+
+void Disegno::LarghezzeEtichette(const std::vector<FiloPtr>& sequenza) {
+    for (const FiloPtr& f : sequenza)
+        Salta([&] {
+            const float w = canvas_.TextWidth(Testo(f->Etichetta()));
+            s_.FineEtichette = std::max(
+                s_.FineEtichette,
+                static_cast<float>(round32(Stato::BordoRaggruppa + Stato::Margine + double(w))));
+        });
+    spazi_.clear();
+    for (const FiloPtr& f : sequenza)
+        Salta([&] {
+            const float w = SpazioRipetizioni(f->Padre());
+            s_.FineRipetizioni = std::max(s_.FineRipetizioni, w + s_.FineEtichette);
+        });
+}
+
+float Disegno::SpazioRipetizioni(const GruppoPtr& padre) {
+    // Every thread of one group walks the same way up: walk once per group.
+    auto noto = spazi_.find(padre.get());
+    if (noto != spazi_.end())
+        return noto->second;
+    int64_t w = 0;
+    std::unordered_set<const Gruppo*> visti;
+    for (GruppoPtr g = padre; g && g != s_.GruppoNota && visti.insert(g.get()).second;) {
+        GruppoPtr sopra = g->Padre();
+        if (!sopra)
+            break;
+        const QString testo = s_.PreRipetizione + QString::number(g->Ripetizione());
+        w = roundHalfEven(double(w) + SpazioLivello + double(canvas_.TextWidth(testo)));
+        g = std::move(sopra);
+    }
+    const float spazio = static_cast<float>(w);
+    spazi_.emplace(padre.get(), spazio);
+    return spazio;
+}
+
+int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
+    const int32_t h = s_.AltezzaRiga;
+    const int32_t B = Stato::BordoRaggruppa;
+    int32_t r = 0;
+    int32_t i = 0;
+    for (const Elemento& elemento : *gruppo) {
+        ++i;
+        if (const FiloPtr* pf = std::get_if<FiloPtr>(&elemento)) {
+            const FiloPtr& f = *pf;
+            if (!f)
+                continue;
+            ++s_.ConteggioFili;
+            const QString etichetta = Testo(f->Etichetta());
+            if (etichetta.isEmpty())
+                Salta([&] {
+                    const double alto = double(roundHalfEven(immagini_.ImageHeight()));
+                    const double y = double(canvas_.CurrentY()) + (h - alto) / 2;
+                    canvas_.PaintPicture(immagini_.ListImages(QStringLiteral("ERR")), XIconaErrore,
+                                         static_cast<float>(round32(y)));
+                });
+            canvas_.SetCurrentX(static_cast<float>(B + Stato::Margine));
+            canvas_.Print(etichetta, false);
+            r = std::max(r, round32(canvas_.CurrentX()));
+            s_.LarghezzaEtichette =
+                std::max(s_.LarghezzaEtichette, round32(canvas_.TextWidth(etichetta)));
+            canvas_.Print(QString(), true);
+            s_.TabellaFili.push_back(VoceFilo{f, i, gruppo});
+        } else if (const GruppoPtr* pg = std::get_if<GruppoPtr>(&elemento)) {
+            const GruppoPtr& g = *pg;
+            if (!g || percorso_.count(g.get()))
+                continue;
+            if (radice)
+                s_.DescrizioniGruppi.clear();
+            const int32_t y1 = round32(canvas_.CurrentY());
+            const int32_t interno = Disegna(g);
+            const int32_t x =
+                round32(double(std::max(s_.FineEtichette, float(interno))) + DistanzaParentesi);
+            const int32_t y2 = round32(canvas_.CurrentY());
+            if (g->Dimensione() > 1) {
+                const QColor c = canvas_.ForeColor();
+                canvas_.Line(x, y1, x, y2, c);
+                canvas_.Line(x - Tacca, y1, x + 1, y1, c);
+                canvas_.Line(x - Tacca, y2, x + 1, y2, c);
+            }
+            const int l = etichette_.Load();
+            etichette_.SetTag(l, QString::number(g->ID()));
+            etichette_.SetCaption(l, g->Ripetizione() > 1
+                                         ? s_.PreRipetizione + QString::number(g->Ripetizione())
+                                         : QStringLiteral("..."));
+            etichette_.Move(l, x + Tacca, y2 - etichette_.Item(l).Height);
+            etichette_.SetVisible(l, true);
+            const Etichetta& L = etichette_.Item(l);
+            r = std::max(r, L.Left + L.Width);
+            s_.DescrizioniGruppi.push_back(DescrizioneGruppo{L.Top, g->Descrizione()});
+            if (radice)
+                StampaDescrizioni();
+            s_.TabellaGruppi.push_back(g);
+            canvas_.SetCurrentY(static_cast<float>(y2));
+        }
+    }
+    return r;
+}
+
+void Disegno::StampaDescrizioni() {
+    const auto& d = s_.DescrizioniGruppi;
+    // Of the groups whose labels stand at one height, the last finished (the outermost) shows.
+    for (std::size_t k = 0; k < d.size(); ++k) {
+        if (k + 1 < d.size() && d[k + 1].Top == d[k].Top)
+            continue;
+        canvas_.SetCurrentX(static_cast<float>(s_.AltezzaRiga) + s_.FineRipetizioni);
+        canvas_.SetCurrentY(static_cast<float>(d[k].Top));
+        canvas_.Print(Testo(d[k].Testo), true);
+    }
+}
+
+void Disegno::ConcludiRidisegno(bool notaVuota) {
+    const int32_t h = s_.AltezzaRiga;
+    int32_t largo = 0;
+    for (const GruppoPtr& g : s_.TabellaGruppi)
+        if (g)
+            largo = std::max(largo, round32(canvas_.TextWidth(Testo(g->Descrizione()))));
+    Salta([&] { s_.LarghezzaDisegno = round32(double(h) + s_.FineRipetizioni + largo); });
+    Salta([&] { s_.AltezzaDisegno = round32((double(s_.ConteggioFili) + 1) * h); });
+    Salta([&] { op_.AggiornaScrollbar(); });
+    s_.IndiceSelezionato = std::min(s_.IndiceSelezionato, s_.ConteggioFili);
+    Salta([&] { op_.Seleziona(s_.IndiceSelezionato); });
+    if (notaVuota)
+        Salta([&] { op_.MostraPannelloFilo(); });
+    op_.SegnalaUpdate();
+}
+
+} // namespace teliera
