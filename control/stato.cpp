@@ -54,6 +54,9 @@ float VistaTeliera::FineRipetizioni() const {
 const std::vector<DescrizioneGruppo>& VistaTeliera::DescrizioniGruppi() const {
     return d_->stato.DescrizioniGruppi;
 }
+const QFont& VistaTeliera::Font() const {
+    return d_->canvas->Font();
+}
 const DisplayList& VistaTeliera::Disegno() const {
     return d_->canvas->Lista();
 }

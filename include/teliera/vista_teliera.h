@@ -4,6 +4,7 @@
 #include <teliera/lbl_ripetizione.h>
 #include <teliera/tipi.h>
 
+#include <QFont>
 #include <QPoint>
 #include <QSize>
 #include <QStringList>
@@ -77,6 +78,8 @@ public:
     /// Descriptions waiting after the last top-level group drawn.
     const std::vector<DescrizioneGruppo>& DescrizioniGruppi() const;
 
+    /// The canvas's font, in which labels and descriptions are measured.
+    const QFont& Font() const;
     /// What is drawn on the canvas, in drawing order.
     const DisplayList& Disegno() const;
     /// The repeat labels; element 0 is the template.
