@@ -38,7 +38,6 @@ bool cifra(char c) { return c >= '0' && c <= '9'; }
 } // namespace
 
 int16_t toInt16(std::string_view testo) {
-    const std::string citato = "\"" + std::string(testo) + "\" non e' un numero";
     std::size_t i = 0, fine = testo.size();
     while (i < fine && testo[i] == ' ')
         ++i;
@@ -82,7 +81,7 @@ int16_t toInt16(std::string_view testo) {
         }
     }
     if (!cifre || i != fine)
-        throw ErroreConversione(citato);
+        throw ErroreConversione("\"" + std::string(testo) + "\" non e' un numero");
     if (significative > 6)
         throw ErroreOverflow(std::string(testo) + " esce da -32768..32767");
     if (frazione) {

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The note model without Qt: thread entries, groups, note metadata, the text forms and the
-/// shared numeric helpers.
+/// shared numeric helpers, the note XML.
 
 #include <teliera/collezione.h>
 #include <teliera/errore.h>
@@ -10,3 +10,4 @@
 #include <teliera/info_nota.h>
 #include <teliera/numeri.h>
 #include <teliera/tipi.h>
+#include <teliera/xml.h>
