@@ -4,6 +4,7 @@
 #include <teliera/gruppo.h>
 #include <teliera/numeri.h>
 #include <teliera/teliera.h>
+#include <teliera/xml.h>
 
 #include <algorithm>
 
@@ -65,6 +66,17 @@ QString Teliera::Sviluppo() const {
 
 void Teliera::SetLettere(const QStringList& vNewValue) {
     d_->stato.Lettere = vNewValue;
+}
+
+QString Teliera::XML() const {
+    return Silenzioso<QString>(
+        [&] { return QString::fromStdString(d_->stato.GruppoNota->ToXML()); });
+}
+
+void Teliera::SetXML(const QString& vNewValue) {
+    // Read first: a failure reaches the host before anything of the control changes.
+    const QByteArray testo = vNewValue.toUtf8();
+    SetGruppo(LeggiNota(std::string_view(testo.constData(), std::size_t(testo.size()))));
 }
 
 QString Teliera::NODUX() const {

@@ -1,5 +1,8 @@
 #include "comandi_nota.h"
 #include "comando.h"
+#ifdef TELIERA_DISEGNA
+#include "comandi_disegno.h"
+#endif
 
 namespace teliera::app {
 
@@ -8,6 +11,10 @@ std::span<const Comando> Comandi() {
         {"nodux", "[FILE]", "la notazione NODUX della nota", EseguiNodux},
         {"sviluppo", "[FILE]", "lo sviluppo della nota, un colore per filo", EseguiSviluppo},
         {"xml", "[FILE]", "la nota riscritta in XML", EseguiXML},
+#ifdef TELIERA_DISEGNA
+        {"disegna", "[FILE] -o OUT.png", "il diagramma della nota in un'immagine PNG",
+         EseguiDisegna},
+#endif
     };
     return tabella;
 }

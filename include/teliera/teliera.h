@@ -21,6 +21,8 @@ class TelieraPrivata;
 /// The members below are reachable by name through Qt's meta-object system as well.
 class Teliera : public QWidget {
     Q_OBJECT
+    // Hidden from property browsers, as the note is no design-time setting.
+    Q_PROPERTY(QString XML READ XML WRITE SetXML DESIGNABLE false)
     Q_PROPERTY(QString NODUX READ NODUX)
     Q_PROPERTY(qint32 ID READ ID)
     Q_PROPERTY(QString Commento READ Commento WRITE SetCommento)
@@ -44,6 +46,14 @@ public:
 
     /// Sets the colour letters that entries may use; the control keeps its own copy.
     Q_INVOKABLE void SetLettere(const QStringList& vNewValue);
+
+    /// The note as an XML document; empty when it cannot be written.
+    QString XML() const;
+
+    /// Reads the XML document `vNewValue` into a new note and shows it as SetGruppo does; an
+    /// empty text gives an empty note. A document that cannot be read raises Errore and leaves
+    /// the previous note, its selection and its drawing as they were.
+    void SetXML(const QString& vNewValue);
 
     /// The note in NODUX notation; empty when it cannot be written.
     QString NODUX() const;

@@ -103,4 +103,60 @@ TEST_F(Automazione, MembriRaggiungibiliPerNome) {
     EXPECT_EQ(update.count(), 2);
 }
 
+TEST_F(Automazione, XMLAndataERitorno) {
+    t.SetGruppo(G(1, {F(4, "A"), G(3, {F(2, "B"), F(2, "C")}), F(1, "D")}));
+    t.SetCommento("campione");
+    const QString xml = t.XML();
+    EXPECT_EQ(xml, QString::fromStdString(v.GruppoNota()->ToXML()));
+    const qint32 prima = t.ID();
+    update.clear();
+    t.SetXML(xml);
+    EXPECT_EQ(update.count(), 1);
+    EXPECT_NE(t.ID(), prima);
+    EXPECT_EQ(t.XML(), xml);
+    EXPECT_EQ(t.NODUX(), "4A(2B2C)*3 1D");
+    EXPECT_EQ(t.Commento(), "campione");
+    EXPECT_EQ(v.ConteggioFili(), 4);
+    EXPECT_EQ(v.IndiceSelezionato(), 1);
+}
+
+// A document that cannot be read reaches the host; the note, its selection and its drawing stay.
+TEST_F(Automazione, XMLIllegibileLasciaLaNotaPrecedente) {
+    auto nota = G(1, {F(4, "A"), F(2, "B")});
+    t.SetGruppo(nota);
+    const auto disegno = v.Disegno().Size();
+    const qint32 id = t.ID();
+    update.clear();
+    const char* cattivi[] = {
+        "<Nota><Filo><CodiceFilato>A</CodiceFilato><NumeroFili>tanti</NumeroFili></Filo></Nota>",
+        "<Nota><Filo>",
+    };
+    for (const char* xml : cattivi) {
+        EXPECT_THROW(t.SetXML(xml), Errore) << xml;
+        EXPECT_THROW(t.setProperty("XML", QString(xml)), Errore) << xml;
+    }
+    EXPECT_EQ(v.GruppoNota(), nota);
+    EXPECT_EQ(t.ID(), id);
+    EXPECT_EQ(v.IndiceSelezionato(), 1);
+    EXPECT_EQ(v.Disegno().Size(), disegno);
+    EXPECT_EQ(update.count(), 0);
+}
+
+TEST_F(Automazione, XMLVuotoDaUnaNotaVuota) {
+    t.SetGruppo(G(1, {F(4, "A")}));
+    t.SetXML("");
+    EXPECT_EQ(update.count(), 2);
+    EXPECT_EQ(v.ConteggioFili(), 1) << "the redraw's blank entry";
+    EXPECT_EQ(t.NODUX(), "");
+}
+
+TEST_F(Automazione, XMLNascostoAlBrowserDelleProprieta) {
+    const QMetaObject* mo = t.metaObject();
+    const QMetaProperty xml = mo->property(mo->indexOfProperty("XML"));
+    ASSERT_TRUE(xml.isValid());
+    EXPECT_FALSE(xml.isDesignable());
+    EXPECT_TRUE(xml.isWritable());
+    EXPECT_TRUE(mo->property(mo->indexOfProperty("Commento")).isDesignable());
+}
+
 } // namespace
