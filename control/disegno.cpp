@@ -74,20 +74,44 @@ int32_t Disegno::Disegna(const GruppoPtr& gruppo) {
         return 0;
     const int32_t r = DisegnaElementi(gruppo, radice);
     percorso_.erase(gruppo.get());
-    if (radice)
+    if (radice) {
+        s_.TabellaFili.resize(static_cast<std::size_t>(s_.ConteggioFili) + 1);
+        sequenza_.clear();
+        testi_.clear();
         ConcludiRidisegno(notaVuota);
+    }
     return r;
 }
+
+namespace {
+
+// The note's threads in order, as Sequenza gives them, without taking a reference to each: the
+// redraw holds the note, and a reference count touched per thread costs more than the walk.
+void Sequenza(const Gruppo& g, std::vector<const Filo*>& out) {
+    for (const Elemento& e : g) {
+        if (const GruppoPtr* sotto = std::get_if<GruppoPtr>(&e)) {
+            if (*sotto)
+                Sequenza(**sotto, out);
+        } else if (const FiloPtr* f = std::get_if<FiloPtr>(&e)) {
+            if (*f)
+                out.push_back(f->get());
+        }
+    }
+}
+
+} // namespace
 
 void Disegno::PreparaRidisegno(bool& notaVuota) {
     const GruppoPtr& nota = s_.GruppoNota;
     const int32_t h = s_.AltezzaRiga;
     Salta([&] { etichette_.UnloadAll(); });
-    std::vector<FiloPtr> sequenza;
-    Salta([&] { sequenza = nota->Sequenza(); });
+    sequenza_.clear();
+    testi_.clear();
+    prossimo_ = 0;
+    Salta([&] { Sequenza(*nota, sequenza_); });
     Salta([&] {
         const QSize schermo = ambiente_.DimensioniSchermo();
-        const int64_t righe = (static_cast<int64_t>(sequenza.size()) + 1) * h;
+        const int64_t righe = (static_cast<int64_t>(sequenza_.size()) + 1) * h;
         const int64_t alto =
             std::min<int64_t>(std::max<int64_t>(righe, schermo.height()), QWIDGETSIZE_MAX);
         canvas_.resize(schermo.width(), static_cast<int>(alto));
@@ -98,33 +122,54 @@ void Disegno::PreparaRidisegno(bool& notaVuota) {
     s_.LarghezzaEtichette = 0;
     s_.ConteggioFili = 0;
     s_.TabellaGruppi.assign(1, nullptr);
-    s_.TabellaFili.assign(1, VoceFilo{});
+    // Entry 0 stays empty; the rows are written over the old ones and the table is cut to the
+    // rows drawn at the end, so each entry's thread is touched once instead of twice.
+    s_.TabellaFili.resize(std::max<std::size_t>(s_.TabellaFili.size(), 1));
+    s_.TabellaFili[0] = VoceFilo{};
     s_.DescrizioniGruppi.clear();
     Salta([&] {
         if (nota->Dimensione() == 0) {
             s_.IndiceSelezionato = 0;
             op_.InserisciDopo(false);
             notaVuota = true;
-            sequenza = nota->Sequenza();
+            sequenza_.clear();
+            Sequenza(*nota, sequenza_);
         }
     });
-    Salta([&] { LarghezzeEtichette(sequenza); });
+    LarghezzeEtichette();
 }
 
-void Disegno::LarghezzeEtichette(const std::vector<FiloPtr>& sequenza) {
-    for (const FiloPtr& f : sequenza)
+QString Disegno::TestoEtichetta(const Filo& f) {
+    // Labels repeat all through a note: one text per distinct label, shared by its rows.
+    std::string chiave = f.Etichetta();
+    auto it = etichetteNote_.find(chiave);
+    if (it != etichetteNote_.end())
+        return it->second;
+    QString testo = Testo(chiave);
+    if (etichetteNote_.size() < 4096)
+        etichetteNote_.emplace(std::move(chiave), testo);
+    return testo;
+}
+
+void Disegno::LarghezzeEtichette() {
+    // The two passes over the threads in one: the largest allowance plus the final
+    // FineEtichette is the largest of the sums.
+    testi_.reserve(sequenza_.size());
+    spazi_.clear();
+    float spazioMassimo = 0;
+    for (const Filo* f : sequenza_) {
+        testi_.push_back(QString());
         Salta([&] {
-            const float w = canvas_.TextWidth(Testo(f->Etichetta()));
+            testi_.back() = TestoEtichetta(*f);
+            const float w = canvas_.TextWidth(testi_.back());
             s_.FineEtichette = std::max(
                 s_.FineEtichette,
                 static_cast<float>(round32(Stato::BordoRaggruppa + Stato::Margine + double(w))));
         });
-    spazi_.clear();
-    for (const FiloPtr& f : sequenza)
-        Salta([&] {
-            const float w = SpazioRipetizioni(f->Padre());
-            s_.FineRipetizioni = std::max(s_.FineRipetizioni, w + s_.FineEtichette);
-        });
+        Salta([&] { spazioMassimo = std::max(spazioMassimo, SpazioRipetizioni(f->Padre())); });
+    }
+    if (!sequenza_.empty())
+        s_.FineRipetizioni = std::max(s_.FineRipetizioni, spazioMassimo + s_.FineEtichette);
 }
 
 float Disegno::SpazioRipetizioni(const GruppoPtr& padre) {
@@ -159,7 +204,8 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
             if (!f)
                 continue;
             ++s_.ConteggioFili;
-            const QString etichetta = Testo(f->Etichetta());
+            const bool inOrdine = prossimo_ < sequenza_.size() && sequenza_[prossimo_] == f.get();
+            const QString etichetta = inOrdine ? testi_[prossimo_++] : TestoEtichetta(*f);
             if (etichetta.isEmpty())
                 Salta([&] {
                     const double alto = double(roundHalfEven(immagini_.ImageHeight()));
@@ -173,7 +219,18 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
             s_.LarghezzaEtichette =
                 std::max(s_.LarghezzaEtichette, round32(canvas_.TextWidth(etichetta)));
             canvas_.Print(QString(), true);
-            s_.TabellaFili.push_back(VoceFilo{f, i, gruppo});
+            const auto k = static_cast<std::size_t>(s_.ConteggioFili);
+            if (k < s_.TabellaFili.size()) {
+                // An edit leaves most rows as they were: an unchanged reference is not copied.
+                VoceFilo& voce = s_.TabellaFili[k];
+                if (voce.Filo != f)
+                    voce.Filo = f;
+                voce.Posizione = i;
+                if (voce.Padre != gruppo)
+                    voce.Padre = gruppo;
+            } else {
+                s_.TabellaFili.push_back(VoceFilo{f, i, gruppo});
+            }
         } else if (const GruppoPtr* pg = std::get_if<GruppoPtr>(&elemento)) {
             const GruppoPtr& g = *pg;
             if (!g || percorso_.count(g.get()))

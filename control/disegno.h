@@ -2,7 +2,10 @@
 
 #include <teliera/tipi.h>
 
+#include <QString>
+
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -34,7 +37,8 @@ public:
 private:
     int32_t DisegnaElementi(const GruppoPtr& gruppo, bool radice);
     void PreparaRidisegno(bool& notaVuota);
-    void LarghezzeEtichette(const std::vector<FiloPtr>& sequenza);
+    void LarghezzeEtichette();
+    QString TestoEtichetta(const Filo& f);
     float SpazioRipetizioni(const GruppoPtr& padre);
     void StampaDescrizioni();
     void ConcludiRidisegno(bool notaVuota);
@@ -46,6 +50,12 @@ private:
     const Ambiente& ambiente_;
     Operazioni& op_;
     std::unordered_set<const Gruppo*> percorso_;
+    // The threads in note order with their labels, from the width pass, so that drawing, which
+    // meets them in the same order, need not make each label again.
+    std::vector<const Filo*> sequenza_;
+    std::vector<QString> testi_;
+    std::size_t prossimo_ = 0;
+    std::unordered_map<std::string, QString> etichetteNote_;
     std::unordered_map<const Gruppo*, float> spazi_;
 };
 

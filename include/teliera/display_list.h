@@ -89,11 +89,23 @@ private:
     static constexpr int BandHeight = 256;
     static constexpr int TallBands = 4;
 
+    // The stored form: texts apart, so that the many lines of a grid stay small.
+    struct Record {
+        float x1, y1, x2, y2;
+        QRgb colour;
+        uint32_t text;
+        uint16_t resource;
+        DrawOp::Kind kind;
+        QRectF Bounds() const;
+    };
+
+    DrawOp Op(const Record& r) const;
     void Index(uint32_t i);
     template <typename F> void Candidates(const QRectF& area, F&& visit) const;
     void Compact();
 
-    std::vector<DrawOp> ops_;
+    std::vector<Record> ops_;
+    std::vector<QString> texts_;
     std::vector<bool> live_;
     std::size_t dead_ = 0;
     std::vector<std::vector<uint32_t>> bands_;

@@ -8,25 +8,59 @@
 
 namespace teliera {
 
-QRectF DrawOp::Bounds() const {
+namespace {
+
+QRectF Limiti(float x1, float y1, float x2, float y2) {
     const float left = std::min(x1, x2), right = std::max(x1, x2);
     const float top = std::min(y1, y2), bottom = std::max(y1, y2);
     // Lines and boxes include their far point: one pixel more each way.
     return QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
 }
 
+} // namespace
+
+QRectF DrawOp::Bounds() const {
+    return Limiti(x1, y1, x2, y2);
+}
+
+QRectF DisplayList::Record::Bounds() const {
+    return Limiti(x1, y1, x2, y2);
+}
+
+DrawOp DisplayList::Op(const Record& r) const {
+    DrawOp op;
+    op.kind = r.kind;
+    op.resource = r.resource;
+    op.colour = r.colour;
+    op.x1 = r.x1;
+    op.y1 = r.y1;
+    op.x2 = r.x2;
+    op.y2 = r.y2;
+    if (r.kind == DrawOp::Kind::Text)
+        op.text = texts_[r.text];
+    return op;
+}
+
 void DisplayList::Clear() {
     ops_.clear();
+    texts_.clear();
     live_.clear();
     dead_ = 0;
-    bands_.clear();
+    // The next redraw fills about as many bands again: keep their room.
+    for (auto& band : bands_)
+        band.clear();
     tall_.clear();
     fonts_.clear();
     images_.clear();
 }
 
 void DisplayList::Add(DrawOp op) {
-    ops_.push_back(std::move(op));
+    uint32_t text = 0;
+    if (op.kind == DrawOp::Kind::Text) {
+        text = static_cast<uint32_t>(texts_.size());
+        texts_.push_back(std::move(op.text));
+    }
+    ops_.push_back(Record{op.x1, op.y1, op.x2, op.y2, op.colour, text, op.resource, op.kind});
     live_.push_back(true);
     Index(static_cast<uint32_t>(ops_.size() - 1));
 }
@@ -84,19 +118,19 @@ std::vector<DrawOp> DisplayList::Operations() const {
     out.reserve(Size());
     for (std::size_t i = 0; i < ops_.size(); ++i)
         if (live_[i])
-            out.push_back(ops_[i]);
+            out.push_back(Op(ops_[i]));
     return out;
 }
 
 std::size_t DisplayList::MemoryUsage() const {
-    std::size_t bytes = ops_.capacity() * sizeof(DrawOp) + live_.capacity() / 8 +
-                        tall_.capacity() * sizeof(uint32_t) +
+    std::size_t bytes = ops_.capacity() * sizeof(Record) + texts_.capacity() * sizeof(QString) +
+                        live_.capacity() / 8 + tall_.capacity() * sizeof(uint32_t) +
                         bands_.capacity() * sizeof(std::vector<uint32_t>);
     for (const auto& b : bands_)
         bytes += b.capacity() * sizeof(uint32_t);
-    for (const DrawOp& op : ops_)
-        if (!op.text.isEmpty())
-            bytes += 32 + static_cast<std::size_t>(op.text.capacity()) * sizeof(QChar);
+    // A text shared by many rows is counted once per row: an upper bound.
+    for (const QString& t : texts_)
+        bytes += 16 + static_cast<std::size_t>(t.capacity()) * sizeof(QChar);
     for (const QImage& i : images_)
         bytes += static_cast<std::size_t>(i.sizeInBytes());
     return bytes;
@@ -135,12 +169,20 @@ template <typename F> void DisplayList::Candidates(const QRectF& area, F&& visit
 }
 
 void DisplayList::Compact() {
-    std::vector<DrawOp> kept;
+    std::vector<Record> kept;
+    std::vector<QString> texts;
     kept.reserve(Size());
-    for (std::size_t i = 0; i < ops_.size(); ++i)
-        if (live_[i])
-            kept.push_back(std::move(ops_[i]));
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        if (!live_[i])
+            continue;
+        kept.push_back(ops_[i]);
+        if (kept.back().kind == DrawOp::Kind::Text) {
+            kept.back().text = static_cast<uint32_t>(texts.size());
+            texts.push_back(std::move(texts_[ops_[i].text]));
+        }
+    }
     ops_ = std::move(kept);
+    texts_ = std::move(texts);
     live_.assign(ops_.size(), true);
     dead_ = 0;
     bands_.clear();
@@ -154,7 +196,7 @@ void DisplayList::Replay(QPainter& painter, const QRect& area) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRect(area);
     Candidates(QRectF(area), [&](uint32_t i) {
-        const DrawOp& op = ops_[i];
+        const Record& op = ops_[i];
         switch (op.kind) {
         case DrawOp::Kind::Line:
             painter.setPen(QPen(QColor::fromRgba(op.colour), 0));
@@ -168,7 +210,7 @@ void DisplayList::Replay(QPainter& painter, const QRect& area) const {
             painter.setFont(font);
             painter.setPen(QColor::fromRgba(op.colour));
             // Text is placed by its top; Qt draws at the baseline.
-            painter.drawText(QPointF(op.x1, op.y1 + QFontMetricsF(font).ascent()), op.text);
+            painter.drawText(QPointF(op.x1, op.y1 + QFontMetricsF(font).ascent()), texts_[op.text]);
             break;
         }
         case DrawOp::Kind::Image:

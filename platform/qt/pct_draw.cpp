@@ -23,6 +23,7 @@ void PctDraw::Cls() {
     update();
 }
 
+// Only for a canvas on screen: one not shown is painted whole when it shows.
 void PctDraw::Sporca(const QRect& r) {
     // One repaint request per batch of drawing: a full redraw adds tens of thousands of
     // operations, and asking Qt for each would grow its dirty region step by step.
@@ -45,9 +46,9 @@ void PctDraw::Line(float x1, float y1, float x2, float y2, const QColor& colour)
     op.y1 = y1;
     op.x2 = x2;
     op.y2 = y2;
-    const QRect r = op.Bounds().toAlignedRect();
+    if (isVisible())
+        Sporca(op.Bounds().toAlignedRect());
     lista_.Add(std::move(op));
-    Sporca(r);
 }
 
 void PctDraw::Box(float x1, float y1, float x2, float y2, const QColor& colour) {
@@ -57,9 +58,9 @@ void PctDraw::Box(float x1, float y1, float x2, float y2, const QColor& colour) 
     op.y1 = y1;
     op.x2 = x2;
     op.y2 = y2;
-    const QRect r = op.Bounds().toAlignedRect();
+    if (isVisible())
+        Sporca(op.Bounds().toAlignedRect());
     lista_.AddBox(std::move(op));
-    Sporca(r);
 }
 
 void PctDraw::Print(const QString& text, bool lineEnd) {
@@ -93,10 +94,10 @@ void PctDraw::Stampa(const QString& riga) {
     op.x2 = currentX_ + w;
     op.y2 = currentY_ + lineHeight_;
     op.text = riga;
-    const QRect r = op.Bounds().toAlignedRect();
+    if (isVisible())
+        Sporca(op.Bounds().toAlignedRect());
     lista_.AddText(std::move(op), font_);
     currentX_ += w;
-    Sporca(r);
 }
 
 void PctDraw::PaintPicture(const QImage& image, float x, float y) {
@@ -104,8 +105,9 @@ void PctDraw::PaintPicture(const QImage& image, float x, float y) {
     op.x1 = x;
     op.y1 = y;
     lista_.AddImage(std::move(op), image);
-    Sporca(QRect(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
-                 image.width() + 1, image.height() + 1));
+    if (isVisible())
+        Sporca(QRect(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                     image.width() + 1, image.height() + 1));
 }
 
 float PctDraw::TextWidth(const QString& text) const {
