@@ -209,11 +209,11 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
             if (etichetta.isEmpty())
                 Salta([&] {
                     const double alto = double(roundHalfEven(immagini_.ImageHeight()));
-                    const double y = double(canvas_.CurrentY()) + (h - alto) / 2;
+                    const double y = canvas_.CurrentY() + (h - alto) / 2;
                     canvas_.PaintPicture(immagini_.ListImages(QStringLiteral("ERR")), XIconaErrore,
                                          static_cast<float>(round32(y)));
                 });
-            canvas_.SetCurrentX(static_cast<float>(B + Stato::Margine));
+            canvas_.SetCurrentX(B + Stato::Margine);
             canvas_.Print(etichetta, false);
             r = std::max(r, round32(canvas_.CurrentX()));
             s_.LarghezzaEtichette =
@@ -261,7 +261,7 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
             if (radice)
                 StampaDescrizioni();
             s_.TabellaGruppi.push_back(g);
-            canvas_.SetCurrentY(static_cast<float>(y2));
+            canvas_.SetCurrentY(y2);
         }
     }
     return r;
@@ -273,8 +273,8 @@ void Disegno::StampaDescrizioni() {
     for (std::size_t k = 0; k < d.size(); ++k) {
         if (k + 1 < d.size() && d[k + 1].Top == d[k].Top)
             continue;
-        canvas_.SetCurrentX(static_cast<float>(s_.AltezzaRiga) + s_.FineRipetizioni);
-        canvas_.SetCurrentY(static_cast<float>(d[k].Top));
+        canvas_.SetCurrentX(double(s_.AltezzaRiga) + double(s_.FineRipetizioni));
+        canvas_.SetCurrentY(d[k].Top);
         canvas_.Print(Testo(d[k].Testo), true);
     }
 }

@@ -38,14 +38,15 @@ public:
     /// Paints `image` at its natural size with its top left corner at (x, y).
     void PaintPicture(const QImage& image, float x, float y);
 
-    /// The text cursor's x.
-    float CurrentX() const { return currentX_; }
+    /// The text cursor's x. In double precision, so that every row of a long note keeps a
+    /// whole-pixel y.
+    double CurrentX() const { return currentX_; }
     /// Moves the text cursor's x.
-    void SetCurrentX(float x) { currentX_ = x; }
+    void SetCurrentX(double x) { currentX_ = x; }
     /// The text cursor's y.
-    float CurrentY() const { return currentY_; }
+    double CurrentY() const { return currentY_; }
     /// Moves the text cursor's y.
-    void SetCurrentY(float y) { currentY_ = y; }
+    void SetCurrentY(double y) { currentY_ = y; }
 
     /// Width of `text` in the canvas's font, in pixels.
     float TextWidth(const QString& text) const;
@@ -97,8 +98,8 @@ private:
     QColor backColor_{255, 255, 255};
     QColor coloreSfondo_{255, 255, 255};
     QRect sporco_;
-    float currentX_ = 0;
-    float currentY_ = 0;
+    double currentX_ = 0;
+    double currentY_ = 0;
 };
 
 } // namespace teliera

@@ -89,10 +89,10 @@ void PctDraw::Stampa(const QString& riga) {
     const float w = TextWidth(riga);
     DrawOp op;
     op.colour = foreColor_.rgba();
-    op.x1 = currentX_;
-    op.y1 = currentY_;
-    op.x2 = currentX_ + w;
-    op.y2 = currentY_ + lineHeight_;
+    op.x1 = static_cast<float>(currentX_);
+    op.y1 = static_cast<float>(currentY_);
+    op.x2 = static_cast<float>(currentX_ + w);
+    op.y2 = static_cast<float>(currentY_ + lineHeight_);
     op.text = riga;
     if (isVisible())
         Sporca(op.Bounds().toAlignedRect());

@@ -13,6 +13,7 @@ namespace {
 using Automazione = test::ControlloTest;
 
 TEST_F(Automazione, ControlloNuovo) {
+    EXPECT_EQ(t.XML(), "");
     EXPECT_EQ(t.NODUX(), "");
     EXPECT_EQ(t.Sviluppo(), "");
     ASSERT_NE(v.GruppoNota(), nullptr);

@@ -191,11 +191,13 @@ TEST_F(Disegna, LeColonneNonTornanoIndietro) {
     t.SetGruppo(G(1, {G(2, {F(30000, "LUNGHISSIMO"), F(1, "A")})}));
     const float fe = v.FineEtichette(), fr = v.FineRipetizioni();
     const int left = Label(1).Left;
-    t.SetGruppo(G(1, {G(2, {F(1, "A"), F(1, "B")})}));
+    const auto widget = t.findChildren<QWidget*>().size();
+    t.SetGruppo(G(1, {G(2, {F(1, "A"), F(1, "B")}), G(3, {F(1, "C")})}));
+    EXPECT_EQ(t.findChildren<QWidget*>().size(), widget) << "repeat labels are no widgets";
     EXPECT_EQ(v.FineEtichette(), fe);
     EXPECT_EQ(v.FineRipetizioni(), fr);
     EXPECT_EQ(Label(1).Left, left);
-    EXPECT_EQ(v.Etichette().UBound(), 1) << "labels start again at 1";
+    EXPECT_EQ(v.Etichette().UBound(), 2) << "labels start again at 1";
 }
 
 TEST_F(Disegna, InModalitaDiProgettoNonDisegnaNulla) {
