@@ -79,6 +79,18 @@ void BM_Ridisegno(benchmark::State& state) {
 }
 BENCHMARK(BM_Ridisegno)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// The same on a control that is shown, where drawing also asks for repaints.
+void BM_RidisegnoVisibile(benchmark::State& state) {
+    auto t = Controllo();
+    const GruppoPtr nota = Nota(static_cast<int>(state.range(0)) / 20);
+    t->show();
+    for (auto _ : state) {
+        t->SetGruppo(nota);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RidisegnoVisibile)->Arg(2000)->Unit(benchmark::kMillisecond);
+
 // The paint of one viewport in the middle of the note, as paintEvent does it.
 void BM_DipingiVista(benchmark::State& state) {
     const int righe = static_cast<int>(state.range(0));

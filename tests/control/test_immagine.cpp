@@ -3,7 +3,7 @@
 #include "controllo_helpers.h"
 
 #include <QImage>
-#include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 using namespace teliera;
@@ -19,12 +19,10 @@ TEST_F(Immagine, PngDiUnaNotaPiccola) {
     g->SetDescrizione("fondo");
     t.SetGruppo(G(1, {F(2, "C"), g}));
 
+    // The control as it paints itself on screen.
     const QSize dim(v.LarghezzaDisegno(), v.AltezzaDisegno());
-    QImage img(dim, QImage::Format_RGB32);
-    {
-        QPainter p(&img);
-        v.Dipingi(p, QRect(QPoint(0, 0), dim));
-    }
+    t.resize(dim);
+    const QImage img = t.grab().toImage();
     QTemporaryDir dir;
     const QString file = dir.filePath("nota.png");
     ASSERT_TRUE(img.save(file));
