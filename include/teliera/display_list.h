@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -106,6 +107,7 @@ private:
 
     std::vector<Record> ops_;
     std::vector<QString> texts_;
+    std::unordered_map<const void*, uint32_t> textIndex_;
     std::vector<bool> live_;
     std::size_t dead_ = 0;
     std::vector<std::vector<uint32_t>> bands_;

@@ -44,6 +44,7 @@ DrawOp DisplayList::Op(const Record& r) const {
 void DisplayList::Clear() {
     ops_.clear();
     texts_.clear();
+    textIndex_.clear();
     live_.clear();
     dead_ = 0;
     // The next redraw fills about as many bands again: keep their room.
@@ -57,8 +58,13 @@ void DisplayList::Clear() {
 void DisplayList::Add(DrawOp op) {
     uint32_t text = 0;
     if (op.kind == DrawOp::Kind::Text) {
-        text = static_cast<uint32_t>(texts_.size());
-        texts_.push_back(std::move(op.text));
+        // A label printed on many rows is one shared text: keep it once. The list holds each
+        // text it keys by, so no other text can take that address meanwhile.
+        auto [it, nuovo] = textIndex_.try_emplace(op.text.constData(),
+                                                  static_cast<uint32_t>(texts_.size()));
+        if (nuovo)
+            texts_.push_back(std::move(op.text));
+        text = it->second;
     }
     ops_.push_back(Record{op.x1, op.y1, op.x2, op.y2, op.colour, text, op.resource, op.kind});
     live_.push_back(true);
@@ -128,7 +134,7 @@ std::size_t DisplayList::MemoryUsage() const {
                         bands_.capacity() * sizeof(std::vector<uint32_t>);
     for (const auto& b : bands_)
         bytes += b.capacity() * sizeof(uint32_t);
-    // A text shared by many rows is counted once per row: an upper bound.
+    bytes += textIndex_.size() * (sizeof(void*) + sizeof(uint32_t) + 16);
     for (const QString& t : texts_)
         bytes += 16 + static_cast<std::size_t>(t.capacity()) * sizeof(QChar);
     for (const QImage& i : images_)
@@ -170,19 +176,11 @@ template <typename F> void DisplayList::Candidates(const QRectF& area, F&& visit
 
 void DisplayList::Compact() {
     std::vector<Record> kept;
-    std::vector<QString> texts;
     kept.reserve(Size());
-    for (std::size_t i = 0; i < ops_.size(); ++i) {
-        if (!live_[i])
-            continue;
-        kept.push_back(ops_[i]);
-        if (kept.back().kind == DrawOp::Kind::Text) {
-            kept.back().text = static_cast<uint32_t>(texts.size());
-            texts.push_back(std::move(texts_[ops_[i].text]));
-        }
-    }
+    for (std::size_t i = 0; i < ops_.size(); ++i)
+        if (live_[i])
+            kept.push_back(ops_[i]);
     ops_ = std::move(kept);
-    texts_ = std::move(texts);
     live_.assign(ops_.size(), true);
     dead_ = 0;
     bands_.clear();
