@@ -60,8 +60,8 @@ void DisplayList::Add(DrawOp op) {
     if (op.kind == DrawOp::Kind::Text) {
         // A label printed on many rows is one shared text: keep it once. The list holds each
         // text it keys by, so no other text can take that address meanwhile.
-        auto [it, nuovo] = textIndex_.try_emplace(op.text.constData(),
-                                                  static_cast<uint32_t>(texts_.size()));
+        auto [it, nuovo] =
+            textIndex_.try_emplace(op.text.constData(), static_cast<uint32_t>(texts_.size()));
         if (nuovo)
             texts_.push_back(std::move(op.text));
         text = it->second;
