@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -57,22 +59,38 @@ const std::string& Testo10MB() {
     return testo;
 }
 
+// Both sides of the comparison are measured twice: first with the allocator as a fresh process
+// has it, where every big allocation comes from the system and is faulted in again, then with
+// a warm heap that keeps its memory, as a long-running host reading note after note has it.
+void HeapCaldo() {
+    static const bool fatto = [] {
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        return true;
+    }();
+    (void)fatto;
+}
+
 void PugixmlSoltanto(benchmark::State& state) {
+    if (state.range(0))
+        HeapCaldo();
     const std::string& testo = Testo10MB();
     for (auto _ : state) {
         pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_buffer(
-            testo.data(), testo.size(),
-            pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata, pugi::encoding_utf8));
+        benchmark::DoNotOptimize(doc.load_buffer(testo.data(), testo.size(),
+                                                 pugi::parse_cdata | pugi::parse_escapes |
+                                                     pugi::parse_ws_pcdata | pugi::parse_fragment,
+                                                 pugi::encoding_utf8));
         state.PauseTiming(); // the floor leaves freeing out, as the reading does
         doc.reset();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(testo.size()) * state.iterations());
 }
-BENCHMARK(PugixmlSoltanto)->Unit(benchmark::kMillisecond);
 
 void LeggiNota10MB(benchmark::State& state) {
+    if (state.range(0))
+        HeapCaldo();
     const std::string& testo = Testo10MB();
     for (auto _ : state) {
         GruppoPtr nota = LeggiNota(testo);
@@ -83,7 +101,12 @@ void LeggiNota10MB(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(testo.size()) * state.iterations());
 }
-BENCHMARK(LeggiNota10MB)->Unit(benchmark::kMillisecond);
+
+// Registered in this order so that the warm heap is set only after the fresh-process pair ran.
+BENCHMARK(PugixmlSoltanto)->ArgName("heap_caldo")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeggiNota10MB)->ArgName("heap_caldo")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(PugixmlSoltanto)->ArgName("heap_caldo")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeggiNota10MB)->ArgName("heap_caldo")->Arg(1)->Unit(benchmark::kMillisecond);
 
 void ScriviXML(benchmark::State& state) {
     const GruppoPtr nota = NotaDiMB(static_cast<double>(state.range(0)));
@@ -109,13 +132,18 @@ void ScriviNODUX(benchmark::State& state) {
 }
 BENCHMARK(ScriviNODUX)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of every run, to compare two of them at the end.
+// Keeps the time per iteration of every run (the median when repeated), to compare two of them
+// at the end.
 class Tempi : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            const std::string nome = r.run_name.function_name + "/" + r.run_name.args;
+            if (r.run_type == Run::RT_Iteration && !r.run_name.repetitions.empty())
+                continue; // one of several repetitions: wait for the median
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+                tempi[nome] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> tempi;
@@ -129,12 +157,16 @@ int main(int argc, char** argv) {
         return 1;
     Tempi tempi;
     benchmark::RunSpecifiedBenchmarks(&tempi);
-    const auto lettura = tempi.tempi.find("LeggiNota10MB");
-    const auto floor = tempi.tempi.find("PugixmlSoltanto");
-    if (lettura != tempi.tempi.end() && floor != tempi.tempi.end())
-        std::printf(
-            "Reading 10 MB into the tree / pugixml parsing alone: %.2fx (goal: at most 2x)\n",
-            lettura->second / floor->second);
+    for (const char* heap : {"0", "1"}) {
+        const std::string args = std::string("heap_caldo:") + heap;
+        const auto lettura = tempi.tempi.find("LeggiNota10MB/" + args);
+        const auto floor = tempi.tempi.find("PugixmlSoltanto/" + args);
+        if (lettura != tempi.tempi.end() && floor != tempi.tempi.end())
+            std::printf("Reading 10 MB into the tree / pugixml parsing alone, %s: %.2fx "
+                        "(goal: at most 2x)\n",
+                        *heap == '0' ? "fresh process" : "warm heap",
+                        lettura->second / floor->second);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "ingresso.h"
 
 #include <teliera/control.h>
+#include <teliera/xml.h>
 
 #include <QApplication>
 #include <QImage>
@@ -53,7 +54,19 @@ void EseguiDisegna(Argomenti argomenti, std::string&) {
     }
     if (!uscita)
         throw ErroreUso("manca -o OUT.png");
-    const GruppoPtr nota = LeggiNotaDa(file);
+    if (file.size() > 1)
+        throw ErroreUso("troppi argomenti: un solo FILE alla volta");
+    const std::string_view percorso = file.empty() ? std::string_view("-") : file[0];
+    // The control edits the note it shows (an empty one gets its blank entry), so it takes
+    // the note itself rather than the read-only look the text commands get.
+    const std::string testo = LeggiTesto(percorso);
+    GruppoPtr nota;
+    try {
+        nota = LeggiNota(testo);
+    } catch (const Errore& e) {
+        throw Errore((percorso == "-" ? std::string("stdin") : std::string(percorso)) + ": " +
+                     e.what());
+    }
 
     // No display is needed, and Qt's own notices must not add lines to standard error.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -64,9 +77,9 @@ void EseguiDisegna(Argomenti argomenti, std::string&) {
     QApplication applicazione(argc, argv);
 
     const QImage immagine = Disegna(nota);
-    const std::string percorso(*uscita);
-    if (!immagine.save(QString::fromStdString(percorso), "PNG"))
-        throw Errore(percorso + ": impossibile scrivere il PNG");
+    const std::string png(*uscita);
+    if (!immagine.save(QString::fromStdString(png), "PNG"))
+        throw Errore(png + ": impossibile scrivere il PNG");
 }
 
 } // namespace teliera::app

@@ -1,22 +1,20 @@
 #include "comandi_nota.h"
 #include "ingresso.h"
 
-#include <teliera/gruppo.h>
-
 namespace teliera::app {
 
 void EseguiNodux(Argomenti argomenti, std::string& uscita) {
-    LeggiNotaDa(argomenti)->ScriviNODUX(uscita);
+    ConNota(argomenti, [&](const Gruppo& nota) { nota.ScriviNODUX(uscita); });
     uscita += '\n';
 }
 
 void EseguiSviluppo(Argomenti argomenti, std::string& uscita) {
-    uscita = LeggiNotaDa(argomenti)->Sviluppo();
+    ConNota(argomenti, [&](const Gruppo& nota) { uscita = nota.Sviluppo(); });
     uscita += '\n';
 }
 
 void EseguiXML(Argomenti argomenti, std::string& uscita) {
-    LeggiNotaDa(argomenti)->ScriviXML(uscita);
+    ConNota(argomenti, [&](const Gruppo& nota) { nota.ScriviXML(uscita); });
     uscita += '\n';
 }
 

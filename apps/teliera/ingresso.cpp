@@ -34,13 +34,13 @@ std::string LeggiTesto(std::string_view percorso) {
     return testo;
 }
 
-GruppoPtr LeggiNotaDa(Argomenti argomenti) {
+void ConNota(Argomenti argomenti, const std::function<void(const Gruppo& nota)>& usa) {
     if (argomenti.size() > 1)
         throw ErroreUso("troppi argomenti: un solo FILE alla volta");
     const std::string_view percorso = argomenti.empty() ? std::string_view("-") : argomenti[0];
     const std::string testo = LeggiTesto(percorso);
     try {
-        return LeggiNota(testo);
+        usa(*LeggiNota(testo));
     } catch (const Errore& e) {
         throw Errore(NomeIngresso(percorso) + ": " + e.what());
     }

@@ -4,8 +4,9 @@
 
 #include "comando.h"
 
-#include <teliera/tipi.h>
+#include <teliera/gruppo.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ namespace teliera::app {
 /// naming the file and the reason when it cannot be read.
 std::string LeggiTesto(std::string_view percorso);
 
-/// The note XML read from the one optional FILE argument (absent or "-": standard input).
-/// Raises ErroreUso for more arguments, Errore naming the file for anything unreadable.
-GruppoPtr LeggiNotaDa(Argomenti argomenti);
+/// Reads the note XML from the one optional FILE argument (absent or "-": standard input) and
+/// hands the note to `usa`. Raises ErroreUso for more arguments; any Errore of the reading or
+/// of `usa` comes back with the name of the file in front.
+void ConNota(Argomenti argomenti, const std::function<void(const Gruppo& nota)>& usa);
 
 } // namespace teliera::app

@@ -3,6 +3,7 @@
 
 #include "comando.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

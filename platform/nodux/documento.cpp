@@ -37,8 +37,6 @@ const char* Descrizione(pugi::xml_parse_status stato) {
         return "tag di chiusura non valido";
     case pugi::status_end_element_mismatch:
         return "il tag di chiusura non corrisponde a quello aperto";
-    case pugi::status_no_document_element:
-        return "nessun elemento radice";
     default:
         return "errore di lettura";
     }

@@ -32,9 +32,10 @@ std::string_view Nodo::nodeName() const {
     if (!nodo_)
         return {};
     const pugi::xml_node n(nodo_);
+    // Only elements have a name in pugixml; asking it first saves a call on the common path.
+    if (const char* nome = n.name(); *nome)
+        return nome;
     switch (n.type()) {
-    case pugi::node_element:
-        return n.name();
     case pugi::node_pcdata:
         return "#text";
     case pugi::node_cdata:
@@ -50,10 +51,10 @@ std::string Nodo::nodeTypedValue() const {
     if (!nodo_)
         return {};
     const pugi::xml_node n(nodo_);
-    if (DiTesto(n))
-        return n.value();
     const pugi::xml_node primo = n.first_child();
-    if (primo && !primo.next_sibling() && DiTesto(primo))
+    if (!primo)
+        return DiTesto(n) ? n.value() : "";
+    if (!primo.next_sibling() && DiTesto(primo))
         return primo.value(); // the common case: an element holding one text
     // Every descendant in document order, without recursion.
     std::string testo;

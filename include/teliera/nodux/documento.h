@@ -12,6 +12,7 @@ namespace teliera::nodux {
 /// the place.
 class ErroreXML : public Errore {
 public:
+    /// The fault `cosa` at `dove`; what() reads "XML non valido alla riga R, colonna C: cosa".
     ErroreXML(const std::string& cosa, Posizione dove);
 
     /// Where the fault lies in the text.
@@ -27,8 +28,14 @@ class Documento : public Nodo {
 public:
     /// The none document, as an empty text gives.
     Documento();
+
+    /// Takes over the nodes of `altro`, which becomes none; handles into it stay valid.
     Documento(Documento&& altro) noexcept;
+
+    /// Frees the nodes held so far and takes over those of `altro`, which becomes none.
     Documento& operator=(Documento&& altro) noexcept;
+
+    /// Frees the nodes: every Nodo handle into them becomes invalid.
     ~Documento();
 
 private:

@@ -56,6 +56,7 @@ public:
     /// The next node with the same parent, or none.
     Nodo Successivo() const;
 
+    /// Whether both handles designate the same node (or both none).
     friend bool operator==(const Nodo& a, const Nodo& b) { return a.nodo_ == b.nodo_; }
 
 protected:
@@ -70,6 +71,7 @@ private:
 /// The children of a node as a range for range-for, in document order.
 class Nodo::Figli {
 public:
+    /// A forward iterator over the children; the end is the none node.
     class iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -97,8 +99,13 @@ public:
         Nodo n_;
     };
 
+    /// The children from `primo` on, through its following siblings.
     explicit Figli(Nodo primo) : primo_(primo) {}
+
+    /// The first child; equal to end() when there is none.
     iterator begin() const { return iterator(primo_); }
+
+    /// Past the last child.
     iterator end() const { return iterator(); }
 
 private:
