@@ -3,6 +3,9 @@
 #ifdef TELIERA_STAMPA
 #include "comandi_stampa.h"
 #endif
+#ifdef TELIERA_DISEGNA
+#include "comandi_disegno.h"
+#endif
 
 namespace teliera::app {
 
@@ -16,6 +19,10 @@ std::span<const Comando> Comandi() {
          "la nota in PDF sotto l'intestazione; --articolo TESTO, --logo IMMAGINE, "
          "--anteprima OUT.png",
          EseguiStampa},
+#endif
+#ifdef TELIERA_DISEGNA
+        {"disegna", "[FILE] -o OUT.png", "il diagramma della nota in un'immagine PNG",
+         EseguiDisegna},
 #endif
     };
     return tabella;

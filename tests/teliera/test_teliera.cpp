@@ -147,7 +147,7 @@ TEST_F(Teliera, FailuresSayWhatAndWhereOnOneLine) {
          "",
          1,
          "teliera: " + cartella_.string() + ": Is a directory"},
-        {{"disegna"}, "", 2, "teliera: comando sconosciuto: disegna (teliera --help per l'uso)"},
+        {{"colora"}, "", 2, "teliera: comando sconosciuto: colora (teliera --help per l'uso)"},
         {{}, "", 2, "teliera: manca il comando"},
         {{"nodux", "a.xml", "b.xml"}, "", 2, "teliera: nodux: troppi argomenti"},
     };
