@@ -25,7 +25,8 @@ template <typename T, typename F> T Silenzioso(F&& f) noexcept {
 
 TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
     : q(owner), ambiente(amb ? std::move(amb) : std::make_shared<Ambiente>()),
-      canvas(new PctDraw(&owner)), pannelloFilo(stato, *canvas, *this),
+      canvas(new PctDraw(&owner)), messageBox(MessageBoxQt(&owner)),
+      pannelloFilo(stato, *canvas, *this),
       selezione(stato, *canvas, immagini, pannelloFilo.PctEdit(), *this),
       scorrimento(stato, *canvas, *ambiente),
       disegno(stato, *canvas, etichette, immagini, *ambiente, *this) {
@@ -104,6 +105,10 @@ QString Teliera::Disposizione() const {
 
 void Teliera::SetDisposizione(const QString& vNewValue) {
     Salta([&] { d_->stato.GruppoNota->SetDisposizione(vNewValue.toStdString()); });
+}
+
+void Teliera::SetMessageBox(MessageBox seam) {
+    d_->messageBox = seam ? std::move(seam) : MessageBoxQt(this);
 }
 
 bool Teliera::UserMode() const {

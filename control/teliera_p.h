@@ -10,6 +10,7 @@
 #include <teliera/ambiente.h>
 #include <teliera/il_draw.h>
 #include <teliera/lbl_ripetizione.h>
+#include <teliera/message_box.h>
 #include <teliera/pct_draw.h>
 
 #include <memory>
@@ -37,6 +38,7 @@ public:
     PctDraw* canvas;
     LblRipetizione etichette;
     IlDraw immagini;
+    MessageBox messageBox;
     PannelloFilo pannelloFilo;
     Selezione selezione;
     Scorrimento scorrimento;

@@ -7,6 +7,7 @@
 #include <teliera/display_list.h>
 #include <teliera/il_draw.h>
 #include <teliera/lbl_ripetizione.h>
+#include <teliera/message_box.h>
 #include <teliera/model.h>
 #include <teliera/pct_draw.h>
 #include <teliera/teliera.h>
