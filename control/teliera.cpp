@@ -29,7 +29,9 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
       pannelloFilo(stato, *canvas, *this),
       selezione(stato, *canvas, immagini, pannelloFilo.PctEdit(), *this),
       scorrimento(stato, *canvas, *ambiente),
-      disegno(stato, *canvas, etichette, immagini, *ambiente, *this) {
+      disegno(stato, *canvas, etichette, immagini, *ambiente, *this),
+      raggruppamento(stato, *this, messageBox),
+      pannelloGruppo(stato, *canvas, etichette, pannelloFilo, *this, messageBox) {
     canvas->setObjectName(QStringLiteral("PctDraw"));
     canvas->move(0, 0);
     canvas->SetEtichette(&etichette);
@@ -37,6 +39,20 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
     // A font that cannot measure "|" still gives rows one pixel high, never zero.
     stato.AltezzaRiga = std::max(1, round32(canvas->TextHeight()));
     stato.GruppoNota = Gruppo::Nuovo();
+    pannelloGruppo.Disponi();
+}
+
+void TelieraPrivata::Disegna() {
+    disegno.Disegna(stato.GruppoNota);
+    // The group panel keeps to its group, wherever the redraw put it, or closes.
+    pannelloGruppo.Verifica();
+}
+
+void TelieraPrivata::MostraPannelloFilo() {
+    // One panel at a time: the thread panel opens only on a current thread.
+    if (stato.RigaValida(stato.IndiceSelezionato))
+        pannelloGruppo.Nascondi();
+    pannelloFilo.MostraPannelloFilo();
 }
 
 void TelieraPrivata::SegnalaUpdate() {

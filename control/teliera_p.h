@@ -3,6 +3,8 @@
 #include "disegno.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
+#include "pannello_gruppo.h"
+#include "raggruppamento.h"
 #include "scorrimento.h"
 #include "selezione.h"
 #include "stato.h"
@@ -25,12 +27,18 @@ class TelieraPrivata final : public Operazioni {
 public:
     TelieraPrivata(Teliera& q, std::shared_ptr<Ambiente> ambiente);
 
-    void Disegna() override { disegno.Disegna(stato.GruppoNota); }
+    void Disegna() override;
     void Seleziona(int32_t indice) override { selezione.Seleziona(indice); }
-    void MostraPannelloFilo() override { pannelloFilo.MostraPannelloFilo(); }
+    void MostraPannelloFilo() override;
     void InserisciDopo(bool ridisegna) override { pannelloFilo.InserisciDopo(ridisegna); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void SegnalaUpdate() override;
+    void Raggruppa(int32_t rigaDa, int32_t rigaA) override {
+        raggruppamento.Raggruppa(rigaDa, rigaA);
+    }
+    void MostraPannelloGruppo(int32_t idGruppo) override {
+        pannelloGruppo.MostraPannelloGruppo(idGruppo);
+    }
 
     Teliera& q;
     std::shared_ptr<Ambiente> ambiente;
@@ -43,6 +51,8 @@ public:
     Selezione selezione;
     Scorrimento scorrimento;
     Disegno disegno;
+    Raggruppamento raggruppamento;
+    PannelloGruppo pannelloGruppo;
 };
 
 } // namespace teliera

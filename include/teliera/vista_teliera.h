@@ -92,6 +92,10 @@ public:
     bool PannelloFiloVisibile() const;
     /// Top left corner of the thread edit panel on the canvas.
     QPoint PosizionePannelloFilo() const;
+    /// Whether the group panel is shown (its own flag, whether or not the control is).
+    bool PannelloGruppoVisibile() const;
+    /// Top left corner of the group panel on the canvas.
+    QPoint PosizionePannelloGruppo() const;
 
     /// Paints the part `area` of the canvas with `painter` as the control shows it.
     void Dipingi(QPainter& painter, const QRect& area) const;
