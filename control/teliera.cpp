@@ -26,7 +26,7 @@ template <typename T, typename F> T Silenzioso(F&& f) noexcept {
 TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
     : q(owner), ambiente(amb ? std::move(amb) : std::make_shared<Ambiente>()),
       canvas(new PctDraw(&owner)), messageBox(MessageBoxQt(&owner)),
-      pannelloFilo(stato, *canvas, *this),
+      pannelloFilo(stato, *canvas, messageBox, *this),
       selezione(stato, *canvas, immagini, pannelloFilo.PctEdit(), *this),
       scorrimento(stato, *canvas, *ambiente),
       disegno(stato, *canvas, etichette, immagini, *ambiente, *this) {

@@ -29,6 +29,7 @@ public:
     void Seleziona(int32_t indice) override { selezione.Seleziona(indice); }
     void MostraPannelloFilo() override { pannelloFilo.MostraPannelloFilo(); }
     void InserisciDopo(bool ridisegna) override { pannelloFilo.InserisciDopo(ridisegna); }
+    void NascondiPannelloFilo() override { pannelloFilo.Nascondi(); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void SegnalaUpdate() override;
 

@@ -6,6 +6,7 @@
 #include <teliera/colori.h>
 #include <teliera/display_list.h>
 #include <teliera/il_draw.h>
+#include <teliera/il_toolbar.h>
 #include <teliera/lbl_ripetizione.h>
 #include <teliera/message_box.h>
 #include <teliera/model.h>
