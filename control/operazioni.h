@@ -23,6 +23,8 @@ public:
     virtual void AggiornaScrollbar() = 0;
     /// Tells the host that the diagram was redrawn.
     virtual void SegnalaUpdate() = 0;
+    /// Makes a group of the rows from `da` to `a`, in either order.
+    virtual void Raggruppa(int32_t da, int32_t a) = 0;
 
 protected:
     Operazioni() = default;

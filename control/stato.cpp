@@ -75,6 +75,12 @@ bool VistaTeliera::PannelloFiloVisibile() const {
 QPoint VistaTeliera::PosizionePannelloFilo() const {
     return d_->pannelloFilo.PctEdit().pos();
 }
+const ShapeRaggruppa& VistaTeliera::Riquadro() const {
+    return d_->scorrimento.ShapeRaggruppa();
+}
+Qt::CursorShape VistaTeliera::Puntatore() const {
+    return d_->canvas->cursor().shape();
+}
 void VistaTeliera::Dipingi(QPainter& painter, const QRect& area) const {
     d_->canvas->Dipingi(painter, area);
 }

@@ -27,9 +27,10 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
     : q(owner), ambiente(amb ? std::move(amb) : std::make_shared<Ambiente>()),
       canvas(new PctDraw(&owner)), messageBox(MessageBoxQt(&owner)),
       pannelloFilo(stato, *canvas, messageBox, *this),
-      selezione(stato, *canvas, immagini, pannelloFilo.PctEdit(), *this),
-      scorrimento(stato, *canvas, *ambiente),
-      disegno(stato, *canvas, etichette, immagini, *ambiente, *this) {
+      selezione(stato, owner, *canvas, immagini, pannelloFilo.PctEdit(), scorrimento, *this),
+      scorrimento(stato, owner, *canvas, *ambiente),
+      disegno(stato, *canvas, etichette, immagini, *ambiente, *this),
+      eventi(new Eventi(owner, *canvas, selezione, scorrimento)) {
     canvas->setObjectName(QStringLiteral("PctDraw"));
     canvas->move(0, 0);
     canvas->SetEtichette(&etichette);

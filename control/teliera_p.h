@@ -1,6 +1,7 @@
 #pragma once
 
 #include "disegno.h"
+#include "eventi.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
 #include "scorrimento.h"
@@ -32,6 +33,8 @@ public:
     void NascondiPannelloFilo() override { pannelloFilo.Nascondi(); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void SegnalaUpdate() override;
+    // Grouping comes with its own piece; until then a drag only marks the rows and ends.
+    void Raggruppa(int32_t, int32_t) override {}
 
     Teliera& q;
     std::shared_ptr<Ambiente> ambiente;
@@ -44,6 +47,7 @@ public:
     Selezione selezione;
     Scorrimento scorrimento;
     Disegno disegno;
+    Eventi* eventi;
 };
 
 } // namespace teliera
