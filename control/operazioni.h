@@ -17,6 +17,8 @@ public:
     virtual void MostraPannelloFilo() = 0;
     /// Adds a new empty thread after the current one, redrawing if asked.
     virtual void InserisciDopo(bool ridisegna) = 0;
+    /// Hides the thread edit panel.
+    virtual void NascondiPannelloFilo() = 0;
     /// Fits the scroll ranges and the canvas width to the diagram.
     virtual void AggiornaScrollbar() = 0;
     /// Tells the host that the diagram was redrawn.

@@ -81,6 +81,12 @@ bool VistaTeliera::PannelloGruppoVisibile() const {
 QPoint VistaTeliera::PosizionePannelloGruppo() const {
     return d_->pannelloGruppo.PctGruppo().pos();
 }
+const ShapeRaggruppa& VistaTeliera::Riquadro() const {
+    return d_->scorrimento.ShapeRaggruppa();
+}
+Qt::CursorShape VistaTeliera::Puntatore() const {
+    return d_->canvas->cursor().shape();
+}
 void VistaTeliera::Dipingi(QPainter& painter, const QRect& area) const {
     d_->canvas->Dipingi(painter, area);
 }

@@ -26,10 +26,11 @@ template <typename T, typename F> T Silenzioso(F&& f) noexcept {
 TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
     : q(owner), ambiente(amb ? std::move(amb) : std::make_shared<Ambiente>()),
       canvas(new PctDraw(&owner)), messageBox(MessageBoxQt(&owner)),
-      pannelloFilo(stato, *canvas, *this),
-      selezione(stato, *canvas, immagini, pannelloFilo.PctEdit(), *this),
-      scorrimento(stato, *canvas, *ambiente),
+      pannelloFilo(stato, *canvas, messageBox, *this),
+      selezione(stato, owner, *canvas, immagini, pannelloFilo.PctEdit(), scorrimento, *this),
+      scorrimento(stato, owner, *canvas, *ambiente),
       disegno(stato, *canvas, etichette, immagini, *ambiente, *this),
+      eventi(new Eventi(owner, *canvas, selezione, scorrimento)),
       raggruppamento(stato, *this, messageBox),
       pannelloGruppo(stato, *canvas, etichette, pannelloFilo, *this, messageBox) {
     canvas->setObjectName(QStringLiteral("PctDraw"));

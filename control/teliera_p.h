@@ -1,6 +1,7 @@
 #pragma once
 
 #include "disegno.h"
+#include "eventi.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
 #include "pannello_gruppo.h"
@@ -31,6 +32,7 @@ public:
     void Seleziona(int32_t indice) override { selezione.Seleziona(indice); }
     void MostraPannelloFilo() override;
     void InserisciDopo(bool ridisegna) override { pannelloFilo.InserisciDopo(ridisegna); }
+    void NascondiPannelloFilo() override { pannelloFilo.Nascondi(); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void SegnalaUpdate() override;
     void Raggruppa(int32_t rigaDa, int32_t rigaA) override {
@@ -51,6 +53,7 @@ public:
     Selezione selezione;
     Scorrimento scorrimento;
     Disegno disegno;
+    Eventi* eventi;
     Raggruppamento raggruppamento;
     PannelloGruppo pannelloGruppo;
 };
