@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -80,6 +81,9 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
       pctEdit_(new QWidget(&canvas)), txtFilo_(new QLineEdit(pctEdit_)),
       tbEdit_(new QToolBar(pctEdit_)) {
     pctEdit_->setObjectName(QStringLiteral("PctEdit"));
+    QPalette sfondo = pctEdit_->palette();
+    sfondo.setColor(QPalette::Window, canvas.BackColor());
+    pctEdit_->setPalette(sfondo);
     pctEdit_->setAutoFillBackground(true);
     pctEdit_->hide();
 
@@ -99,7 +103,10 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
     tbEdit_->setFloatable(false);
     // Small enough for every button to fit: QToolBar would hide the last ones in a menu.
     tbEdit_->setIconSize(QSize(immagini_.ImageWidth(), immagini_.ImageHeight()));
+    // No frame around the buttons: the bar fits the panel's height of one text box.
     tbEdit_->setContentsMargins(0, 0, 0, 0);
+    tbEdit_->layout()->setContentsMargins(0, 0, 0, 0);
+    tbEdit_->layout()->setSpacing(0);
     auto aggiungi = [&](const Pulsanti& p) {
         const QString key = QString::fromLatin1(p.key);
         QAction* a =
