@@ -43,6 +43,14 @@ TEST_F(Pannello, TbEditETxtFiloComeIlDisegno) {
     EXPECT_EQ(QFontInfo(Txt().font()).family(), "Liberation Mono")
         << "Courier New, or its metric twin";
 
+    // Laid out as shown: Qt arranges a toolbar's buttons only once it is on screen.
+    t.resize(400, 300);
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    t.SetGruppo(G(1, {F(1, "A")}));
+    Apri(1);
+    QApplication::processEvents();
+
     const QList<QAction*> azioni = Tb().actions();
     ASSERT_EQ(azioni.size(), 5);
     EXPECT_TRUE(azioni[2]->isSeparator());
@@ -70,7 +78,7 @@ TEST_F(Pannello, TbEditETxtFiloComeIlDisegno) {
         // Every button stands on the bar, none in an overflow menu.
         QWidget* pulsante = Tb().widgetForAction(&azione);
         ASSERT_NE(pulsante, nullptr);
-        EXPECT_TRUE(Tb().rect().contains(pulsante->geometry())) << pulsante->geometry().x();
+        EXPECT_TRUE(Tb().rect().contains(pulsante->geometry()));
         EXPECT_EQ(pulsante->focusPolicy(), Qt::NoFocus);
     }
     EXPECT_EQ(Tb().x(), Txt().width()) << "the toolbar stands right of the text box";
