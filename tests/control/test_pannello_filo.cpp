@@ -151,7 +151,13 @@ TEST_F(Pannello, InserimentiEdEliminazioneNelGruppoDellaRiga) {
 
 TEST_F(Pannello, PosizioneDallAltezzaDiRigaMisurata) {
     t.SetGruppo(G(1, {F(1, "A"), F(2, "B"), F(3, "C"), F(4, "A"), F(5, "B"), F(6, "C")}));
-    Apri(5);
+    // A double click in the margin selects the row and opens the panel on it.
+    // As Qt delivers it: press, release, double click, release (QTest sends the third alone).
+    const QPoint margine(10, Centro(5));
+    QTest::mouseClick(&Canvas(), Qt::LeftButton, {}, margine);
+    QTest::mouseDClick(&Canvas(), Qt::LeftButton, {}, margine);
+    QTest::mouseRelease(&Canvas(), Qt::LeftButton, {}, margine);
+    ASSERT_TRUE(v.PannelloFiloVisibile());
     EXPECT_EQ(v.PosizionePannelloFilo(), QPoint(32, 4 * h() - 1));
     EXPECT_EQ(Txt().text(), "5B");
     // The panel follows the current thread.
