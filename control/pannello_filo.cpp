@@ -11,13 +11,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
-
-#include <functional>
 
 namespace teliera {
 
@@ -26,38 +23,6 @@ namespace {
 constexpr int16_t TastoInvio = 13;
 constexpr int16_t TastoSu = 38;
 constexpr int16_t TastoGiu = 40;
-
-/// Hands TxtFilo's key presses to TxtFilo_KeyDown; a key set to 0 there never reaches the box.
-class FiltroTasti : public QObject {
-public:
-    explicit FiltroTasti(std::function<bool(int16_t&, int16_t)> keyDown)
-        : keyDown_(std::move(keyDown)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const auto* tasto = static_cast<QKeyEvent*>(event);
-        int16_t codice = 0;
-        switch (tasto->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            codice = TastoInvio;
-            break;
-        case Qt::Key_Up:
-            codice = TastoSu;
-            break;
-        case Qt::Key_Down:
-            codice = TastoGiu;
-            break;
-        default:
-            return false;
-        }
-        return keyDown_(codice, 0);
-    }
-
-private:
-    std::function<bool(int16_t&, int16_t)> keyDown_;
-};
 
 struct Pulsanti {
     const char* key;
@@ -92,11 +57,6 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
     font.setFamily(QStringLiteral("Courier New"));
     txtFilo_->setFont(font);
     txtFilo_->setGeometry(0, 0, 57, 24);
-    filtroTasti_ = std::make_unique<FiltroTasti>([this](int16_t& codice, int16_t shift) {
-        Protetto("TxtFilo_KeyDown", [&] { TxtFilo_KeyDown(codice, shift); });
-        return codice == 0;
-    });
-    txtFilo_->installEventFilter(filtroTasti_.get());
 
     tbEdit_->setObjectName(QStringLiteral("TbEdit"));
     tbEdit_->setMovable(false);
@@ -130,10 +90,7 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
     pctEdit_->resize(tbEdit_->width() + txtFilo_->width() + 2, 24);
 }
 
-PannelloFilo::~PannelloFilo() {
-    // The widgets belong to the canvas, which may outlive the filter they point to.
-    txtFilo_->removeEventFilter(filtroTasti_.get());
-}
+PannelloFilo::~PannelloFilo() = default;
 
 QAction* PannelloFilo::Pulsante(const QString& key) const {
     return tbEdit_->findChild<QAction*>(key, Qt::FindDirectChildrenOnly);

@@ -71,9 +71,9 @@ public:
     /// The toolbar's click: runs the command of `Button`'s key, read in upper case.
     void TbEdit_ButtonClick(const QAction& Button);
 
-    /// TxtFilo's key down: Up and Down are used up; Enter is used up and saves the entry, then
-    /// moves to the next thread or, at the last one, adds a new empty thread after it. A key
-    /// used up has `KeyCode` set to 0.
+    /// TxtFilo's key down, called by the control's key preview: Up and Down are used up; Enter
+    /// is used up and saves the entry, then moves to the next thread or, at the last one, adds a
+    /// new empty thread after it. A key used up has `KeyCode` set to 0.
     void TxtFilo_KeyDown(int16_t& KeyCode, int16_t Shift);
 
 private:
@@ -89,7 +89,6 @@ private:
     QWidget* pctEdit_;
     QLineEdit* txtFilo_;
     QToolBar* tbEdit_;
-    std::unique_ptr<QObject> filtroTasti_;
     // The thread whose label TxtFilo was last filled with.
     std::weak_ptr<Filo> filoMostrato_;
 };

@@ -12,7 +12,6 @@
 #include <teliera/pct_draw.h>
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -36,20 +35,6 @@ constexpr int AltezzaToolbar = 22;
 constexpr int TastoInvio = 13;
 constexpr int TastoSu = 38;
 constexpr int TastoGiu = 40;
-
-int CodiceTasto(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return TastoInvio;
-    case Qt::Key_Up:
-        return TastoSu;
-    case Qt::Key_Down:
-        return TastoGiu;
-    default:
-        return key;
-    }
-}
 
 QString SenzaSpazi(const std::string& s) {
     const auto inizio = s.find_first_not_of(' ');
@@ -90,8 +75,6 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
     monospazio.setStyleHint(QFont::TypeWriter);
     txtRipetizione_->setFont(monospazio);
     txtDescrizione_->setFont(monospazio);
-    txtRipetizione_->installEventFilter(this);
-    txtDescrizione_->installEventFilter(this);
 
     tbGruppo_->setObjectName(QStringLiteral("TbGruppo"));
     tbGruppo_->setMovable(false);
@@ -321,21 +304,7 @@ bool PannelloGruppo::eventFilter(QObject* oggetto, QEvent* evento) {
             Gestore("LblRipetizione_Click", [&] { LblRipetizione_Click(indice); });
         return true;
     }
-    if (evento->type() != QEvent::KeyPress ||
-        (oggetto != txtRipetizione_ && oggetto != txtDescrizione_))
-        return false;
-    int codice = CodiceTasto(static_cast<QKeyEvent*>(evento)->key());
-    const int tasto = codice;
-    Gestore("TxtRipetizione_KeyDown", [&] {
-        // With the panel shown, the control's own key handling steps between groups.
-        if (tasto == TastoSu || tasto == TastoGiu)
-            PassoGruppo(tasto == TastoSu ? -1 : 1);
-        if (oggetto == txtRipetizione_)
-            TxtRipetizione_KeyDown(codice, 0);
-        else
-            TxtDescrizione_KeyDown(codice, 0);
-    });
-    return codice == 0;
+    return false;
 }
 
 } // namespace teliera

@@ -32,7 +32,10 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
       disegno(stato, *canvas, etichette, immagini, *ambiente, *this),
       eventi(new Eventi(owner, *canvas, selezione, scorrimento)),
       raggruppamento(stato, *this, messageBox),
-      pannelloGruppo(stato, *canvas, etichette, pannelloFilo, *this, messageBox) {
+      pannelloGruppo(stato, *canvas, etichette, pannelloFilo, *this, messageBox),
+      aspetto(owner, stato, *canvas, etichette, pannelloFilo, pannelloGruppo, disegno, *ambiente,
+              *this),
+      tastiera(owner, stato, *canvas, pannelloFilo, pannelloGruppo, *this) {
     canvas->setObjectName(QStringLiteral("PctDraw"));
     canvas->move(0, 0);
     canvas->SetEtichette(&etichette);
@@ -40,7 +43,7 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
     // A font that cannot measure "|" still gives rows one pixel high, never zero.
     stato.AltezzaRiga = std::max(1, round32(canvas->TextHeight()));
     stato.GruppoNota = Gruppo::Nuovo();
-    pannelloGruppo.Disponi();
+    aspetto.DisponiDisegno();
 }
 
 void TelieraPrivata::Disegna() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aspetto.h"
 #include "disegno.h"
 #include "eventi.h"
 #include "operazioni.h"
@@ -9,6 +10,7 @@
 #include "scorrimento.h"
 #include "selezione.h"
 #include "stato.h"
+#include "tastiera.h"
 
 #include <teliera/ambiente.h>
 #include <teliera/il_draw.h>
@@ -56,6 +58,8 @@ public:
     Eventi* eventi;
     Raggruppamento raggruppamento;
     PannelloGruppo pannelloGruppo;
+    Aspetto aspetto;
+    Tastiera tastiera;
 };
 
 } // namespace teliera

@@ -4,6 +4,7 @@
 #include <teliera/tipi.h>
 #include <teliera/vista_teliera.h>
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -13,6 +14,7 @@
 namespace teliera {
 
 class Ambiente;
+class PropertyBag;
 class TelieraPrivata;
 
 /// The note editor control: it holds one note, the root group GruppoNota, shares it with the
@@ -29,6 +31,12 @@ class Teliera : public QWidget {
     Q_PROPERTY(QString Commento READ Commento WRITE SetCommento)
     Q_PROPERTY(QString Disposizione READ Disposizione WRITE SetDisposizione)
     Q_PROPERTY(bool UserMode READ UserMode WRITE SetUserMode)
+    // The appearance, saved with the host's form through WriteProperties.
+    Q_PROPERTY(qint16 Appearance READ Appearance WRITE SetAppearance NOTIFY AppearanceChanged)
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE SetBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(qint16 BorderStyle READ BorderStyle WRITE SetBorderStyle NOTIFY BorderStyleChanged)
+    Q_PROPERTY(QFont Font READ Font WRITE SetFont NOTIFY FontChanged)
+    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE SetForeColor NOTIFY ForeColorChanged)
 
 public:
     /// A control with an empty note, in `ambiente` (the real screen, user mode, when null).
@@ -78,6 +86,41 @@ public:
     /// Sets the ambient user mode.
     void SetUserMode(bool userMode);
 
+    /// The border's look: 0 flat, 1 three-dimensional (sunken).
+    qint16 Appearance() const;
+    /// Sets the border's look; a value other than 0 and 1 raises Errore and changes nothing.
+    void SetAppearance(qint16 New_Appearance);
+
+    /// The background colour as the system's colour number: 0x00BBGGRR (red in the low byte),
+    /// or, with the high bit set, a system colour that the palette resolves.
+    quint32 BackColor() const;
+    /// Sets the background of the diagram, of the thread panel and of the control, and redraws
+    /// the note. A number that names no colour raises Errore and changes nothing.
+    void SetBackColor(quint32 New_BackColor);
+
+    /// The border: 0 none, 1 a single line.
+    qint16 BorderStyle() const;
+    /// Sets the border; a value other than 0 and 1 raises Errore and changes nothing.
+    void SetBorderStyle(qint16 New_BorderStyle);
+
+    /// A copy of the diagram's font: a change goes through SetFont.
+    QFont Font() const;
+    /// Sets the font of the diagram, the repeat labels and both panels: the row height and the
+    /// panels' sizes follow it, and the note is redrawn.
+    void SetFont(const QFont& New_Font);
+
+    /// The colour of the diagram's labels and brackets, as a colour number like BackColor.
+    quint32 ForeColor() const;
+    /// Sets the colour of labels and brackets; it shows from the next redraw. A number that
+    /// names no colour raises Errore and changes nothing.
+    void SetForeColor(quint32 New_ForeColor);
+
+    /// Loads the appearance saved in `PropBag`. A stored value not valid for its property is
+    /// logged and replaced by the property's default; an error of the bag itself is raised.
+    void ReadProperties(const PropertyBag& PropBag);
+    /// Saves the appearance into `PropBag`; a value equal to its default is not stored.
+    void WriteProperties(PropertyBag& PropBag) const;
+
     /// Sends every message of the control through `seam`; null goes back to Qt's modal box.
     void SetMessageBox(MessageBox seam);
 
@@ -93,6 +136,16 @@ public:
 signals:
     /// Emitted once at the end of every full redraw.
     void Update();
+    /// The Appearance changed and must be saved with the form.
+    void AppearanceChanged();
+    /// The BackColor changed and must be saved with the form.
+    void BackColorChanged();
+    /// The BorderStyle changed and must be saved with the form.
+    void BorderStyleChanged();
+    /// The Font changed and must be saved with the form.
+    void FontChanged();
+    /// The ForeColor changed and must be saved with the form.
+    void ForeColorChanged();
 
 private:
     friend class TelieraPrivata;

@@ -13,4 +13,12 @@ QSize Ambiente::DimensioniSchermo() const {
     return QSize(0, 0);
 }
 
+double Ambiente::PuntiPerPollice() const {
+    if (dpi_)
+        return *dpi_;
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        return s->logicalDotsPerInchY();
+    return 96;
+}
+
 } // namespace teliera

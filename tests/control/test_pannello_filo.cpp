@@ -251,7 +251,8 @@ TEST_F(Pannello, TastiUsatiNonRaggiungonoLaCasella) {
     QTest::keyClick(&Txt(), Qt::Key_Return);
     EXPECT_EQ(genitore.tasti, 0);
     EXPECT_EQ(invio.count(), 0);
-    EXPECT_EQ(v.IndiceSelezionato(), 2) << "Enter saved 1A and went on to the next thread";
+    EXPECT_EQ(v.IndiceSelezionato(), 3)
+        << "Down moved to the last thread; Enter saved 2B and added a thread after it";
     QTest::keyClick(&Txt(), Qt::Key_PageUp);
     EXPECT_EQ(genitore.tasti, 1) << "other keys reach the box as they are";
 }

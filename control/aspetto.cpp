@@ -1,0 +1,460 @@
+#include "aspetto.h"
+
+#include "disegno.h"
+#include "operazioni.h"
+#include "pannello_filo.h"
+#include "pannello_gruppo.h"
+#include "stato.h"
+#include "teliera_p.h"
+
+#include <teliera/ambiente.h>
+#include <teliera/colori.h>
+#include <teliera/errore.h>
+#include <teliera/lbl_ripetizione.h>
+#include <teliera/numeri.h>
+#include <teliera/pct_draw.h>
+#include <teliera/property_bag.h>
+#include <teliera/teliera.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QToolBar>
+
+#include <array>
+#include <cmath>
+
+namespace teliera {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcAspetto, "teliera.aspetto")
+
+constexpr uint32_t ColoreDiSistema = 0x80000000;
+
+// The palette role of each system colour index, 0 to 24, in the order of the system's numbers.
+struct RuoloDiSistema {
+    QPalette::ColorGroup gruppo;
+    QPalette::ColorRole ruolo;
+};
+constexpr std::array<RuoloDiSistema, 25> ColoriDiSistema = {{
+    {QPalette::Active, QPalette::Button},          // scroll bars
+    {QPalette::Active, QPalette::Window},          // desktop
+    {QPalette::Active, QPalette::Highlight},       // active title bar
+    {QPalette::Inactive, QPalette::Highlight},     // inactive title bar
+    {QPalette::Active, QPalette::Window},          // menu bar
+    {QPalette::Active, QPalette::Base},            // window background
+    {QPalette::Active, QPalette::Shadow},          // window frame
+    {QPalette::Active, QPalette::WindowText},      // menu text
+    {QPalette::Active, QPalette::Text},            // window text
+    {QPalette::Active, QPalette::HighlightedText}, // title bar text
+    {QPalette::Active, QPalette::Window},          // active border
+    {QPalette::Inactive, QPalette::Window},        // inactive border
+    {QPalette::Active, QPalette::Dark},            // application workspace
+    {QPalette::Active, QPalette::Highlight},       // highlight
+    {QPalette::Active, QPalette::HighlightedText}, // highlighted text
+    {QPalette::Active, QPalette::Button},          // button face
+    {QPalette::Active, QPalette::Mid},             // button shadow
+    {QPalette::Disabled, QPalette::Text},          // grey text
+    {QPalette::Active, QPalette::ButtonText},      // button text
+    {QPalette::Inactive, QPalette::WindowText},    // inactive title bar text
+    {QPalette::Active, QPalette::Light},           // button highlight
+    {QPalette::Active, QPalette::Shadow},          // dark shadow of 3D elements
+    {QPalette::Active, QPalette::Midlight},        // light of 3D elements
+    {QPalette::Active, QPalette::ToolTipText},     // tooltip text
+    {QPalette::Active, QPalette::ToolTipBase},     // tooltip background
+}};
+
+// The colour a valid colour number draws in: a system colour as the palette has it now.
+QColor Risolvi(uint32_t numero, const QPalette& palette) {
+    if (numero & ColoreDiSistema) {
+        const RuoloDiSistema r = ColoriDiSistema.at(numero & ~ColoreDiSistema);
+        return palette.color(r.gruppo, r.ruolo);
+    }
+    return ColoreDaNumero(numero);
+}
+
+[[noreturn]] void ValoreNonValido() {
+    throw Errore("Valore della proprietà non valido");
+}
+
+// A stored whole number, as a number or as the text a settings file gives back.
+std::optional<int64_t> Intero(const QVariant& v) {
+    bool ok = false;
+    const int64_t n = v.typeId() == QMetaType::QString ? v.toString().trimmed().toLongLong(&ok)
+                                                       : v.toLongLong(&ok);
+    if (!ok || v.typeId() == QMetaType::Bool)
+        return std::nullopt;
+    return n;
+}
+
+std::optional<int16_t> ZeroOUno(const QVariant& v) {
+    const auto n = Intero(v);
+    if (!n || (*n != 0 && *n != 1))
+        return std::nullopt;
+    return static_cast<int16_t>(*n);
+}
+
+// A colour number; a negative 32-bit number is the same bits read signed.
+std::optional<uint32_t> NumeroColore(const QVariant& v) {
+    const auto n = Intero(v);
+    if (!n || *n < INT32_MIN || *n > int64_t(UINT32_MAX))
+        return std::nullopt;
+    const auto numero = static_cast<uint32_t>(*n);
+    if (!Aspetto::NumeroColoreValido(numero))
+        return std::nullopt;
+    return numero;
+}
+
+std::optional<bool> Booleano(const QVariant& v) {
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    const QString t = v.toString().trimmed().toLower();
+    if (t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("-1"))
+        return true;
+    if (t == QLatin1String("false") || t == QLatin1String("0"))
+        return false;
+    return std::nullopt;
+}
+
+std::optional<double> Reale(const QVariant& v) {
+    bool ok = false;
+    const double d =
+        v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
+    if (!ok || v.typeId() == QMetaType::Bool || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+// The value of `chiave` in the bag, converted; the default, after one warning, when what is
+// stored is not valid for it.
+template <typename T, typename Converti>
+T Leggi(const PropertyBag& bag, const char* chiave, const QVariant& predefinito,
+        const T& valorePredefinito, Converti converti) {
+    const QVariant letto = bag.ReadProperty(QLatin1String(chiave), predefinito);
+    if (const std::optional<T> valore = converti(letto))
+        return *valore;
+    qCWarning(lcAspetto, "\"%s\": il valore salvato \"%s\" non è valido, si usa il predefinito",
+              chiave, qPrintable(letto.toString()));
+    return valorePredefinito;
+}
+
+} // namespace
+
+Aspetto::Aspetto(Teliera& controllo, Stato& stato, PctDraw& canvas, LblRipetizione& etichette,
+                 PannelloFilo& pannelloFilo, PannelloGruppo& pannelloGruppo, Disegno& disegno,
+                 const Ambiente& ambiente, Operazioni& operazioni)
+    : QObject(nullptr), q_(controllo), s_(stato), canvas_(canvas), etichette_(etichette),
+      pannelloFilo_(pannelloFilo), pannelloGruppo_(pannelloGruppo), disegno_(disegno),
+      ambiente_(ambiente), op_(operazioni), pctGruppo_(&pannelloGruppo.PctGruppo()),
+      lblPreRipetizione_(pctGruppo_->findChild<QLabel*>("LblPreRipetizione")),
+      txtRipetizione_(pctGruppo_->findChild<QLineEdit*>("TxtRipetizione")),
+      txtDescrizione_(pctGruppo_->findChild<QLineEdit*>("TxtDescrizione")),
+      tbGruppo_(pctGruppo_->findChild<QToolBar*>("TbGruppo")), cornice_(new QFrame(&controllo)) {
+    cornice_->setObjectName(QStringLiteral("Cornice"));
+    // Only the border is painted; mouse and focus go to what lies under it.
+    cornice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cornice_->setFocusPolicy(Qt::NoFocus);
+    cornice_->setGeometry(controllo.rect());
+    cornice_->raise();
+    controllo.installEventFilter(this);
+    ApplicaCornice();
+    ApplicaColori();
+}
+
+bool Aspetto::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto != &q_)
+        return false;
+    if (evento->type() == QEvent::Resize) {
+        cornice_->setGeometry(q_.rect());
+    } else if (evento->type() == QEvent::Paint) {
+        // The control's own surface, where no part covers it. Painted here rather than through
+        // the palette, which every part of the control would inherit.
+        QPainter painter(&q_);
+        painter.fillRect(static_cast<QPaintEvent*>(evento)->rect(), sfondo_);
+    } else if (evento->type() == QEvent::ApplicationPaletteChange) {
+        // System colours follow the palette; the numbers stay.
+        ApplicaColori();
+    }
+    return false;
+}
+
+int Aspetto::Scala(int pixel) const {
+    return round32(pixel * ambiente_.PuntiPerPollice() / 96.0);
+}
+
+bool Aspetto::NumeroColoreValido(uint32_t numero) {
+    if (numero & ColoreDiSistema)
+        return (numero & ~ColoreDiSistema) < ColoriDiSistema.size();
+    return numero <= 0xFFFFFF;
+}
+
+void Aspetto::ApplicaColori() {
+    const QPalette sistema = QApplication::palette(&q_);
+    const QColor sfondo = Risolvi(backColor_, sistema);
+    canvas_.SetBackColor(sfondo);
+    canvas_.SetForeColor(Risolvi(foreColor_, sistema));
+    QWidget& pctEdit = pannelloFilo_.PctEdit();
+    QPalette p = pctEdit.palette();
+    p.setColor(QPalette::Window, sfondo);
+    pctEdit.setPalette(p);
+    pctEdit.setAutoFillBackground(true);
+    sfondo_ = sfondo;
+    q_.update();
+}
+
+void Aspetto::ApplicaCornice() {
+    if (borderStyle_ == 0) {
+        cornice_->setFrameStyle(QFrame::NoFrame);
+        cornice_->hide();
+        return;
+    }
+    if (appearance_ == 1) {
+        // Sunken two pixels deep, as a three-dimensional control's edge.
+        cornice_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    } else {
+        cornice_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        cornice_->setLineWidth(1);
+    }
+    cornice_->show();
+}
+
+void Aspetto::SetAppearance(int16_t New_Appearance) {
+    if (New_Appearance != 0 && New_Appearance != 1)
+        ValoreNonValido();
+    appearance_ = New_Appearance;
+    ApplicaCornice();
+    ApplicaColori();
+    emit q_.AppearanceChanged();
+}
+
+void Aspetto::SetBackColor(uint32_t New_BackColor) {
+    if (!NumeroColoreValido(New_BackColor))
+        ValoreNonValido();
+    backColor_ = New_BackColor;
+    ApplicaColori();
+    // A new background erases the picture, as on the canvas of the original toolkit.
+    canvas_.Cls();
+    emit q_.BackColorChanged();
+    op_.Disegna();
+}
+
+void Aspetto::SetBorderStyle(int16_t New_BorderStyle) {
+    if (New_BorderStyle != 0 && New_BorderStyle != 1)
+        ValoreNonValido();
+    borderStyle_ = New_BorderStyle;
+    ApplicaCornice();
+    emit q_.BorderStyleChanged();
+}
+
+void Aspetto::SetForeColor(uint32_t New_ForeColor) {
+    if (!NumeroColoreValido(New_ForeColor))
+        ValoreNonValido();
+    foreColor_ = New_ForeColor;
+    ApplicaColori();
+    emit q_.ForeColorChanged();
+}
+
+QFont Aspetto::Font() const {
+    return canvas_.Font();
+}
+
+void Aspetto::SetFont(const QFont& New_Font) {
+    QLineEdit& txtFilo = pannelloFilo_.TxtFilo();
+    QToolBar& tbEdit = pannelloFilo_.TbEdit();
+    QWidget& pctEdit = pannelloFilo_.PctEdit();
+
+    canvas_.SetFont(New_Font);
+    etichette_.SetFont(New_Font);
+    txtFilo.setFont(New_Font);
+
+    txtFilo.resize(round32(canvas_.TextWidth(QStringLiteral("99W"))),
+                   round32(canvas_.TextHeight()));
+    pctEdit.resize(tbEdit.width() + txtFilo.width() + 2, pctEdit.height());
+    tbEdit.move(txtFilo.width(), tbEdit.y());
+
+    // A font too small to measure would give rows no height, which drawing, the mouse and
+    // scrolling divide by.
+    const int16_t h = std::max<int16_t>(1, round16(canvas_.TextHeight()));
+    s_.AltezzaRiga = h;
+    pctGruppo_->resize(pctGruppo_->width(), checked16(2 * int64_t(h) + 1));
+
+    lblPreRipetizione_->setFont(New_Font);
+    txtRipetizione_->setFont(New_Font);
+    txtDescrizione_->setFont(New_Font);
+
+    // The label sizes itself to its caption.
+    const QFontMetricsF fm(New_Font);
+    lblPreRipetizione_->resize(
+        static_cast<int>(std::ceil(fm.horizontalAdvance(lblPreRipetizione_->text()))),
+        round32(fm.height()));
+    const int left = lblPreRipetizione_->width();
+    txtRipetizione_->setGeometry(left, txtRipetizione_->y(), tbGruppo_->x() - left, h);
+    txtDescrizione_->setGeometry(txtDescrizione_->x(), h + 1, txtDescrizione_->width(), h);
+    pctGruppo_->move(pctGruppo_->x(), checked16(3 * int64_t(h)));
+
+    emit q_.FontChanged();
+    op_.Disegna();
+    if (!ambiente_.UserMode())
+        disegno_.DisegnaGriglia();
+}
+
+void Aspetto::DisponiDisegno() {
+    QWidget& pctEdit = pannelloFilo_.PctEdit();
+    QLineEdit& txtFilo = pannelloFilo_.TxtFilo();
+    QToolBar& tbEdit = pannelloFilo_.TbEdit();
+    txtFilo.setGeometry(0, 0, Scala(57), Scala(24));
+    // The toolbar keeps the width its buttons need, right of the text box, and the panel
+    // holds both.
+    tbEdit.move(txtFilo.width(), 0);
+    pctEdit.setGeometry(Scala(48), Scala(4), tbEdit.width() + txtFilo.width() + 2, Scala(24));
+
+    pctGruppo_->setGeometry(Scala(48), Scala(92), Scala(230), Scala(50));
+    lblPreRipetizione_->setGeometry(0, 0, Scala(6), Scala(13));
+    txtRipetizione_->setGeometry(Scala(16), 0, Scala(46), Scala(24));
+    txtDescrizione_->setGeometry(0, Scala(24), Scala(228), Scala(24));
+    tbGruppo_->setGeometry(Scala(182), 0, Scala(46), Scala(22));
+}
+
+QFont Aspetto::FontAmbiente() {
+    return QGuiApplication::font();
+}
+
+QVariantMap Aspetto::AttributiFont(const QFont& font) {
+    const double punti = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    const bool simboli =
+        QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::Symbol);
+    return {
+        {QStringLiteral("Name"), font.family()},
+        {QStringLiteral("Size"), punti},
+        {QStringLiteral("Bold"), font.bold()},
+        {QStringLiteral("Italic"), font.italic()},
+        {QStringLiteral("Underline"), font.underline()},
+        {QStringLiteral("Strikethrough"), font.strikeOut()},
+        {QStringLiteral("Weight"), static_cast<int>(font.weight())},
+        {QStringLiteral("Charset"), simboli ? 2 : 0},
+    };
+}
+
+std::optional<QFont> Aspetto::FontDaAttributi(const QVariant& attributi, const QFont& base) {
+    if (attributi.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const QVariantMap a = attributi.toMap();
+    QFont f = base;
+    if (a.contains(QStringLiteral("Name"))) {
+        const QString nome = a.value(QStringLiteral("Name")).toString().trimmed();
+        if (nome.isEmpty())
+            return std::nullopt;
+        f.setFamily(nome);
+    }
+    if (a.contains(QStringLiteral("Size"))) {
+        const auto punti = Reale(a.value(QStringLiteral("Size")));
+        if (!punti || *punti <= 0 || *punti > 2048)
+            return std::nullopt;
+        f.setPointSizeF(*punti);
+    }
+    if (a.contains(QStringLiteral("Weight"))) {
+        const auto peso = Intero(a.value(QStringLiteral("Weight")));
+        if (!peso || *peso < 1 || *peso > 1000)
+            return std::nullopt;
+        f.setWeight(static_cast<QFont::Weight>(*peso));
+    }
+    if (a.contains(QStringLiteral("Charset"))) {
+        const auto insieme = Intero(a.value(QStringLiteral("Charset")));
+        if (!insieme || *insieme < 0 || *insieme > 255)
+            return std::nullopt;
+    }
+    const struct {
+        const char* nome;
+        void (QFont::*imposta)(bool);
+    } interruttori[] = {{"Italic", &QFont::setItalic},
+                        {"Underline", &QFont::setUnderline},
+                        {"Strikethrough", &QFont::setStrikeOut}};
+    for (const auto& i : interruttori) {
+        const QString nome = QLatin1String(i.nome);
+        if (!a.contains(nome))
+            continue;
+        const auto valore = Booleano(a.value(nome));
+        if (!valore)
+            return std::nullopt;
+        (f.*i.imposta)(*valore);
+    }
+    if (a.contains(QStringLiteral("Bold"))) {
+        const auto grassetto = Booleano(a.value(QStringLiteral("Bold")));
+        if (!grassetto)
+            return std::nullopt;
+        // Bold only where it disagrees with the weight, which it would otherwise round to 700.
+        if (*grassetto != f.bold())
+            f.setBold(*grassetto);
+    }
+    return f;
+}
+
+void Aspetto::WriteProperties(PropertyBag& PropBag) const {
+    PropBag.WriteProperty(QStringLiteral("Appearance"), int(appearance_), 1);
+    PropBag.WriteProperty(QStringLiteral("BackColor"), backColor_, 0xFFFFFFu);
+    PropBag.WriteProperty(QStringLiteral("BorderStyle"), int(borderStyle_), 1);
+    PropBag.WriteProperty(QStringLiteral("Font"), AttributiFont(Font()),
+                          AttributiFont(FontAmbiente()));
+    PropBag.WriteProperty(QStringLiteral("ForeColor"), foreColor_, 0u);
+}
+
+void Aspetto::ReadProperties(const PropertyBag& PropBag) {
+    SetAppearance(Leggi<int16_t>(PropBag, "Appearance", 1, 1, ZeroOUno));
+    SetBackColor(Leggi<uint32_t>(PropBag, "BackColor", 0xFFFFFFu, 0xFFFFFFu, NumeroColore));
+    SetBorderStyle(Leggi<int16_t>(PropBag, "BorderStyle", 1, 1, ZeroOUno));
+    const QFont ambiente = FontAmbiente();
+    SetFont(Leggi<QFont>(PropBag, "Font", AttributiFont(ambiente), ambiente,
+                         [&](const QVariant& v) { return FontDaAttributi(v, ambiente); }));
+    SetForeColor(Leggi<uint32_t>(PropBag, "ForeColor", 0u, 0u, NumeroColore));
+}
+
+// The appearance face of the control.
+
+qint16 Teliera::Appearance() const {
+    return d_->aspetto.Appearance();
+}
+void Teliera::SetAppearance(qint16 New_Appearance) {
+    d_->aspetto.SetAppearance(New_Appearance);
+}
+quint32 Teliera::BackColor() const {
+    return d_->aspetto.BackColor();
+}
+void Teliera::SetBackColor(quint32 New_BackColor) {
+    d_->aspetto.SetBackColor(New_BackColor);
+}
+qint16 Teliera::BorderStyle() const {
+    return d_->aspetto.BorderStyle();
+}
+void Teliera::SetBorderStyle(qint16 New_BorderStyle) {
+    d_->aspetto.SetBorderStyle(New_BorderStyle);
+}
+QFont Teliera::Font() const {
+    return d_->aspetto.Font();
+}
+void Teliera::SetFont(const QFont& New_Font) {
+    d_->aspetto.SetFont(New_Font);
+}
+quint32 Teliera::ForeColor() const {
+    return d_->aspetto.ForeColor();
+}
+void Teliera::SetForeColor(quint32 New_ForeColor) {
+    d_->aspetto.SetForeColor(New_ForeColor);
+}
+void Teliera::ReadProperties(const PropertyBag& PropBag) {
+    d_->aspetto.ReadProperties(PropBag);
+}
+void Teliera::WriteProperties(PropertyBag& PropBag) const {
+    d_->aspetto.WriteProperties(PropBag);
+}
+
+} // namespace teliera

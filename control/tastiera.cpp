@@ -1,0 +1,230 @@
+#include "tastiera.h"
+
+#include "eventi.h"
+#include "operazioni.h"
+#include "pannello_filo.h"
+#include "pannello_gruppo.h"
+#include "stato.h"
+
+#include <teliera/filo.h>
+#include <teliera/pct_draw.h>
+
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace teliera {
+
+namespace {
+
+constexpr int16_t TastoInvio = 13;
+constexpr int16_t TastoEsc = 27;
+constexpr int16_t TastoPagSu = 33;
+constexpr int16_t TastoPagGiu = 34;
+constexpr int16_t TastoFine = 35;
+constexpr int16_t TastoInizio = 36;
+constexpr int16_t TastoSu = 38;
+constexpr int16_t TastoGiu = 40;
+constexpr int16_t TastoCanc = 46;
+
+// Key state of the handlers: 1 Shift, 2 Ctrl, 4 Alt.
+int16_t Maiuscole(Qt::KeyboardModifiers m) {
+    return static_cast<int16_t>((m & Qt::ShiftModifier ? 1 : 0) |
+                                (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
+}
+
+// The character a key types: its text, or for Enter and Escape their own character even where
+// the platform gives the key no text.
+int16_t Carattere(const QKeyEvent& tasto) {
+    const QString testo = tasto.text();
+    if (testo.size() == 1 && testo[0].unicode() < 0x8000)
+        return static_cast<int16_t>(testo[0].unicode());
+    if (testo.isEmpty() && tasto.key() == Qt::Key_Escape)
+        return TastoEsc;
+    if (testo.isEmpty() && (tasto.key() == Qt::Key_Return || tasto.key() == Qt::Key_Enter))
+        return TastoInvio;
+    return 0;
+}
+
+} // namespace
+
+Tastiera::Tastiera(QWidget& controllo, Stato& stato, PctDraw& canvas, PannelloFilo& pannelloFilo,
+                   PannelloGruppo& pannelloGruppo, Operazioni& operazioni)
+    : s_(stato), canvas_(canvas), pannelloFilo_(pannelloFilo), pannelloGruppo_(pannelloGruppo),
+      op_(operazioni),
+      txtRipetizione_(pannelloGruppo.PctGruppo().findChild<QLineEdit*>("TxtRipetizione")),
+      txtDescrizione_(pannelloGruppo.PctGruppo().findChild<QLineEdit*>("TxtDescrizione")) {
+    Osserva(&controllo);
+}
+
+int16_t Tastiera::CodiceTasto(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TastoInvio;
+    case Qt::Key_Escape:
+        return TastoEsc;
+    case Qt::Key_PageUp:
+        return TastoPagSu;
+    case Qt::Key_PageDown:
+        return TastoPagGiu;
+    case Qt::Key_End:
+        return TastoFine;
+    case Qt::Key_Home:
+        return TastoInizio;
+    case Qt::Key_Up:
+        return TastoSu;
+    case Qt::Key_Down:
+        return TastoGiu;
+    case Qt::Key_Delete:
+        return TastoCanc;
+    default:
+        return 0;
+    }
+}
+
+void Tastiera::Osserva(QObject* oggetto) {
+    if (!oggetto || !oggetto->isWidgetType())
+        return;
+    oggetto->installEventFilter(this);
+    for (QWidget* figlio : oggetto->findChildren<QWidget*>())
+        figlio->installEventFilter(this);
+}
+
+bool Tastiera::eventFilter(QObject* oggetto, QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+        // Toolbars and line edits make some of their widgets late: each is watched as it comes.
+        Osserva(static_cast<QChildEvent*>(evento)->child());
+        return false;
+    case QEvent::KeyPress:
+        return Tasto(oggetto, evento);
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyRelease:
+        // A new key is on its way: the next press is a first look, wherever it lands.
+        inViaggio_ = nullptr;
+        prossimo_ = nullptr;
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool Tastiera::Tasto(QObject* oggetto, QEvent* evento) {
+    const auto* widget = qobject_cast<QWidget*>(oggetto);
+    if (evento == inViaggio_ && oggetto == prossimo_) {
+        // Left alone by the widget below, the key goes on to this one's parent: seen already.
+        prossimo_ = widget ? widget->parentWidget() : nullptr;
+        return false;
+    }
+    inViaggio_ = evento;
+    prossimo_ = widget ? widget->parentWidget() : nullptr;
+
+    const auto& tasto = *static_cast<QKeyEvent*>(evento);
+    const int16_t Shift = Maiuscole(tasto.modifiers());
+    bool usato = false;
+    int16_t KeyCode = CodiceTasto(tasto.key());
+    if (KeyCode != 0) {
+        Protetto("Teliera_KeyDown", [&] { Teliera_KeyDown(KeyCode, Shift); });
+        // Then the key down of the text box that got the key, as it would follow the preview.
+        if (KeyCode != 0 && oggetto == &pannelloFilo_.TxtFilo())
+            Protetto("TxtFilo_KeyDown", [&] { pannelloFilo_.TxtFilo_KeyDown(KeyCode, Shift); });
+        if (KeyCode != 0 && (oggetto == txtRipetizione_ || oggetto == txtDescrizione_)) {
+            int codice = KeyCode;
+            Protetto("TxtRipetizione_KeyDown", [&] {
+                if (oggetto == txtRipetizione_)
+                    pannelloGruppo_.TxtRipetizione_KeyDown(codice, Shift);
+                else
+                    pannelloGruppo_.TxtDescrizione_KeyDown(codice, Shift);
+            });
+            KeyCode = static_cast<int16_t>(codice);
+        }
+        usato = KeyCode == 0;
+    }
+    int16_t KeyAscii = Carattere(tasto);
+    if (KeyAscii != 0) {
+        Teliera_KeyPress(KeyAscii);
+        usato = usato || KeyAscii == 0;
+    }
+    return usato;
+}
+
+void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t Shift) {
+    const bool gruppo = !pannelloGruppo_.PctGruppo().isHidden();
+    const bool filo = !pannelloFilo_.PctEdit().isHidden();
+    const int32_t indice = s_.IndiceSelezionato;
+    const int32_t conteggio = s_.ConteggioFili;
+    switch (KeyCode) {
+    case TastoSu:
+        if (gruppo)
+            pannelloGruppo_.PassoGruppo(-1);
+        else if (indice > 1)
+            op_.Seleziona(indice - 1);
+        break;
+    case TastoGiu:
+        if (gruppo)
+            pannelloGruppo_.PassoGruppo(1);
+        else if (indice < conteggio)
+            op_.Seleziona(indice + 1);
+        break;
+    case TastoInizio:
+        if (!gruppo && !filo && conteggio > 0)
+            op_.Seleziona(1);
+        break;
+    case TastoFine:
+        if (!gruppo && !filo && conteggio > 0)
+            op_.Seleziona(conteggio);
+        break;
+    case TastoPagSu:
+        if (!gruppo)
+            op_.Seleziona(std::max(indice - 5, 1));
+        break;
+    case TastoPagGiu:
+        if (!gruppo)
+            op_.Seleziona(std::min(indice + 5, conteggio));
+        break;
+    case TastoInvio:
+        KeyCode = 0;
+        if (gruppo) {
+            int codice = TastoInvio;
+            pannelloGruppo_.TxtRipetizione_KeyDown(codice, Shift);
+        } else if (filo) {
+            int16_t codice = TastoInvio;
+            pannelloFilo_.TxtFilo_KeyDown(codice, Shift);
+        } else {
+            op_.MostraPannelloFilo();
+        }
+        break;
+    case TastoEsc:
+        if (filo) {
+            // A new, unfilled entry alone in the note keeps its panel: there is nothing else to
+            // edit.
+            const bool nuova = conteggio == 1 && s_.TabellaFili.size() > 1 &&
+                               s_.TabellaFili[1].Filo &&
+                               s_.TabellaFili[1].Filo->Etichetta().empty();
+            if (!nuova)
+                pannelloFilo_.Nascondi();
+        } else if (gruppo) {
+            pannelloGruppo_.Nascondi();
+        }
+        canvas_.update();
+        break;
+    case TastoCanc:
+        if (!gruppo && !filo)
+            pannelloFilo_.EliminaSelezionato(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void Tastiera::Teliera_KeyPress(int16_t& KeyAscii) {
+    if (KeyAscii == TastoInvio || KeyAscii == TastoEsc)
+        KeyAscii = 0;
+}
+
+} // namespace teliera

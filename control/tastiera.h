@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+
+class QWidget;
+
+namespace teliera {
+
+class Operazioni;
+class PannelloFilo;
+class PannelloGruppo;
+class PctDraw;
+struct Stato;
+
+/// Key preview: one event filter on the control and on every widget inside it gives the
+/// control the first look at each key pressed there, whichever part has the focus. The
+/// control's own handling runs first, then the handler of the panel's text box that got the
+/// key; a key either of them uses up never reaches the widget. A key the widget leaves alone
+/// travels up through its parents, and is not looked at again on the way.
+class Tastiera : public QObject {
+public:
+    /// Watches `controllo` and everything inside it, now and added later.
+    Tastiera(QWidget& controllo, Stato& stato, PctDraw& canvas, PannelloFilo& pannelloFilo,
+             PannelloGruppo& pannelloGruppo, Operazioni& operazioni);
+
+    /// The control's key down: the arrow and paging keys move the current thread or, with the
+    /// group panel shown, step from group to group; Enter opens or saves a panel; Escape closes
+    /// one; Delete deletes the current thread. `KeyCode` is 0 for a key used up. The
+    /// modifiers in `Shift` change nothing.
+    void Teliera_KeyDown(int16_t& KeyCode, int16_t Shift);
+
+    /// The control's typed character: those of Enter (13) and Escape (27) are used up, set to 0,
+    /// so that no text box takes them.
+    static void Teliera_KeyPress(int16_t& KeyAscii);
+
+    /// The code of the key table for Qt's `key`; 0 for a key the control does not handle.
+    static int16_t CodiceTasto(int key);
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void Osserva(QObject* oggetto);
+    bool Tasto(QObject* oggetto, QEvent* evento);
+
+    Stato& s_;
+    PctDraw& canvas_;
+    PannelloFilo& pannelloFilo_;
+    PannelloGruppo& pannelloGruppo_;
+    Operazioni& op_;
+    QWidget* txtRipetizione_;
+    QWidget* txtDescrizione_;
+    // The key on its way up from the widget that got it, and the parent it goes to next.
+    const QEvent* inViaggio_ = nullptr;
+    const QObject* prossimo_ = nullptr;
+};
+
+} // namespace teliera

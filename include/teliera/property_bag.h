@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+class QSettings;
+
+namespace teliera {
+
+/// Where a host keeps the saved properties of a control: values by key, each read with a
+/// default and written with one. A value is a number, a Boolean, a text, or a map of such
+/// values under names (a font, kept as its separate attributes).
+class PropertyBag {
+public:
+    virtual ~PropertyBag() = default;
+
+    /// The value stored under `Name`, or `DefaultValue` when none is.
+    virtual QVariant ReadProperty(const QString& Name, const QVariant& DefaultValue) const = 0;
+
+    /// Stores `Value` under `Name`. A value equal to `DefaultValue` is not stored: the key is
+    /// left without a value, so that reading gives the default again.
+    virtual void WriteProperty(const QString& Name, const QVariant& Value,
+                               const QVariant& DefaultValue) = 0;
+
+protected:
+    PropertyBag() = default;
+    PropertyBag(const PropertyBag&) = default;
+    PropertyBag& operator=(const PropertyBag&) = default;
+};
+
+/// A property bag that keeps its values in memory, as they were written.
+class MemoryPropertyBag : public PropertyBag {
+public:
+    QVariant ReadProperty(const QString& Name, const QVariant& DefaultValue) const override;
+    void WriteProperty(const QString& Name, const QVariant& Value,
+                       const QVariant& DefaultValue) override;
+
+    /// Every value stored, by key.
+    const QMap<QString, QVariant>& Valori() const { return valori_; }
+
+    /// Stores `Value` under `Name` as a host or a hand-edited file might, default or not.
+    void Imposta(const QString& Name, const QVariant& Value) { valori_.insert(Name, Value); }
+
+private:
+    QMap<QString, QVariant> valori_;
+};
+
+/// A property bag over the host's QSettings, under its current group. A map is written as a
+/// group of its own keys, so that a settings file stays readable by a person; read back, every
+/// value is the text the file holds. A settings file that cannot be read or written raises
+/// Errore.
+class SettingsPropertyBag : public PropertyBag {
+public:
+    /// A bag over `settings`, which must outlive it.
+    explicit SettingsPropertyBag(QSettings& settings) : settings_(settings) {}
+
+    QVariant ReadProperty(const QString& Name, const QVariant& DefaultValue) const override;
+    void WriteProperty(const QString& Name, const QVariant& Value,
+                       const QVariant& DefaultValue) override;
+
+private:
+    void Verifica() const;
+
+    QSettings& settings_;
+};
+
+} // namespace teliera
