@@ -1,7 +1,9 @@
 #include "pannello_gruppo.h"
 
+#include "eventi.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
+#include "selezione.h"
 #include "stato.h"
 
 #include <teliera/errore.h>
@@ -12,15 +14,14 @@
 #include <teliera/pct_draw.h>
 
 #include <QAction>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QToolBar>
 #include <QWidget>
-
-#include <exception>
 
 namespace teliera {
 
@@ -58,17 +59,6 @@ QString SenzaSpazi(const std::string& s) {
     return QString::fromStdString(s.substr(inizio, s.find_last_not_of(' ') - inizio + 1));
 }
 
-// An exception that left a Qt event handler would end the program: log it instead.
-template <typename F> void Gestore(const char* nome, F&& f) noexcept {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        qWarning("%s: %s", nome, e.what());
-    } catch (...) {
-        qWarning("%s: errore", nome);
-    }
-}
-
 } // namespace
 
 PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizione& etichette,
@@ -97,8 +87,11 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
     tbGruppo_->setMovable(false);
     tbGruppo_->setFloatable(false);
     // Small enough that both buttons fit: QToolBar would move the last into an overflow menu.
-    tbGruppo_->setIconSize(QSize(14, 14));
+    tbGruppo_->setIconSize(QSize(immagini_.ImageWidth(), immagini_.ImageHeight()));
     tbGruppo_->setContentsMargins(0, 0, 0, 0);
+    // Two buttons in the design's 46 pixels: no room for the style's paddings and spacing.
+    tbGruppo_->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"
+                                            "QToolButton { padding: 1px; margin: 0px; }"));
     const struct {
         const char* key;
         const char* tooltip;
@@ -106,13 +99,14 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
                    {"DELETE", "Annulla il raggruppamento di fili"}};
     for (const auto& b : bottoni) {
         const QString key = QString::fromLatin1(b.key);
-        QAction* azione = tbGruppo_->addAction(key);
+        QAction* azione =
+            tbGruppo_->addAction(QIcon(QPixmap::fromImage(immagini_.ListImages(key))), QString());
         azione->setObjectName(key);
         azione->setToolTip(QString::fromUtf8(b.tooltip));
         if (QWidget* bottone = tbGruppo_->widgetForAction(azione))
             bottone->setFocusPolicy(Qt::NoFocus);
         QObject::connect(azione, &QAction::triggered, this, [this, key] {
-            Gestore("TbGruppo_ButtonClick", [&] { TbGruppo_ButtonClick(key); });
+            Protetto("TbGruppo_ButtonClick", [&] { TbGruppo_ButtonClick(key); });
         });
     }
     pctGruppo_->hide();
@@ -197,7 +191,7 @@ bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
     if (r < 1)
         Salta([&] {
             const GruppoPtr padre = g->Padre();
-            const int32_t pos = padre ? Posizione(*padre, g) : 0;
+            const int32_t pos = PosizioneInGruppo(g);
             // A dissolution that cannot be done whole leaves the group as it was.
             if (pos == 0 || !padre->Sciogli(static_cast<std::size_t>(pos)))
                 g->SetRipetizione(prima);
@@ -318,7 +312,7 @@ bool PannelloGruppo::eventFilter(QObject* oggetto, QEvent* evento) {
             return false;
         pressioneEtichetta_ = true;
         if (tipo == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
-            Gestore("LblRipetizione_Click", [&] { LblRipetizione_Click(indice); });
+            Protetto("LblRipetizione_Click", [&] { LblRipetizione_Click(indice); });
         return true;
     }
     if (evento->type() != QEvent::KeyPress ||
@@ -326,7 +320,7 @@ bool PannelloGruppo::eventFilter(QObject* oggetto, QEvent* evento) {
         return false;
     int codice = CodiceTasto(static_cast<QKeyEvent*>(evento)->key());
     const int tasto = codice;
-    Gestore("TxtRipetizione_KeyDown", [&] {
+    Protetto("TxtRipetizione_KeyDown", [&] {
         // With the panel shown, the control's own key handling steps between groups.
         if (tasto == TastoSu || tasto == TastoGiu)
             PassoGruppo(tasto == TastoSu ? -1 : 1);

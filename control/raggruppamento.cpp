@@ -3,8 +3,10 @@
 #include "operazioni.h"
 #include "stato.h"
 
+#include <teliera/colori.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
+#include <teliera/shape_raggruppa.h>
 
 #include <algorithm>
 #include <unordered_set>
@@ -62,8 +64,9 @@ int32_t Posizione(const Gruppo& padre, const Elemento& elemento) {
     return 0;
 }
 
-Raggruppamento::Raggruppamento(Stato& stato, Operazioni& operazioni, const MessageBox& messageBox)
-    : s_(stato), op_(operazioni), messageBox_(messageBox) {}
+Raggruppamento::Raggruppamento(Stato& stato, ShapeRaggruppa& riquadro, Operazioni& operazioni,
+                               const MessageBox& messageBox)
+    : s_(stato), riquadro_(riquadro), op_(operazioni), messageBox_(messageBox) {}
 
 std::vector<Elemento> Raggruppamento::Catena(int32_t riga) const {
     const VoceFilo& voce = s_.TabellaFili.at(static_cast<std::size_t>(riga));
@@ -106,8 +109,16 @@ void Raggruppamento::Raggruppa(int32_t rigaDa, int32_t rigaA) {
         valida = valida && pInizio > 0 && pFine >= pInizio;
     }
     if (!valida) {
-        messageBox_(
-            Messaggio{QStringLiteral("Selezione non valida"), QMessageBox::Warning, Titolo()});
+        // The band turns red while the refusal is shown.
+        riquadro_.SetBorderColor(ColoreDaNumero(255));
+        try {
+            messageBox_(
+                Messaggio{QStringLiteral("Selezione non valida"), QMessageBox::Warning, Titolo()});
+        } catch (...) {
+            riquadro_.SetBorderColor(riquadro_.FillColor());
+            throw;
+        }
+        riquadro_.SetBorderColor(riquadro_.FillColor());
         return;
     }
     if (pInizio == 1 && static_cast<std::size_t>(pFine) == comune->Dimensione() &&

@@ -29,6 +29,13 @@ TEST_F(PannelloGruppo, SiApreSullEtichettaCliccataConIValoriDelGruppo) {
     // The press was the label's: the canvas made no row current.
     EXPECT_EQ(v.IndiceSelezionato(), 1);
 
+    // Both buttons fit the toolbar: none is put away in an overflow menu.
+    t.show();
+    auto* tb = t.findChild<QToolBar*>("TbGruppo");
+    for (QAction* a : tb->actions()) {
+        EXPECT_TRUE(tb->widgetForAction(a)->isVisible()) << a->objectName().toStdString();
+        EXPECT_FALSE(a->toolTip().isEmpty());
+    }
     Clic(LabelDi(uno));
     EXPECT_EQ(txtRipetizione->text(), "");
     EXPECT_EQ(txtDescrizione->text(), "");
