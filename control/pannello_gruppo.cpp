@@ -14,6 +14,7 @@
 #include <teliera/pct_draw.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -294,7 +295,11 @@ void PannelloGruppo::Verifica() {
 }
 
 void PannelloGruppo::Nascondi() {
+    // The focus stays in the control: the canvas takes it from a panel that goes.
+    const bool aveva = pctGruppo_->isAncestorOf(QApplication::focusWidget());
     pctGruppo_->hide();
+    if (aveva)
+        canvas_.setFocus();
 }
 
 bool PannelloGruppo::eventFilter(QObject* oggetto, QEvent* evento) {

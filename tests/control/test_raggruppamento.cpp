@@ -65,10 +65,12 @@ TEST_F(Raggruppa, CasiDiTrascinamento) {
         t.SetGruppo(c.nota());
         registro.Svuota();
         Trascina(c.da, c.a);
+        // SetGruppo made row 1 current; a refused drag leaves it so.
+        const int corrente = c.messaggio.Prompt.isEmpty() ? std::max(c.da, c.a) : 1;
+        EXPECT_EQ(v.IndiceSelezionato(), corrente) << c.nome;
         EXPECT_EQ(Nota(), c.attesa) << c.nome;
         if (c.messaggio.Prompt.isEmpty()) {
             EXPECT_TRUE(registro.Messaggi().empty()) << c.nome;
-            EXPECT_EQ(v.IndiceSelezionato(), std::max(c.da, c.a)) << c.nome;
             EXPECT_TRUE(v.PannelloGruppoVisibile()) << c.nome;
         } else {
             ASSERT_EQ(registro.Messaggi().size(), 1u) << c.nome;
