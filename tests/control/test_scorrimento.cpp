@@ -5,6 +5,7 @@
 #include "mouse_helpers.h"
 
 using namespace teliera;
+using test::Fili;
 
 namespace {
 
