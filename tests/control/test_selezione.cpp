@@ -221,6 +221,22 @@ TEST_F(Banco, SegnoSenzaTracce) {
     }
 }
 
+// A row height of 0 (a font that cannot measure "|") still gives rows 1 pixel high to the
+// mouse, the scroll bars and Seleziona.
+TEST_F(Banco, AltezzaRigaZero) {
+    Nota(400);
+    stato.AltezzaRiga = 0;
+    Vista(10);
+    scorrimento.AggiornaScrollbar();
+    EXPECT_GT(scorrimento.VScroll().Max(), 0);
+    selezione.Seleziona(390);
+    EXPECT_EQ(stato.IndiceSelezionato, 390);
+    Evento(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 10, 2.2);
+    Evento(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 10, 9);
+    Evento(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 10, 9);
+    EXPECT_EQ(stato.IndiceSelezionato, 3);
+}
+
 TEST(PosizioneInGruppo, OggettoStessoNonValore) {
     auto terzo = F(1, "A");
     auto sotto = G(2, {F(1, "B")});
