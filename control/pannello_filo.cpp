@@ -1,5 +1,6 @@
 #include "pannello_filo.h"
 
+#include "eventi.h"
 #include "operazioni.h"
 #include "stato.h"
 #include "voce.h"
@@ -11,34 +12,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QToolBar>
 #include <QToolButton>
 
-#include <exception>
 #include <functional>
 
 namespace teliera {
 
 namespace {
 
-Q_LOGGING_CATEGORY(logPannello, "teliera.pannellofilo")
-
 constexpr int16_t TastoInvio = 13;
 constexpr int16_t TastoSu = 38;
 constexpr int16_t TastoGiu = 40;
-
-/// Runs a handler of a Qt event: what it raises is logged, never let out into Qt.
-template <typename F> void Gestore(const char* dove, F&& f) noexcept {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        qCWarning(logPannello, "%s: %s", dove, e.what());
-    } catch (...) {
-        qCWarning(logPannello, "%s: errore sconosciuto", dove);
-    }
-}
 
 /// Hands TxtFilo's key presses to TxtFilo_KeyDown; a key set to 0 there never reaches the box.
 class FiltroTasti : public QObject {
@@ -94,6 +81,9 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
       pctEdit_(new QWidget(&canvas)), txtFilo_(new QLineEdit(pctEdit_)),
       tbEdit_(new QToolBar(pctEdit_)) {
     pctEdit_->setObjectName(QStringLiteral("PctEdit"));
+    QPalette sfondo = pctEdit_->palette();
+    sfondo.setColor(QPalette::Window, canvas.BackColor());
+    pctEdit_->setPalette(sfondo);
     pctEdit_->setAutoFillBackground(true);
     pctEdit_->hide();
 
@@ -103,7 +93,7 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
     txtFilo_->setFont(font);
     txtFilo_->setGeometry(0, 0, 57, 24);
     filtroTasti_ = std::make_unique<FiltroTasti>([this](int16_t& codice, int16_t shift) {
-        Gestore("TxtFilo_KeyDown", [&] { TxtFilo_KeyDown(codice, shift); });
+        Protetto("TxtFilo_KeyDown", [&] { TxtFilo_KeyDown(codice, shift); });
         return codice == 0;
     });
     txtFilo_->installEventFilter(filtroTasti_.get());
@@ -113,7 +103,10 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
     tbEdit_->setFloatable(false);
     // Small enough for every button to fit: QToolBar would hide the last ones in a menu.
     tbEdit_->setIconSize(QSize(immagini_.ImageWidth(), immagini_.ImageHeight()));
+    // No frame around the buttons: the bar fits the panel's height of one text box.
     tbEdit_->setContentsMargins(0, 0, 0, 0);
+    tbEdit_->layout()->setContentsMargins(0, 0, 0, 0);
+    tbEdit_->layout()->setSpacing(0);
     auto aggiungi = [&](const Pulsanti& p) {
         const QString key = QString::fromLatin1(p.key);
         QAction* a =
@@ -121,7 +114,7 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
         a->setObjectName(key);
         a->setToolTip(QString::fromUtf8(p.tooltip));
         QObject::connect(a, &QAction::triggered, tbEdit_, [this, a] {
-            Gestore("TbEdit_ButtonClick", [&] { TbEdit_ButtonClick(*a); });
+            Protetto("TbEdit_ButtonClick", [&] { TbEdit_ButtonClick(*a); });
         });
         // The focus stays in the text box when a button is clicked.
         if (QWidget* pulsante = tbEdit_->widgetForAction(a))
