@@ -75,6 +75,12 @@ bool VistaTeliera::PannelloFiloVisibile() const {
 QPoint VistaTeliera::PosizionePannelloFilo() const {
     return d_->pannelloFilo.PctEdit().pos();
 }
+bool VistaTeliera::PannelloGruppoVisibile() const {
+    return !d_->pannelloGruppo.PctGruppo().isHidden();
+}
+QPoint VistaTeliera::PosizionePannelloGruppo() const {
+    return d_->pannelloGruppo.PctGruppo().pos();
+}
 const ShapeRaggruppa& VistaTeliera::Riquadro() const {
     return d_->scorrimento.ShapeRaggruppa();
 }

@@ -93,6 +93,10 @@ public:
     bool PannelloFiloVisibile() const;
     /// Top left corner of the thread edit panel on the canvas.
     QPoint PosizionePannelloFilo() const;
+    /// Whether the group panel is shown (its own flag, whether or not the control is).
+    bool PannelloGruppoVisibile() const;
+    /// Top left corner of the group panel on the canvas.
+    QPoint PosizionePannelloGruppo() const;
 
     /// The drag band ShapeRaggruppa, in canvas pixels.
     const ShapeRaggruppa& Riquadro() const;

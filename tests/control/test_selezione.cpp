@@ -46,8 +46,10 @@ protected:
         chiamate.push_back("InserisciDopo");
         pannello.InserisciDopo(ridisegna);
     }
+    void NascondiPannelloFilo() override { pannello.Nascondi(); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void SegnalaUpdate() override {}
+    void MostraPannelloGruppo(int32_t) override { chiamate.push_back("MostraPannelloGruppo"); }
     void Raggruppa(int32_t da, int32_t a) override {
         raggruppati.emplace_back(da, a);
         if (raggruppaFallisce)
@@ -84,7 +86,8 @@ protected:
     PctDraw* canvas = new PctDraw(&controllo);
     LblRipetizione etichette;
     IlDraw il;
-    PannelloFilo pannello{stato, *canvas, *this};
+    MessageBox messageBox = RegistroMessaggi().Seam();
+    PannelloFilo pannello{stato, *canvas, messageBox, *this};
     Scorrimento scorrimento{stato, controllo, *canvas, ambiente};
     Selezione selezione{stato, controllo, *canvas, il, pannello.PctEdit(), scorrimento, *this};
     teliera::Disegno disegno{stato, *canvas, etichette, il, ambiente, *this};
@@ -351,7 +354,9 @@ TEST_F(Clic, RigheOltreIl16Bit) {
     EXPECT_EQ(v.Riquadro().Top(), (n - 4) * h());
     EXPECT_EQ(v.Riquadro().Height(), 3 * h());
     Rilascia(XEtichetta(), YRiga(n - 1));
-    EXPECT_EQ(v.IndiceSelezionato(), n);
+    // The rows were grouped: the range's last row is current.
+    EXPECT_EQ(v.IndiceSelezionato(), n - 1);
+    EXPECT_EQ(v.TabellaGruppi().size(), 2u);
 }
 
 } // namespace
