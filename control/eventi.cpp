@@ -4,9 +4,12 @@
 #include "selezione.h"
 
 #include <teliera/pct_draw.h>
+#include <teliera/scroll_bar.h>
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace teliera {
 
@@ -67,6 +70,15 @@ bool Eventi::eventFilter(QObject* oggetto, QEvent* evento) {
         else
             Protetto("PctDraw_MouseUp",
                      [&] { selezione_.PctDraw_MouseUp(Pulsanti(m->button()), shift, x, y); });
+        return true;
+    }
+    case QEvent::Wheel: {
+        // The wheel over the diagram turns the bars, as over any scrolled view in Qt.
+        const auto* w = static_cast<QWheelEvent*>(evento);
+        const bool orizzontale = w->angleDelta().y() == 0 && w->angleDelta().x() != 0;
+        QCoreApplication::sendEvent(orizzontale ? static_cast<QWidget*>(&scorrimento_.HScroll())
+                                                : &scorrimento_.VScroll(),
+                                    evento);
         return true;
     }
     case QEvent::MouseButtonDblClick:

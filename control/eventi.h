@@ -27,7 +27,8 @@ template <typename F> void Protetto(const char* nome, F&& gestore) noexcept {
     }
 }
 
-/// Hands the canvas's mouse events and the control's resize to their handlers, each run as
+/// Hands the canvas's mouse events and the control's resize to their handlers, and the wheel
+/// over the canvas to the scroll bars, each run as
 /// often and in the order the handlers expect. A Qt double click comes as press, release,
 /// double click, release: the double click runs PctDraw_DblClick alone, in place of a second
 /// press.

@@ -1,7 +1,9 @@
 #include "pannello_gruppo.h"
 
+#include "eventi.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
+#include "selezione.h"
 #include "stato.h"
 
 #include <teliera/errore.h>
@@ -12,25 +14,18 @@
 #include <teliera/pct_draw.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QToolBar>
 #include <QWidget>
-
-#include <exception>
 
 namespace teliera {
 
 namespace {
-
-// Measures of the control's design, in pixels.
-constexpr int LarghezzaPannello = 230;
-constexpr int LarghezzaDescrizione = 228;
-constexpr int LeftToolbar = 182;
-constexpr int LarghezzaToolbar = 46;
-constexpr int AltezzaToolbar = 22;
 
 constexpr int TastoInvio = 13;
 constexpr int TastoSu = 38;
@@ -41,17 +36,6 @@ QString SenzaSpazi(const std::string& s) {
     if (inizio == std::string::npos)
         return {};
     return QString::fromStdString(s.substr(inizio, s.find_last_not_of(' ') - inizio + 1));
-}
-
-// An exception that left a Qt event handler would end the program: log it instead.
-template <typename F> void Gestore(const char* nome, F&& f) noexcept {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        qWarning("%s: %s", nome, e.what());
-    } catch (...) {
-        qWarning("%s: errore", nome);
-    }
 }
 
 } // namespace
@@ -79,9 +63,12 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
     tbGruppo_->setObjectName(QStringLiteral("TbGruppo"));
     tbGruppo_->setMovable(false);
     tbGruppo_->setFloatable(false);
-    // Small enough that both buttons fit: QToolBar would move the last into an overflow menu.
-    tbGruppo_->setIconSize(QSize(14, 14));
+    tbGruppo_->setIconSize(QSize(immagini_.ImageWidth(), immagini_.ImageHeight()));
     tbGruppo_->setContentsMargins(0, 0, 0, 0);
+    // Both buttons in the design's 46 pixels, with no room for the style's paddings and
+    // spacing: QToolBar would move the last one into an overflow menu.
+    tbGruppo_->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"
+                                            "QToolButton { padding: 1px; margin: 0px; }"));
     const struct {
         const char* key;
         const char* tooltip;
@@ -89,29 +76,18 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
                    {"DELETE", "Annulla il raggruppamento di fili"}};
     for (const auto& b : bottoni) {
         const QString key = QString::fromLatin1(b.key);
-        QAction* azione = tbGruppo_->addAction(key);
+        QAction* azione =
+            tbGruppo_->addAction(QIcon(QPixmap::fromImage(immagini_.ListImages(key))), QString());
         azione->setObjectName(key);
         azione->setToolTip(QString::fromUtf8(b.tooltip));
         if (QWidget* bottone = tbGruppo_->widgetForAction(azione))
             bottone->setFocusPolicy(Qt::NoFocus);
         QObject::connect(azione, &QAction::triggered, this, [this, key] {
-            Gestore("TbGruppo_ButtonClick", [&] { TbGruppo_ButtonClick(key); });
+            Protetto("TbGruppo_ButtonClick", [&] { TbGruppo_ButtonClick(key); });
         });
     }
     pctGruppo_->hide();
     canvas.installEventFilter(this);
-    Disponi();
-}
-
-void PannelloGruppo::Disponi() {
-    const int h = s_.AltezzaRiga;
-    pctGruppo_->resize(LarghezzaPannello, 2 * h + 1);
-    lblPreRipetizione_->adjustSize();
-    lblPreRipetizione_->move(0, 0);
-    const int left = lblPreRipetizione_->width();
-    txtRipetizione_->setGeometry(left, 0, LeftToolbar - left, h);
-    txtDescrizione_->setGeometry(0, h + 1, LarghezzaDescrizione, h);
-    tbGruppo_->setGeometry(LeftToolbar, 0, LarghezzaToolbar, AltezzaToolbar);
 }
 
 void PannelloGruppo::MostraPannelloGruppo(int32_t idGruppo) {
@@ -180,7 +156,7 @@ bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
     if (r < 1)
         Salta([&] {
             const GruppoPtr padre = g->Padre();
-            const int32_t pos = padre ? Posizione(*padre, g) : 0;
+            const int32_t pos = PosizioneInGruppo(g);
             // A dissolution that cannot be done whole leaves the group as it was.
             if (pos == 0 || !padre->Sciogli(static_cast<std::size_t>(pos)))
                 g->SetRipetizione(prima);
@@ -283,7 +259,11 @@ void PannelloGruppo::Verifica() {
 }
 
 void PannelloGruppo::Nascondi() {
+    // The focus stays in the control: the canvas takes it from a panel that goes.
+    const bool aveva = pctGruppo_->isAncestorOf(QApplication::focusWidget());
     pctGruppo_->hide();
+    if (aveva)
+        canvas_.setFocus();
 }
 
 bool PannelloGruppo::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -301,7 +281,7 @@ bool PannelloGruppo::eventFilter(QObject* oggetto, QEvent* evento) {
             return false;
         pressioneEtichetta_ = true;
         if (tipo == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
-            Gestore("LblRipetizione_Click", [&] { LblRipetizione_Click(indice); });
+            Protetto("LblRipetizione_Click", [&] { LblRipetizione_Click(indice); });
         return true;
     }
     return false;

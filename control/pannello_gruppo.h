@@ -2,6 +2,8 @@
 
 #include "raggruppamento.h"
 
+#include <teliera/il_toolbar.h>
+
 #include <QObject>
 #include <QString>
 
@@ -67,9 +69,6 @@ public:
     /// Hides the panel.
     void Nascondi();
 
-    /// Sizes the panel's parts to the row height.
-    void Disponi();
-
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
@@ -90,6 +89,7 @@ private:
     QLineEdit* txtRipetizione_;
     QLineEdit* txtDescrizione_;
     QToolBar* tbGruppo_;
+    IlToolbar immagini_;
     // The tag: the group's position in TabellaGruppi, and the ID it had there.
     int32_t posizione_ = 0;
     int32_t idGruppo_ = 0;

@@ -3,11 +3,13 @@
 #include "operazioni.h"
 #include "stato.h"
 
+#include <teliera/colori.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
+#include <teliera/shape_raggruppa.h>
 
-#include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace teliera {
 
@@ -17,21 +19,21 @@ QString Titolo() {
     return QStringLiteral("Raggruppamento fili");
 }
 
-const Gruppo* Oggetto(const Elemento& e) {
-    const GruppoPtr* g = std::get_if<GruppoPtr>(&e);
-    return g ? g->get() : nullptr;
+// The object an item holds, for comparing identities; null for the empty value.
+const void* Oggetto(const Elemento& e) {
+    if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
+        return f->get();
+    if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
+        return g->get();
+    return nullptr;
 }
 
 bool Stesso(const Elemento& a, const Elemento& b) {
-    if (const FiloPtr* f = std::get_if<FiloPtr>(&a)) {
-        const FiloPtr* g = std::get_if<FiloPtr>(&b);
-        return g && *g == *f;
-    }
-    const Gruppo* g = Oggetto(a);
-    return g && g == Oggetto(b);
+    const void* oggetto = Oggetto(a);
+    return oggetto && oggetto == Oggetto(b);
 }
 
-GruppoPtr Gruppo_(const Elemento& e) {
+GruppoPtr ComeGruppo(const Elemento& e) {
     const GruppoPtr* g = std::get_if<GruppoPtr>(&e);
     return g ? *g : nullptr;
 }
@@ -40,7 +42,7 @@ GruppoPtr Gruppo_(const Elemento& e) {
 // every group is entered at its first item (`inizio`) or left at its last.
 bool EstremoValido(const std::vector<Elemento>& catena, std::size_t comune, bool inizio) {
     for (std::size_t k = 0; k + 1 < comune; ++k) {
-        const Gruppo& padre = *Gruppo_(catena[k + 1]);
+        const Gruppo& padre = *ComeGruppo(catena[k + 1]);
         const int32_t p = Posizione(padre, catena[k]);
         if (p == 0)
             return false;
@@ -62,8 +64,9 @@ int32_t Posizione(const Gruppo& padre, const Elemento& elemento) {
     return 0;
 }
 
-Raggruppamento::Raggruppamento(Stato& stato, Operazioni& operazioni, const MessageBox& messageBox)
-    : s_(stato), op_(operazioni), messageBox_(messageBox) {}
+Raggruppamento::Raggruppamento(Stato& stato, ShapeRaggruppa& riquadro, Operazioni& operazioni,
+                               const MessageBox& messageBox)
+    : s_(stato), riquadro_(riquadro), op_(operazioni), messageBox_(messageBox) {}
 
 std::vector<Elemento> Raggruppamento::Catena(int32_t riga) const {
     const VoceFilo& voce = s_.TabellaFili.at(static_cast<std::size_t>(riga));
@@ -96,7 +99,7 @@ void Raggruppamento::Raggruppa(int32_t rigaDa, int32_t rigaA) {
                 break;
             }
     bool valida = cDa != 0;
-    GruppoPtr comune = valida ? Gruppo_(da[cDa]) : nullptr;
+    GruppoPtr comune = valida ? ComeGruppo(da[cDa]) : nullptr;
     int32_t pInizio = 0, pFine = 0;
     if (valida) {
         valida = EstremoValido(da, cDa, true) && EstremoValido(a, cA, false);
@@ -106,8 +109,16 @@ void Raggruppamento::Raggruppa(int32_t rigaDa, int32_t rigaA) {
         valida = valida && pInizio > 0 && pFine >= pInizio;
     }
     if (!valida) {
-        messageBox_(
-            Messaggio{QStringLiteral("Selezione non valida"), QMessageBox::Warning, Titolo()});
+        // The band turns red while the refusal is shown.
+        riquadro_.SetBorderColor(ColoreDaNumero(255));
+        try {
+            messageBox_(
+                Messaggio{QStringLiteral("Selezione non valida"), QMessageBox::Warning, Titolo()});
+        } catch (...) {
+            riquadro_.SetBorderColor(riquadro_.FillColor());
+            throw;
+        }
+        riquadro_.SetBorderColor(riquadro_.FillColor());
         return;
     }
     if (pInizio == 1 && static_cast<std::size_t>(pFine) == comune->Dimensione() &&

@@ -9,13 +9,15 @@
 namespace teliera {
 
 class Operazioni;
+class ShapeRaggruppa;
 struct Stato;
 
 /// Makes a group of a dragged range of rows: checks that the range cuts through no group and is
 /// not already one, then moves its items into a new group with repeat 1 in one move.
 class Raggruppamento {
 public:
-    Raggruppamento(Stato& stato, Operazioni& operazioni, const MessageBox& messageBox);
+    Raggruppamento(Stato& stato, ShapeRaggruppa& riquadro, Operazioni& operazioni,
+                   const MessageBox& messageBox);
 
     /// Groups the rows from `rigaDa` to `rigaA`, in either order; refuses a range that cuts
     /// through a group and tells when it already is one. Ends with the new group's panel open.
@@ -26,6 +28,7 @@ private:
     std::vector<Elemento> Catena(int32_t riga) const;
 
     Stato& s_;
+    ShapeRaggruppa& riquadro_;
     Operazioni& op_;
     const MessageBox& messageBox_;
 };

@@ -75,7 +75,7 @@ void Scorrimento::Ridimensiona() {
 }
 
 void Scorrimento::AggiornaScrollbar() {
-    const int64_t h = s_.AltezzaRiga;
+    const int64_t h = s_.AltezzaRigaSicura();
     const int64_t vw = int64_t(controllo_.width()) - vScroll_->width();
     const int64_t vh = int64_t(controllo_.height()) - hScroll_->height();
     Salta([&] {
@@ -110,7 +110,7 @@ void Scorrimento::HScroll_Scroll() {
 }
 
 void Scorrimento::VScroll_Scroll() {
-    const int y = Intero(-int64_t(s_.AltezzaRiga) * vScroll_->Value());
+    const int y = Intero(-int64_t(s_.AltezzaRigaSicura()) * vScroll_->Value());
     if (canvas_.y() != y)
         canvas_.move(canvas_.x(), y);
 }
@@ -130,7 +130,7 @@ void Scorrimento::PctDraw_MouseMove(int button, int /*shift*/, float /*x*/, floa
 }
 
 void Scorrimento::TracciaRiquadro(int32_t riga) {
-    const int64_t h = s_.AltezzaRiga;
+    const int64_t h = s_.AltezzaRigaSicura();
     const int32_t B = shape_.BorderWidth();
     const bool su = riga < s_.TrascinaA;
     s_.TrascinaA = riga;

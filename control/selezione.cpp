@@ -73,7 +73,7 @@ Selezione::Selezione(Stato& stato, QWidget& controllo, PctDraw& canvas, const Il
       dipinte_(RigheDipinte(immagini.ListImages(QStringLiteral("IND")))) {}
 
 void Selezione::Seleziona(int32_t indice) {
-    const int64_t h = s_.AltezzaRiga;
+    const int64_t h = s_.AltezzaRigaSicura();
     const int64_t vecchio = s_.IndiceSelezionato;
     // One pixel short of the row's grid lines, which survive.
     if (vecchio > 0)

@@ -31,7 +31,7 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
       scorrimento(stato, owner, *canvas, *ambiente),
       disegno(stato, *canvas, etichette, immagini, *ambiente, *this),
       eventi(new Eventi(owner, *canvas, selezione, scorrimento)),
-      raggruppamento(stato, *this, messageBox),
+      raggruppamento(stato, scorrimento.ShapeRaggruppa(), *this, messageBox),
       pannelloGruppo(stato, *canvas, etichette, pannelloFilo, *this, messageBox),
       aspetto(owner, stato, *canvas, etichette, pannelloFilo, pannelloGruppo, disegno, *ambiente,
               *this),

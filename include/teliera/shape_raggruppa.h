@@ -22,6 +22,10 @@ public:
     int32_t BorderWidth() const { return 3; }
     /// Colour of the fill and of the border (0xFFA080).
     QColor FillColor() const { return colore_; }
+    /// Colour of the border; the fill colour unless set otherwise.
+    QColor BorderColor() const { return bordo_; }
+    /// Sets the colour of the border.
+    void SetBorderColor(const QColor& colore);
 
     /// Left edge, canvas pixels.
     int32_t Left() const { return rettangolo_.left(); }
@@ -45,6 +49,7 @@ public:
 private:
     QWidget& contenitore_;
     QColor colore_;
+    QColor bordo_;
     QRect rettangolo_;
     bool visibile_ = false;
 };

@@ -12,6 +12,14 @@
 
 namespace test {
 
+/// A note of `n` threads 1A.
+inline teliera::GruppoPtr Fili(int n) {
+    auto nota = teliera::Gruppo::Nuovo();
+    for (int k = 0; k < n; ++k)
+        nota->AggiungiNuovoFilo(1, "A");
+    return nota;
+}
+
 class ControlloMostrato : public ControlloTest {
 protected:
     ControlloMostrato() {
@@ -27,14 +35,6 @@ protected:
 
     /// Resizes the control so that its viewport is `vw` × `vh`.
     void Viewport(int vw, int vh) { t.resize(vw + T(), vh + T()); }
-
-    /// A note of `n` threads 1A.
-    static teliera::GruppoPtr Fili(int n) {
-        auto nota = teliera::Gruppo::Nuovo();
-        for (int k = 0; k < n; ++k)
-            nota->AggiungiNuovoFilo(1, "A");
-        return nota;
-    }
 
     /// Sends a mouse event of `tipo` at canvas position (x, y).
     void Mouse(QEvent::Type tipo, Qt::MouseButton button, Qt::MouseButtons buttons, double x,

@@ -29,6 +29,13 @@ TEST_F(PannelloGruppo, SiApreSullEtichettaCliccataConIValoriDelGruppo) {
     // The press was the label's: the canvas made no row current.
     EXPECT_EQ(v.IndiceSelezionato(), 1);
 
+    // Both buttons fit the toolbar: none is put away in an overflow menu.
+    t.show();
+    auto* tb = t.findChild<QToolBar*>("TbGruppo");
+    for (QAction* a : tb->actions()) {
+        EXPECT_TRUE(tb->widgetForAction(a)->isVisible()) << a->objectName().toStdString();
+        EXPECT_FALSE(a->toolTip().isEmpty());
+    }
     Clic(LabelDi(uno));
     EXPECT_EQ(txtRipetizione->text(), "");
     EXPECT_EQ(txtDescrizione->text(), "");
@@ -84,6 +91,16 @@ TEST_F(PannelloGruppo, DeleteScioglieIlGruppoAlSuoPosto) {
     EXPECT_FALSE(v.PannelloGruppoVisibile());
     EXPECT_EQ(update.count(), updatePrima + 1);
     EXPECT_EQ(v.TabellaGruppi().size(), 1u);
+
+    // A thread the host put both in the group and beside it: the group cannot give its items
+    // back whole, so it stays as it was instead of losing one.
+    auto condiviso = F(1, "S");
+    auto con = G(3, {condiviso, F(1, "T")});
+    t.SetGruppo(G(1, {con, condiviso}));
+    Clic(LabelDi(con));
+    Bottone("DELETE");
+    EXPECT_EQ(Nota(), "(ST)3S");
+    EXPECT_EQ(con->Ripetizione(), 3);
 }
 
 TEST_F(PannelloGruppo, InvioAvanzaAlFiloDopoIlGruppo) {

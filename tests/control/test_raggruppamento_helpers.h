@@ -53,17 +53,17 @@ protected:
         QApplication::sendEvent(canvas, &e);
     }
 
-    /// Presses on the label of row `da`, moves over every row to `a` and releases there.
+    /// Presses on the label of row `da`, moves over every row to `a` and releases there; for
+    /// one row, the mouse goes out to a neighbour and back.
     void Trascina(int da, int a) {
         Mouse(QEvent::MouseButtonPress, PuntoRiga(da), Qt::LeftButton, Qt::LeftButton);
-        const int passo = a >= da ? 1 : -1;
-        for (int r = da + passo;; r += passo) {
+        std::vector<int> righe;
+        if (da == a)
+            righe = {da < v.ConteggioFili() ? da + 1 : da - 1, da};
+        for (int r = da; r != a;)
+            righe.push_back(r += a > da ? 1 : -1);
+        for (int r : righe)
             Mouse(QEvent::MouseMove, PuntoRiga(r), Qt::NoButton, Qt::LeftButton);
-            if (r == a)
-                break;
-        }
-        if (da == a) // out and back onto the starting row
-            Mouse(QEvent::MouseMove, PuntoRiga(da), Qt::NoButton, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, PuntoRiga(a), Qt::LeftButton, Qt::NoButton);
     }
 

@@ -5,6 +5,7 @@
 #include "mouse_helpers.h"
 
 using namespace teliera;
+using test::Fili;
 
 namespace {
 
@@ -101,6 +102,18 @@ TEST_F(Scorrimento, ValoreRifiutatoLasciaLaVista) {
     EXPECT_EQ(Top(), -5 * h());
     EXPECT_THROW(hs().SetValue(1), Errore) << "disabled: its range is empty";
     EXPECT_EQ(v.PosizioneCanvas().x(), 0);
+}
+
+// The wheel over the diagram turns the vertical bar, in rows.
+TEST_F(Scorrimento, RotellaSulDisegno) {
+    Viewport(300, 10 * h());
+    t.SetGruppo(Fili(40));
+    const QPointF p(100, 50);
+    QWheelEvent giu(p, canvas().mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&canvas(), &giu);
+    EXPECT_GT(vs().Value(), 0);
+    EXPECT_EQ(Top(), -h() * vs().Value());
 }
 
 // Down from row 2 to row 5, back up to 3, then above the start to 1.
