@@ -338,6 +338,39 @@ TEST_F(Clic, DoppioClic) {
     EXPECT_EQ(v.IndiceSelezionato(), 11);
 }
 
+// A drag down from row 2 to row 5 and one up from 5 to 2 make the same group of four rows.
+TEST_F(Clic, TrascinamentoInSuEInGiu) {
+    for (auto [da, a] : {std::pair{2, 5}, std::pair{5, 2}}) {
+        t.SetGruppo(Fili(8));
+        Premi(XEtichetta(), YRiga(da));
+        Muovi(XEtichetta(), YRiga(a));
+        Rilascia(XEtichetta(), YRiga(a));
+        const GruppoPtr nota = v.GruppoNota();
+        ASSERT_EQ(nota->Dimensione(), 5u) << da;
+        const Elemento secondo = nota->Item(2);
+        ASSERT_TRUE(std::holds_alternative<GruppoPtr>(secondo)) << da;
+        EXPECT_EQ(std::get<GruppoPtr>(secondo)->Dimensione(), 4u);
+        EXPECT_FALSE(v.Riquadro().Visible());
+    }
+}
+
+// A press whose row cannot be computed raises inside the handler: it is logged, and the
+// control goes on.
+TEST_F(Clic, ErroreNelGestoreNonEsce) {
+    static std::vector<QString> log;
+    log.clear();
+    t.SetGruppo(Fili(3));
+    const auto prima = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { log.push_back(m); });
+    Premi(10, 3e9);
+    qInstallMessageHandler(prima);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log[0].startsWith("PctDraw_MouseDown: ")) << log[0].toStdString();
+    EXPECT_EQ(v.ConteggioFili(), 3);
+    Premi(10, YRiga(2));
+    EXPECT_EQ(v.IndiceSelezionato(), 2);
+}
+
 // Past y = 32767 the mouse, the bar and the band still reach every row.
 TEST_F(Clic, RigheOltreIl16Bit) {
     const int n = 40000 / h() + 100;
