@@ -371,6 +371,24 @@ TEST_F(Clic, ErroreNelGestoreNonEsce) {
     EXPECT_EQ(v.IndiceSelezionato(), 2);
 }
 
+// A press on the open thread panel belongs to the panel: Qt hands it on to the canvas when the
+// panel does not take it, and the row under the panel must not become current.
+TEST_F(Clic, PressioneSulPannelloNonSeleziona) {
+    t.SetGruppo(Fili(10));
+    Premi(XEtichetta(), YRiga(3), Qt::RightButton);
+    Rilascia(XEtichetta(), YRiga(3), Qt::RightButton);
+    ASSERT_TRUE(v.PannelloFiloVisibile());
+    QWidget* pannello = t.findChild<QWidget*>("PctEdit");
+    const QPoint angolo(pannello->width() - 2, pannello->height() - 2);
+    ASSERT_EQ(pannello->childAt(angolo), nullptr) << "a spot of the panel itself";
+    ASSERT_GT(pannello->mapToParent(angolo).y(), 3 * h()) << "over another row";
+    QTest::mousePress(pannello, Qt::LeftButton, {}, angolo);
+    QTest::mouseDClick(pannello, Qt::LeftButton, {}, angolo);
+    QTest::mouseRelease(pannello, Qt::LeftButton, {}, angolo);
+    EXPECT_EQ(v.IndiceSelezionato(), 3);
+    EXPECT_EQ(v.TrascinaDa(), 0);
+}
+
 // Past y = 32767 the mouse, the bar and the band still reach every row.
 TEST_F(Clic, RigheOltreIl16Bit) {
     const int n = 40000 / h() + 100;
