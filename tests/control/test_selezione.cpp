@@ -240,6 +240,24 @@ TEST_F(Banco, AltezzaRigaZero) {
     EXPECT_EQ(stato.IndiceSelezionato, 3);
 }
 
+// Moving the marker back and forth on short rows erases each old marker for good: the canvas
+// keeps no growing pile of them.
+TEST_F(Banco, SegnoSpostatoNonSiAccumula) {
+    for (int px : {6, 10, 12}) {
+        QFont f = canvas->Font();
+        f.setPixelSize(px);
+        canvas->SetFont(f);
+        stato.AltezzaRiga = std::max(1, round32(canvas->TextHeight()));
+        Nota(6);
+        for (int r : {2, 3, 2, 3})
+            selezione.Seleziona(r);
+        const std::size_t dopo = canvas->Lista().Size();
+        for (int k = 0; k < 50; ++k)
+            selezione.Seleziona(2 + k % 2);
+        EXPECT_EQ(canvas->Lista().Size(), dopo) << "h " << h();
+    }
+}
+
 TEST(PosizioneInGruppo, OggettoStessoNonValore) {
     auto terzo = F(1, "A");
     auto sotto = G(2, {F(1, "B")});
