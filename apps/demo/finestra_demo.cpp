@@ -27,18 +27,6 @@ const QString ChiaveLettere = QStringLiteral("Lettere");
 const QString ChiaveCartella = QStringLiteral("UltimaCartella");
 const QString FiltroNote = QStringLiteral("Note XML (*.xml);;Tutti i file (*)");
 
-/// Counts a load in progress for as long as it lives.
-class Caricamento {
-public:
-    explicit Caricamento(int& n) : n_(n) { ++n_; }
-    ~Caricamento() { --n_; }
-    Caricamento(const Caricamento&) = delete;
-    Caricamento& operator=(const Caricamento&) = delete;
-
-private:
-    int& n_;
-};
-
 QString Testo(const std::exception& e) {
     return QString::fromStdString(e.what());
 }
@@ -61,16 +49,11 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     teliera_->SetLettere(lettere.isEmpty() ? LetterePredefinite() : lettere);
 
     CreaAzioni();
-    connect(teliera_, &Teliera::Update, this, [this] {
-        if (caricamento_ == 0)
-            setWindowModified(true);
-    });
+    // A load redraws too; it marks the note clean afterwards.
+    connect(teliera_, &Teliera::Update, this, [this] { setWindowModified(true); });
     connect(pannello_, &PannelloNota::NotaModificata, this, [this] { setWindowModified(true); });
 
-    {
-        const Caricamento c(caricamento_);
-        teliera_->Clear();
-    }
+    teliera_->Clear();
     SegnaPulita(QString());
     resize(1100, 700);
 }
@@ -173,10 +156,7 @@ bool FinestraDemo::PuoPerdereModifiche() {
 void FinestraDemo::Nuovo() {
     if (!PuoPerdereModifiche())
         return;
-    {
-        const Caricamento c(caricamento_);
-        teliera_->Clear();
-    }
+    teliera_->Clear();
     SegnaPulita(QString());
 }
 
@@ -217,7 +197,6 @@ bool FinestraDemo::Carica(const QString& percorso) {
         return false;
     }
     try {
-        const Caricamento c(caricamento_);
         teliera_->SetXML(testo);
     } catch (const std::exception& e) {
         dialoghi_.Errore(

@@ -76,8 +76,6 @@ private:
     QMenu* menuRecenti_ = nullptr;
     QString percorso_;
     Articolo articolo_;
-    // Redraws of a note being loaded are no edits of the user.
-    int caricamento_ = 0;
 };
 
 } // namespace teliera::demo
