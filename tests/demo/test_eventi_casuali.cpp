@@ -2,12 +2,15 @@
 // seed: no crash, and a note whose XML reads back to the same NODUX, on screen and on disk.
 
 #include "demo_helpers.h"
+#include "pannello_nota.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <random>
 
@@ -49,6 +52,7 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
+    dialoghi.risposta = demo::Dialoghi::Risposta::Scarta;
     QWidget& controllo = t();
 
     // Any modal box the control or the window opens is closed, so the run never waits on one.
@@ -69,7 +73,23 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
     constexpr int Eventi = 3000;
     for (int i = 0; i < Eventi; ++i) {
         const int scelta = caso.Tra(1, 100);
-        if (scelta <= 30) { // a click, mostly left
+        if (scelta <= 2) { // the host's own doings: a new note, another note, a new size
+            const int cosa = caso.Tra(1, 3);
+            if (cosa == 1)
+                Aziona("Nuovo");
+            else if (cosa == 2)
+                w.Apri(test::Esempio(caso.Su(50) ? "ordito.xml" : "trama.xml"));
+            else
+                w.resize(caso.Tra(200, 1400), caso.Tra(150, 900));
+        } else if (scelta <= 5) { // the wheel
+            const QPoint p = punto();
+            QWidget* sotto = controllo.childAt(p) ? controllo.childAt(p) : &controllo;
+            const QPointF locale = sotto->mapFrom(&controllo, QPointF(p));
+            QWheelEvent e(locale, sotto->mapToGlobal(locale), QPoint(),
+                          QPoint(0, caso.Su(50) ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(sotto, &e);
+        } else if (scelta <= 30) { // a click, mostly left
             const QPoint p = punto();
             const Qt::MouseButton b = caso.Su(75) ? Qt::LeftButton : Qt::RightButton;
             const auto m = modificatori();
@@ -116,6 +136,8 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
     const QByteArray xml = t().XML().toUtf8();
     EXPECT_EQ(LeggiNota(std::string_view(xml.constData(), std::size_t(xml.size())))->ToNODUX(),
               nodux);
+    EXPECT_EQ(w.Pannello().findChild<QPlainTextEdit*>("NODUX")->toPlainText(), t().NODUX())
+        << "the side panel followed every Update";
     const QString salvata = dir.filePath("casuale.xml");
     ASSERT_TRUE(w.SalvaSu(salvata));
     EXPECT_EQ(test::NotaDelFile(salvata)->ToNODUX(), nodux);

@@ -4,6 +4,7 @@
 #include "demo_helpers.h"
 #include "nota_helpers.h"
 
+#include <QDir>
 #include <QMenu>
 
 using namespace teliera;
@@ -83,7 +84,9 @@ TEST_F(DemoTest, ErroriNominanoIlFileELascianoLaNota) {
         {"rotto.xml", "<Nota><Filo>", "riga 1"},
         {"conteggio.xml", "<Nota><Filo><NumeroFili>tre</NumeroFili></Filo></Nota>", "\"tre\""},
         {"latino.xml", "<Nota><Commento>caff\xe8</Commento></Nota>", "UTF-8"},
+        {"cartella.xml", QByteArray(), "directory"}, // a folder, made below
     };
+    ASSERT_TRUE(QDir(dir.path()).mkdir("cartella.xml"));
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.file);
         const QString p = c.testo.isNull() ? dir.filePath(c.file) : Scrivi(c.file, c.testo);
