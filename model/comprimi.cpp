@@ -27,6 +27,12 @@ constexpr uint64_t Massimo16 = 32767;
 constexpr uint64_t Infinito = std::numeric_limits<uint64_t>::max();
 // Starting points tried at run boundaries within the first period of a stretch.
 constexpr std::size_t InizialiProvati = 8;
+// The work that the search for repeats may do, per thread of the text, counting one for each
+// thread searched and PesoPasso for each group weighed: past it, what is left is kept as runs.
+// Usual notes need a few; sequences that repeat in many overlapping ways (Fibonacci words)
+// would need far more.
+constexpr std::size_t LavoroPerFilo = 16;
+constexpr std::size_t PesoPasso = 4;
 
 uint64_t Cifre(uint64_t n) {
     uint64_t c = 1;
@@ -92,7 +98,8 @@ uint64_t Corsa(uint64_t n, char32_t colore, Gruppo* dove) {
 
 class Compressore {
 public:
-    explicit Compressore(std::u32string testo) : testo_(std::move(testo)) {}
+    explicit Compressore(std::u32string testo)
+        : testo_(std::move(testo)), lavoro_(LavoroPerFilo * testo_.size() + 65536) {}
 
     GruppoPtr Radice() {
         auto radice = Gruppo::Nuovo();
@@ -114,11 +121,10 @@ private:
         uint64_t costo = 0;
         std::vector<Parte> parti;
     };
-    // A group from run boundary `da` to `a`, with what is left of the runs cut at either end.
+    // A group over the threads [da, a) of the text being compressed.
     struct Passo {
         std::size_t da, a;
         uint64_t costo;
-        uint64_t restoPrima, restoDopo;
         std::size_t contenuto;
         uint64_t volte;
     };
@@ -140,42 +146,69 @@ private:
             }
         confine.push_back(lunghezza);
         const std::size_t m = colore.size();
-        auto fili = [&](std::size_t r) { return confine[r + 1] - confine[r]; };
         std::vector<uint64_t> corse(m);
         for (std::size_t r = 0; r < m; ++r)
-            corse[r] = (static_cast<uint64_t>(colore[r]) << 40) ^ fili(r);
+            corse[r] = (static_cast<uint64_t>(colore[r]) << 40) ^ (confine[r + 1] - confine[r]);
 
-        std::vector<std::vector<Passo>> passi(m);
-        for (const TrattoPeriodico& t : TrovaTrattiPeriodici(corse))
-            Candidati(inizio, t, confine, colore, passi);
+        std::vector<Passo> passi;
+        if (lavoro_ >= lunghezza) {
+            lavoro_ -= lunghezza;
+            for (const TrattoPeriodico& t : TrovaTrattiPeriodici(corse))
+                Candidati(inizio, t, confine, colore, passi);
+        } else {
+            lavoro_ = 0;
+        }
 
-        // Shortest NODUX up to each run boundary; a run alone as an entry wins ties.
-        std::vector<uint64_t> costo(m + 1, Infinito);
-        std::vector<const Passo*> via(m + 1, nullptr);
-        costo[0] = 0;
-        for (std::size_t r = 0; r < m; ++r) {
-            const uint64_t voce = costo[r] + Corsa(fili(r), colore[r], nullptr);
-            if (voce < costo[r + 1])
-                costo[r + 1] = voce, via[r + 1] = nullptr;
-            for (const Passo& p : passi[r])
-                if (costo[r] + p.costo < costo[p.a])
-                    costo[p.a] = costo[r] + p.costo, via[p.a] = &p;
+        // The programme runs over the run boundaries and every thread where a group may start or
+        // end: groups that cut one run between them meet inside it.
+        std::vector<std::size_t> posto(confine);
+        for (const Passo& p : passi) {
+            posto.push_back(p.da);
+            posto.push_back(p.a);
+        }
+        std::sort(posto.begin(), posto.end());
+        posto.erase(std::unique(posto.begin(), posto.end()), posto.end());
+        auto indice = [&](std::size_t pos) {
+            return static_cast<std::size_t>(std::lower_bound(posto.begin(), posto.end(), pos) -
+                                            posto.begin());
+        };
+        std::vector<std::vector<const Passo*>> da(posto.size());
+        for (const Passo& p : passi)
+            da[indice(p.da)].push_back(&p);
+
+        // Shortest NODUX up to each place; an entry wins ties over a group.
+        struct Arrivo {
+            uint64_t costo = Infinito;
+            std::size_t da = 0;
+            const Passo* gruppo = nullptr;
+        };
+        std::vector<Arrivo> arrivo(posto.size());
+        arrivo[0].costo = 0;
+        for (std::size_t i = 0, r = 0; i + 1 < posto.size(); ++i) {
+            while (confine[r + 1] <= posto[i])
+                ++r;
+            const uint64_t qui = arrivo[i].costo;
+            // An entry from here to any later place in the same run.
+            for (std::size_t j = i + 1; j < posto.size() && posto[j] <= confine[r + 1]; ++j) {
+                const uint64_t c = qui + Corsa(posto[j] - posto[i], colore[r], nullptr);
+                if (c < arrivo[j].costo)
+                    arrivo[j] = {c, i, nullptr};
+            }
+            for (const Passo* p : da[i]) {
+                const std::size_t j = indice(p->a);
+                if (qui + p->costo < arrivo[j].costo)
+                    arrivo[j] = {qui + p->costo, i, p};
+            }
         }
 
         Soluzione s;
-        s.costo = costo[m];
-        for (std::size_t r = m; r > 0;) {
-            if (const Passo* p = via[r]) {
-                if (p->restoDopo)
-                    s.parti.push_back({false, colore[p->a - 1], p->restoDopo, 0});
+        s.costo = arrivo.back().costo;
+        for (std::size_t j = posto.size() - 1; j > 0; j = arrivo[j].da) {
+            const std::size_t i = arrivo[j].da;
+            if (const Passo* p = arrivo[j].gruppo)
                 s.parti.push_back({true, 0, p->volte, p->contenuto});
-                if (p->restoPrima)
-                    s.parti.push_back({false, colore[p->da], p->restoPrima, 0});
-                r = p->da;
-            } else {
-                --r;
-                s.parti.push_back({false, colore[r], fili(r), 0});
-            }
+            else
+                s.parti.push_back({false, chiave[posto[i]], posto[j] - posto[i], 0});
         }
         std::reverse(s.parti.begin(), s.parti.end());
         soluzioni_.push_back(std::move(s));
@@ -186,7 +219,7 @@ private:
     // The groups that a periodic stretch of runs offers, as steps of the programme.
     void Candidati(std::size_t inizio, const TrattoPeriodico& t,
                    const std::vector<std::size_t>& confine, const std::vector<char32_t>& colore,
-                   std::vector<std::vector<Passo>>& passi) {
+                   std::vector<Passo>& passi) {
         const std::size_t m = colore.size(), p = t.periodo;
         auto fili = [&](std::size_t r) { return confine[r + 1] - confine[r]; };
         const std::size_t periodo = confine[t.inizio + p] - confine[t.inizio];
@@ -216,23 +249,17 @@ private:
             const uint64_t volte = std::min<uint64_t>((a - x) / periodo, Massimo16);
             if (volte < 2)
                 continue;
+            // Tried only while the budget lasts.
+            const std::size_t peso = PesoPasso * (volte - 1);
+            if (lavoro_ < peso + periodo &&
+                (lavoro_ < peso ||
+                 !memo_.count(std::u32string_view(testo_.data() + inizio + x, periodo))))
+                continue;
+            lavoro_ -= peso;
             const std::size_t contenuto = Risolvi(inizio + x, periodo);
-            const uint64_t costoContenuto = soluzioni_[contenuto].costo;
-            // The run in which the group starts, and the threads of it left before the group.
-            const std::size_t primo =
-                std::upper_bound(confine.begin(), confine.end(), x) - confine.begin() - 1;
-            const uint64_t restoPrima = x - confine[primo];
-            const uint64_t costoPrima = restoPrima ? Corsa(restoPrima, colore[primo], nullptr) : 0;
-            for (uint64_t k = 2; k <= volte; ++k) {
-                const std::size_t fine = x + k * periodo;
-                const std::size_t dopo =
-                    std::lower_bound(confine.begin(), confine.end(), fine) - confine.begin();
-                const uint64_t restoDopo = confine[dopo] - fine;
-                const uint64_t costo =
-                    costoPrima + costoContenuto + 4 + Cifre(k) +
-                    (restoDopo ? Corsa(restoDopo, colore[dopo - 1], nullptr) : 0);
-                passi[primo].push_back({primo, dopo, costo, restoPrima, restoDopo, contenuto, k});
-            }
+            const uint64_t costo = soluzioni_[contenuto].costo + 4;
+            for (uint64_t k = 2; k <= volte; ++k)
+                passi.push_back({x, x + k * periodo, costo + Cifre(k), contenuto, k});
         }
     }
 
@@ -251,6 +278,7 @@ private:
     }
 
     std::u32string testo_;
+    std::size_t lavoro_; // the work the search for repeats may still do
     std::vector<Soluzione> soluzioni_;
     std::unordered_map<std::u32string_view, std::size_t> memo_;
 };

@@ -100,7 +100,7 @@ std::vector<TrattoPeriodico> TrovaTrattiPeriodici(const std::vector<uint64_t>& s
     const Confronto confronto(seq);
     // Smallest prime factor of every possible period: a period is not primitive when the
     // stretch also repeats with p / r for a prime r of p.
-    std::vector<std::size_t> primo((m + 1) / 2 + 1, 0);
+    std::vector<std::size_t> primo(m / 2 + 2, 0);
     for (std::size_t r = 2; r < primo.size(); ++r)
         if (primo[r] == 0)
             for (std::size_t k = r; k < primo.size(); k += r)
@@ -117,19 +117,21 @@ std::vector<TrattoPeriodico> TrovaTrattiPeriodici(const std::vector<uint64_t>& s
         }
         return true;
     };
-    // A stretch of period p and at least 2p - 1 elements holds one of the positions 0, p, 2p...
-    // together with the one p further on; each is found from the first such position in it.
-    for (std::size_t p = 2; 2 * p - 1 <= m; ++p) {
+    // A stretch of period p and at least 2p - 2 elements holds one of the positions 0, s, 2s...
+    // (s = p - 1) together with the one p further on; each is found from the first such
+    // position in it.
+    for (std::size_t p = 2; 2 * p - 2 <= m; ++p) {
+        const std::size_t s = std::max<std::size_t>(1, p - 1);
         for (std::size_t i = 0; i + p <= m;) {
-            // Backwards at most p: a longer match means an earlier position found the stretch.
-            const std::size_t dietro = i == 0 ? 0 : confronto.Indietro(i, i + p, std::min(i, p));
-            if (dietro == p) {
-                i += p;
+            // Backwards at most s: a longer match means an earlier position found the stretch.
+            const std::size_t dietro = i == 0 ? 0 : confronto.Indietro(i, i + p, std::min(i, s));
+            if (dietro == s) {
+                i += s;
                 continue;
             }
             const std::size_t avanti = i + p == m ? 0 : confronto.Avanti(i, i + p, m - i - p);
-            if (dietro + avanti + 1 < p) {
-                i += p;
+            if (dietro + avanti + 2 < p) {
+                i += s;
                 continue;
             }
             const std::size_t inizio = i - dietro, fine = i + p + avanti;
@@ -142,7 +144,7 @@ std::vector<TrattoPeriodico> TrovaTrattiPeriodici(const std::vector<uint64_t>& s
             }
             // Two stretches of one period overlap by less than p elements.
             const std::size_t prossimo = fine - p + 1;
-            i = std::max(i + p, (prossimo + p - 1) / p * p);
+            i = std::max(i + s, (prossimo + s - 1) / s * s);
         }
     }
     return out;

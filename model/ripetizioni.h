@@ -17,9 +17,9 @@ struct TrattoPeriodico {
 };
 
 /// Every maximal periodic stretch of `seq` with a primitive period of at least 2 and at least
-/// 2 * periodo - 1 elements: one short of two whole periods, since the compression may finish
-/// the missing element from the elements around the stretch. Runs in O(n log n) for the usual
-/// sequences.
+/// 2 * periodo - 2 elements: two whole periods but for one element at either end, since the
+/// compression may finish those from the elements around the stretch. Runs in O(n log n) for
+/// the usual sequences.
 std::vector<TrattoPeriodico> TrovaTrattiPeriodici(const std::vector<uint64_t>& seq);
 
 } // namespace teliera

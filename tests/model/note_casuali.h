@@ -19,7 +19,8 @@ struct FormaCasuale {
     std::vector<std::string> colori{"A", "B", "C", "D", "E", "F"}; ///< one picked per entry
     int numeroMinimo = 1, numeroMassimo = 12;                      ///< threads per entry
     int ripetizioneMinima = 2, ripetizioneMassima = 6;             ///< repeats per group
-    bool gruppiVuoti = false; ///< whether some groups are left without items
+    bool gruppiVuoti = false;  ///< whether some groups are left without items
+    bool vociDistinte = false; ///< whether neighbouring entries of a group differ in colour
 };
 
 namespace dettaglio {
@@ -31,6 +32,7 @@ inline int Tra(std::mt19937& rng, int da, int a) {
 // Fills g with `voci` entries, some of them in nested groups.
 inline void Riempi(std::mt19937& rng, const FormaCasuale& f, teliera::Gruppo& g, int voci,
                    int livello) {
+    const std::string* ultimo = nullptr; // colour of the item before, when it is an entry
     while (voci > 0) {
         if (f.gruppiVuoti && Tra(rng, 0, 15) == 0) {
             auto vuoto = teliera::Gruppo::Nuovo();
@@ -45,10 +47,15 @@ inline void Riempi(std::mt19937& rng, const FormaCasuale& f, teliera::Gruppo& g,
                 static_cast<int16_t>(Tra(rng, f.ripetizioneMinima, f.ripetizioneMassima)));
             Riempi(rng, f, *figlio, dentro, livello + 1);
             voci -= dentro;
+            ultimo = nullptr;
         } else {
-            const auto& colore = f.colori[Tra(rng, 0, static_cast<int>(f.colori.size()) - 1)];
+            const std::string* colore;
+            do
+                colore = &f.colori[Tra(rng, 0, static_cast<int>(f.colori.size()) - 1)];
+            while (f.vociDistinte && ultimo && *ultimo == *colore && f.colori.size() > 1);
+            ultimo = colore;
             g.AggiungiNuovoFilo(static_cast<int16_t>(Tra(rng, f.numeroMinimo, f.numeroMassimo)),
-                                colore);
+                                *colore);
             --voci;
         }
     }
