@@ -14,19 +14,20 @@ using namespace teliera;
 namespace {
 
 // Compression of the expansions of random notes of up to 200 entries, against their NODUX.
-void StampaQuote() {
+void StampaQuote(const char* nome, test::FormaCasuale forma) {
     std::mt19937 rng(20261222);
     const int casi = 2000;
     int piuCorta = 0, uguale = 0, piuLunga = 0;
     for (int i = 0; i < casi; ++i) {
-        auto nota = test::NotaCasuale(rng);
+        auto nota = test::NotaCasuale(rng, forma);
         const std::size_t fonte = nota->ToNODUX().size();
         const std::size_t compressa = Comprimi(nota->Sviluppo())->ToNODUX().size();
         (compressa < fonte ? piuCorta : compressa == fonte ? uguale : piuLunga)++;
     }
-    std::printf("Comprimi on %d random notes of up to 200 entries, against their own NODUX:\n"
+    std::printf("Comprimi against the NODUX of %d random notes of up to 200 entries, %s:\n"
                 "  shorter %.1f%%  equal %.1f%%  longer %.1f%%\n",
-                casi, 100.0 * piuCorta / casi, 100.0 * uguale / casi, 100.0 * piuLunga / casi);
+                casi, nome, 100.0 * piuCorta / casi, 100.0 * uguale / casi,
+                100.0 * piuLunga / casi);
 }
 
 // An expansion of exactly `fili` threads from random notes laid one after the other.
@@ -75,16 +76,18 @@ void ComprimiCentomilaRipetuti(benchmark::State& state) {
 }
 BENCHMARK(ComprimiCentomilaRipetuti)->Unit(benchmark::kMillisecond);
 
-void LeggiNoduxCentomilaVoci(benchmark::State& state) {
+void LeggiNoduxNoteCasuali(benchmark::State& state) {
     std::mt19937 rng(3);
     std::string nodux;
     while (nodux.size() < 400000)
         nodux += test::NotaCasuale(rng)->ToNODUX();
+    const auto voci = int64_t(LeggiNODUX(nodux)->Sequenza().size());
     for (auto _ : state)
         benchmark::DoNotOptimize(LeggiNODUX(nodux));
     state.SetBytesProcessed(int64_t(nodux.size()) * state.iterations());
+    state.SetItemsProcessed(voci * state.iterations());
 }
-BENCHMARK(LeggiNoduxCentomilaVoci)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeggiNoduxNoteCasuali)->Unit(benchmark::kMillisecond);
 
 void TotaliEnormi(benchmark::State& state) {
     auto nota = LeggiNODUX("(((1A2B)*32767 3C)*32767 )*32767 ");
@@ -96,7 +99,13 @@ BENCHMARK(TotaliEnormi)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    StampaQuote();
+    test::FormaCasuale forma;
+    StampaQuote("6 colours", forma);
+    forma.vociDistinte = true;
+    StampaQuote("neighbouring entries of distinct colours", forma);
+    forma.colori = {"A", "B", "C"};
+    forma.profondita = 5;
+    StampaQuote("3 colours, 5 levels, distinct neighbours", forma);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

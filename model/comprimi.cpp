@@ -1,10 +1,11 @@
 // From an expansion back to a note: runs become entries, repeated stretches become groups.
 //
-// The text is cut into runs of one colour. A dynamic programme over the run boundaries picks the
-// shortest NODUX: each run as an entry, or a repeated stretch as a group. The stretches come from
-// the periodic stretches of the run sequence, widened into the runs on either side (a group
-// "(2A3B1A)*5 " shows in the runs as 2A 3B 3A 3B ... 1A), and tried from a few starting points.
-// The content of a group is compressed the same way, once for each distinct text.
+// The text is cut into runs of one colour. The periodic stretches of the run sequence, widened
+// into the runs on either side (a group "(2A3B1A)*5 " shows in the runs as 2A 3B 3A 3B ... 1A),
+// offer groups from a few starting points. A dynamic programme over the run boundaries and the
+// ends of those groups then picks the shortest NODUX, a run or a piece of one as an entry where
+// no group is shorter. The content of a group is compressed the same way, once for each
+// distinct text.
 
 #include "caratteri.h"
 #include "ripetizioni.h"
@@ -264,7 +265,7 @@ private:
     }
 
     void Costruisci(Gruppo& g, std::size_t soluzione) {
-        // By index: building never adds solutions, but the parts are read while adding.
+        // Building adds no solutions, so the parts are read in place.
         for (const Parte& parte : soluzioni_[soluzione].parti) {
             if (!parte.gruppo) {
                 Corsa(parte.n, parte.colore, &g);
