@@ -159,3 +159,23 @@ TEST(LetturaNodux, ReadsBackWhatNotesWrite) {
         ASSERT_EQ(LeggiNODUX(nodux)->ToNODUX(), nodux);
     }
 }
+
+TEST(LetturaNodux, AnyTextReadsOrStopsWithinIt) {
+    // Pieces of the notation in random order: each text reads, or stops at a column inside it
+    // or just past its end.
+    const char* pezzi[] = {"1", "0", "-", "(", ")", ")*", "*", " ", "A", "é", "\xff", "\xc3"};
+    std::mt19937 rng(4);
+    for (int i = 0; i < 5000; ++i) {
+        std::string testo;
+        for (int n = static_cast<int>(rng() % 12); n > 0; --n)
+            testo += pezzi[rng() % std::size(pezzi)];
+        SCOPED_TRACE(testo);
+        try {
+            const std::string nodux = LeggiNODUX(testo)->ToNODUX();
+            ASSERT_EQ(LeggiNODUX(nodux)->ToNODUX(), nodux);
+        } catch (const ErroreColonna& e) {
+            ASSERT_GE(e.Colonna(), 1u);
+            ASSERT_LE(e.Colonna(), testo.size() + 1);
+        }
+    }
+}
