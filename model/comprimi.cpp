@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,12 +29,13 @@ constexpr uint64_t Massimo16 = 32767;
 constexpr uint64_t Infinito = std::numeric_limits<uint64_t>::max();
 // Starting points tried at run boundaries within the first period of a stretch.
 constexpr std::size_t InizialiProvati = 8;
+constexpr std::size_t PeriodoLungo = 1024; // threads
 // The work that the search for repeats may do, per thread of the text, counting one for each
 // thread searched and PesoPasso for each group weighed: past it, what is left is kept as runs.
 // Usual notes need a few; sequences that repeat in many overlapping ways (Fibonacci words)
 // would need far more.
-constexpr std::size_t LavoroPerFilo = 16;
-constexpr std::size_t PesoPasso = 4;
+constexpr std::size_t LavoroPerFilo = 64;
+constexpr std::size_t PesoPasso = 16;
 
 uint64_t Cifre(uint64_t n) {
     uint64_t c = 1;
@@ -154,8 +156,20 @@ private:
         std::vector<Passo> passi;
         if (lavoro_ >= lunghezza) {
             lavoro_ -= lunghezza;
+            std::vector<Regione> regioni;
             for (const TrattoPeriodico& t : TrovaTrattiPeriodici(corse))
-                Candidati(inizio, t, confine, colore, passi);
+                if (auto r = Allarga(t, confine, colore))
+                    regioni.push_back(*r);
+            // Where one stretch ends another may have to begin, inside the same run.
+            std::vector<std::size_t> estremi;
+            for (const Regione& r : regioni) {
+                estremi.push_back(r.da);
+                estremi.push_back(r.a);
+            }
+            std::sort(estremi.begin(), estremi.end());
+            estremi.erase(std::unique(estremi.begin(), estremi.end()), estremi.end());
+            for (const Regione& r : regioni)
+                Candidati(inizio, r, confine, estremi, passi);
         } else {
             lavoro_ = 0;
         }
@@ -217,28 +231,56 @@ private:
         return soluzioni_.size() - 1;
     }
 
-    // The groups that a periodic stretch of runs offers, as steps of the programme.
-    void Candidati(std::size_t inizio, const TrattoPeriodico& t,
-                   const std::vector<std::size_t>& confine, const std::vector<char32_t>& colore,
-                   std::vector<Passo>& passi) {
+    // A periodic stretch of runs, widened to the threads [da, a) that repeat every `periodo`.
+    struct Regione {
+        std::size_t da, a, periodo;
+        std::size_t corsa; // the first run of the stretch
+        std::size_t corse; // runs in one period
+    };
+
+    // Widens the stretch, thread by thread, into the runs around it: they may hold part of the
+    // run that the period asks for there. Nothing when the threads do not repeat twice.
+    static std::optional<Regione> Allarga(const TrattoPeriodico& t,
+                                          const std::vector<std::size_t>& confine,
+                                          const std::vector<char32_t>& colore) {
         const std::size_t m = colore.size(), p = t.periodo;
         auto fili = [&](std::size_t r) { return confine[r + 1] - confine[r]; };
         const std::size_t periodo = confine[t.inizio + p] - confine[t.inizio];
-        // Widen the stretch, thread by thread, into the runs around it: they may hold part of
-        // the run that the period asks for there.
         std::size_t da = confine[t.inizio], a = confine[t.fine];
         if (t.inizio > 0 && colore[t.inizio - 1] == colore[t.inizio - 1 + p])
             da -= std::min(fili(t.inizio - 1), fili(t.inizio - 1 + p));
         if (t.fine < m && colore[t.fine] == colore[t.fine - p])
             a += std::min(fili(t.fine), fili(t.fine - p));
         if (a - da < 2 * periodo)
-            return;
+            return std::nullopt;
+        return Regione{da, a, periodo, t.inizio, p};
+    }
 
+    // The groups that a widened stretch offers, as steps of the programme: from its first
+    // thread, from where its last whole repeat ends at its end, from the first runs of a period,
+    // and in step with the ends of the other stretches (`estremi`, sorted).
+    void Candidati(std::size_t inizio, const Regione& r, const std::vector<std::size_t>& confine,
+                   const std::vector<std::size_t>& estremi, std::vector<Passo>& passi) {
+        const std::size_t da = r.da, a = r.a, periodo = r.periodo;
         const uint64_t volteMassime = (a - da) / periodo;
         std::vector<std::size_t> partenze{da, a - volteMassime * periodo};
-        for (std::size_t r = t.inizio, n = 0; r < t.inizio + p && n < InizialiProvati; ++r, ++n)
-            if (confine[r] >= da && confine[r] + 2 * periodo <= a)
-                partenze.push_back(confine[r]);
+        // A long period is costly to compress again from each start, and its start matters less.
+        const std::size_t provati = periodo > PeriodoLungo ? 1 : InizialiProvati;
+        for (std::size_t c = r.corsa, n = 0; c < r.corsa + r.corse && n < provati; ++c, ++n)
+            if (confine[c] >= da && confine[c] + 2 * periodo <= a)
+                partenze.push_back(confine[c]);
+        // Another stretch that ends or begins in the first or the last run of this one shares
+        // that run with it: start so that the groups meet there.
+        auto inCorsa = [&](std::size_t da, std::size_t a) {
+            auto e = std::upper_bound(estremi.begin(), estremi.end(), da);
+            for (std::size_t n = 0; e != estremi.end() && *e < a && n < provati; ++e, ++n)
+                partenze.push_back(r.da + (*e - r.da) % periodo);
+        };
+        auto corsaDi = [&](std::size_t pos) {
+            return std::upper_bound(confine.begin(), confine.end(), pos) - confine.begin() - 1;
+        };
+        inCorsa(da, confine[corsaDi(da) + 1]);
+        inCorsa(std::max(da, confine[corsaDi(a - 1)]), a);
         // A stretch repeated past 16 bits needs several groups one after the other.
         for (uint64_t salto = Massimo16 * periodo; volteMassime > Massimo16 && salto < a - da;
              salto += Massimo16 * periodo)

@@ -55,6 +55,8 @@ TEST(Comprimi, RunsAndRepeatsBecomeEntriesAndGroups) {
         // The repeat starts and ends with the same colour, so its runs merge in the expansion.
         {"AABBBAAABBBAAABBBAAABBBAAABBBA", "(2A3B1A)*5 "},
         {"AAABABAB", "2A(1A1B)*3 "},
+        // Two repeats share the run AA between them.
+        {"BABABAACACAC", "(1B1A)*3 (1A1C)*3 "},
         {"ééèéèéèéèé", "2é(1è1é)*4 "},
     };
     for (const auto& c : casi) {
