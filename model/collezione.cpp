@@ -1,17 +1,110 @@
 #include <teliera/collezione.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <string>
+#include <unordered_set>
 
 namespace teliera {
 
-std::string ChiaveID(int32_t id) { return "ID" + std::to_string(id); }
+std::string ChiaveID(int32_t id) {
+    return "ID" + std::to_string(id);
+}
 
+namespace detail {
+
+namespace {
+
+std::size_t Slot(int32_t id, std::size_t capienza) {
+    // Fibonacci hashing spreads the nearly consecutive IDs of a note over the table.
+    return (static_cast<uint32_t>(id) * 2654435769u) & (capienza - 1);
+}
+
+} // namespace
+
+std::size_t InsiemeID::Cerca(int32_t id) const {
+    const std::size_t capienza = chiavi_.size();
+    if (capienza == 0)
+        return 0;
+    for (std::size_t i = Slot(id, capienza);; i = (i + 1) & (capienza - 1)) {
+        if (stato_[i] == Libero)
+            return capienza;
+        if (stato_[i] == Pieno && chiavi_[i] == id)
+            return i;
+    }
+}
+
+bool InsiemeID::Contiene(int32_t id) const {
+    return Cerca(id) != chiavi_.size();
+}
+
+void InsiemeID::Ricostruisci(std::size_t capienza) {
+    std::vector<int32_t> vecchie = std::move(chiavi_);
+    std::vector<uint8_t> stati = std::move(stato_);
+    chiavi_.assign(capienza, 0);
+    stato_.assign(capienza, Libero);
+    pieni_ = occupati_ = 0;
+    for (std::size_t i = 0; i < vecchie.size(); ++i)
+        if (stati[i] == Pieno)
+            Inserisci(vecchie[i]);
+}
+
+bool InsiemeID::Inserisci(int32_t id) {
+    // At most half the table in use keeps the probes short; removal marks count as used.
+    if (2 * (occupati_ + 1) > chiavi_.size())
+        Ricostruisci(std::bit_ceil(std::max<std::size_t>(64, 4 * (pieni_ + 1))));
+    const std::size_t capienza = chiavi_.size();
+    std::size_t libero = capienza;
+    for (std::size_t i = Slot(id, capienza);; i = (i + 1) & (capienza - 1)) {
+        if (stato_[i] == Pieno && chiavi_[i] == id)
+            return false;
+        if (stato_[i] == Tolto && libero == capienza)
+            libero = i;
+        if (stato_[i] == Libero) {
+            if (libero == capienza) {
+                libero = i;
+                ++occupati_;
+            }
+            break;
+        }
+    }
+    chiavi_[libero] = id;
+    stato_[libero] = Pieno;
+    ++pieni_;
+    return true;
+}
+
+void InsiemeID::Rimuovi(int32_t id) {
+    const std::size_t i = Cerca(id);
+    if (i != chiavi_.size()) {
+        stato_[i] = Tolto;
+        --pieni_;
+    }
+}
+
+} // namespace detail
+
+bool Collezione::Contiene(int32_t id) const {
+    if (indicizzata_)
+        return chiavi_.Contiene(id);
+    return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
+}
+
+void Collezione::Indicizza(int32_t id) {
+    if (!indicizzata_ && ids_.size() + 1 > SogliaIndice) {
+        for (int32_t presa : ids_)
+            chiavi_.Inserisci(presa);
+        indicizzata_ = true;
+    }
+    if (indicizzata_)
+        chiavi_.Inserisci(id);
+}
 
 bool Collezione::Inserisci(std::size_t indice, Elemento item, int32_t id) {
-    if (indice > elementi_.size() || !chiavi_.insert(id).second)
+    if (indice > elementi_.size() || Contiene(id))
         return false;
+    Indicizza(id);
     elementi_.insert(elementi_.begin() + static_cast<std::ptrdiff_t>(indice), std::move(item));
     ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(indice), id);
     return true;
@@ -45,7 +138,8 @@ std::ptrdiff_t Collezione::Trova(const Riferimento& r) const {
 }
 
 void Collezione::Rimuovi(std::size_t indice) {
-    chiavi_.erase(ids_[indice]);
+    if (indicizzata_)
+        chiavi_.Rimuovi(ids_[indice]);
     elementi_.erase(elementi_.begin() + static_cast<std::ptrdiff_t>(indice));
     ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(indice));
 }
@@ -54,8 +148,9 @@ std::vector<Elemento> Collezione::Estrai(std::size_t da, std::size_t a) {
     const auto inizio = static_cast<std::ptrdiff_t>(da), fine = static_cast<std::ptrdiff_t>(a);
     std::vector<Elemento> estratti(std::make_move_iterator(elementi_.begin() + inizio),
                                    std::make_move_iterator(elementi_.begin() + fine));
-    for (std::size_t i = da; i < a; ++i)
-        chiavi_.erase(ids_[i]);
+    if (indicizzata_)
+        for (std::size_t i = da; i < a; ++i)
+            chiavi_.Rimuovi(ids_[i]);
     elementi_.erase(elementi_.begin() + inizio, elementi_.begin() + fine);
     ids_.erase(ids_.begin() + inizio, ids_.begin() + fine);
     return estratti;
@@ -66,15 +161,15 @@ bool Collezione::InserisciTutti(std::size_t indice, const std::vector<Elemento>&
         return false;
     std::vector<int32_t> nuovi;
     nuovi.reserve(items.size());
+    std::unordered_set<int32_t> visti;
     for (const Elemento& e : items) {
         const int32_t id = IDElemento(e);
-        if (Vuoto(e) || !chiavi_.insert(id).second) {
-            for (int32_t presa : nuovi)
-                chiavi_.erase(presa);
+        if (Vuoto(e) || Contiene(id) || !visti.insert(id).second)
             return false;
-        }
         nuovi.push_back(id);
     }
+    for (int32_t id : nuovi)
+        Indicizza(id);
     const auto dove = static_cast<std::ptrdiff_t>(indice);
     elementi_.insert(elementi_.begin() + dove, items.begin(), items.end());
     ids_.insert(ids_.begin() + dove, nuovi.begin(), nuovi.end());

@@ -7,7 +7,9 @@ namespace teliera {
 
 Filo::Filo(Chiave) : id_(NuovoID()) {}
 
-FiloPtr Filo::Nuovo() { return std::make_shared<Filo>(Chiave{}); }
+FiloPtr Filo::Nuovo() {
+    return std::make_shared<Filo>(Chiave{});
+}
 
 int32_t IDElemento(const Elemento& e) {
     if (const FiloPtr* f = std::get_if<FiloPtr>(&e))

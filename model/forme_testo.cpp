@@ -1,23 +1,16 @@
 // The text forms of a note: the label of an entry, the expansion and the NODUX notation.
 
+#include "accoda.h"
+
 #include <teliera/errore.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 
-#include <charconv>
 #include <limits>
 
 namespace teliera {
 
 namespace {
-
-void AccodaIntero(std::string& out, int v) {
-    char cifre[16];
-    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, v).ptr;
-    out.append(cifre, fine);
-}
-
-bool SoloBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 constexpr uint64_t Satura = std::numeric_limits<uint64_t>::max();
 
@@ -27,7 +20,9 @@ uint64_t Moltiplica(uint64_t a, uint64_t b) {
     return a * b;
 }
 
-uint64_t Somma(uint64_t a, uint64_t b) { return a > Satura - b ? Satura : a + b; }
+uint64_t Somma(uint64_t a, uint64_t b) {
+    return a > Satura - b ? Satura : a + b;
+}
 
 // Appends the `unita` bytes that end `out` again, until they stand `volte` times in a row,
 // doubling what is copied each time.

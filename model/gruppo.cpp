@@ -11,7 +11,9 @@ namespace teliera {
 
 Gruppo::Gruppo(Chiave) : id_(NuovoID()) {}
 
-GruppoPtr Gruppo::Nuovo() { return std::make_shared<Gruppo>(Chiave{}); }
+GruppoPtr Gruppo::Nuovo() {
+    return std::make_shared<Gruppo>(Chiave{});
+}
 
 bool Gruppo::Aggiungi(const Elemento& item, const RiferimentoOpzionale& before,
                       const RiferimentoOpzionale& after) {
@@ -64,7 +66,9 @@ bool Gruppo::AggiungiGruppo(const GruppoPtr& item, const RiferimentoOpzionale& b
     return Aggiungi(Elemento(item), before, after);
 }
 
-int16_t Gruppo::Conteggio() const { return checked16(static_cast<int64_t>(elementi_.size())); }
+int16_t Gruppo::Conteggio() const {
+    return checked16(static_cast<int64_t>(elementi_.size()));
+}
 
 Elemento Gruppo::Item(int index) const {
     if (index < 1 || static_cast<std::size_t>(index) > elementi_.size())

@@ -1,15 +1,17 @@
 #include "identita.h"
 
 #include <atomic>
-#include <chrono>
+#include <ctime>
 
 namespace teliera {
 
 namespace {
 
 uint32_t Tick() {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    // The coarse clock is the kernel's tick: as fine as a tick count needs, and cheaper to read.
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    const uint64_t ms = uint64_t(t.tv_sec) * 1000u + uint64_t(t.tv_nsec) / 1000000u;
     return static_cast<uint32_t>(ms); // the 32-bit tick count wraps, as the system clock does
 }
 

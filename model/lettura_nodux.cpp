@@ -5,7 +5,6 @@
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 #include <teliera/lettura_nodux.h>
-#include <teliera/limiti.h>
 #include <teliera/numeri.h>
 
 #include <vector>
@@ -38,8 +37,10 @@ public:
             const char32_t c = Corrente();
             const GruppoPtr qui = aperti.back();
             if (c == U'(') {
-                if (aperti.size() > static_cast<std::size_t>(ProfonditaMassima))
-                    Errore("al massimo " + std::to_string(ProfonditaMassima) + " gruppi annidati");
+                // Levels counted as the XML reader counts them: the note is level 1.
+                if (aperti.size() + 1 > static_cast<std::size_t>(Gruppo::LimiteAnnidamento))
+                    Errore("al massimo " + std::to_string(Gruppo::LimiteAnnidamento - 1) +
+                           " gruppi annidati");
                 // Taken in before it fills, so that adding it walks an empty group.
                 auto g = Gruppo::Nuovo();
                 qui->AggiungiGruppo(g);

@@ -22,7 +22,9 @@ int64_t roundHalfEven(double v) {
     return static_cast<int64_t>(std::nearbyint(v));
 }
 
-int16_t round16(double v) { return checked16(roundHalfEven(v)); }
+int16_t round16(double v) {
+    return checked16(roundHalfEven(v));
+}
 
 int32_t round32(double v) {
     const int64_t r = roundHalfEven(v);
@@ -33,12 +35,13 @@ int32_t round32(double v) {
 
 namespace {
 
-bool cifra(char c) { return c >= '0' && c <= '9'; }
+bool cifra(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
 int16_t toInt16(std::string_view testo) {
-    const std::string citato = "\"" + std::string(testo) + "\" non e' un numero";
     std::size_t i = 0, fine = testo.size();
     while (i < fine && testo[i] == ' ')
         ++i;
@@ -82,7 +85,7 @@ int16_t toInt16(std::string_view testo) {
         }
     }
     if (!cifre || i != fine)
-        throw ErroreConversione(citato);
+        throw ErroreConversione("\"" + std::string(testo) + "\" non e' un numero");
     if (significative > 6)
         throw ErroreOverflow(std::string(testo) + " esce da -32768..32767");
     if (frazione) {

@@ -4,10 +4,33 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 namespace teliera {
+
+namespace detail {
+
+/// A set of 32-bit IDs in one flat table (open addressing, linear probing): no allocation per
+/// key, so the keys of a large group cost little to take and to give back.
+class InsiemeID {
+public:
+    /// Adds id; false when it was there already.
+    bool Inserisci(int32_t id);
+    bool Contiene(int32_t id) const;
+    void Rimuovi(int32_t id);
+
+private:
+    enum : uint8_t { Libero, Pieno, Tolto };
+    std::size_t Cerca(int32_t id) const; // the slot of id, or the table size when absent
+    void Ricostruisci(std::size_t capienza);
+
+    std::vector<int32_t> chiavi_;
+    std::vector<uint8_t> stato_;
+    std::size_t pieni_ = 0;    // slots holding a key
+    std::size_t occupati_ = 0; // slots holding a key or a removal mark
+};
+
+} // namespace detail
 
 /// The ordered, keyed collection that holds the items of a group: insertion order, lookup by
 /// 1-based position and by key ("ID" + the item's ID), a key that is taken refused.
@@ -25,7 +48,7 @@ public:
     std::ptrdiff_t TrovaID(int32_t id) const;
 
     /// Whether an item stands under the key of `id`.
-    bool Contiene(int32_t id) const { return chiavi_.count(id) != 0; }
+    bool Contiene(int32_t id) const;
 
     /// Removes the item at 0-based `indice`.
     void Rimuovi(std::size_t indice);
@@ -42,9 +65,15 @@ public:
     const std::vector<Elemento>& Elementi() const { return elementi_; }
 
 private:
+    // Small groups, the common case, look keys up in ids_; past this size a hash index of the
+    // keys is kept, so that adding to a large group stays constant time.
+    static constexpr std::size_t SogliaIndice = 32;
+    void Indicizza(int32_t id);
+
     std::vector<Elemento> elementi_;
     std::vector<int32_t> ids_; // ids_[i] is the ID of elementi_[i]
-    std::unordered_set<int32_t> chiavi_;
+    detail::InsiemeID chiavi_; // the keys of ids_, once the group has grown past the threshold
+    bool indicizzata_ = false;
 };
 
 } // namespace teliera

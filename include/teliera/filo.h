@@ -1,5 +1,6 @@
 #pragma once
 
+#include <teliera/nodux/xml_parser.h>
 #include <teliera/tipi.h>
 
 #include <cstdint>
@@ -12,7 +13,7 @@ namespace teliera {
 ///
 /// Objects live in shared_ptr only; make them with Filo::Nuovo(). The back link to the group
 /// that last took the entry in does not own that group.
-class Filo : public std::enable_shared_from_this<Filo> {
+class Filo : public std::enable_shared_from_this<Filo>, public nodux::XMLParser {
     struct Chiave {};
 
 public:
@@ -60,6 +61,17 @@ public:
 
     /// Length in bytes of Sviluppo(), without building it.
     uint64_t LunghezzaSviluppo() const;
+
+    /// The entry as a <Filo> element of the note XML; empty for a blank colour.
+    std::string ToXML() const;
+
+    /// Appends ToXML() to out.
+    void ScriviXML(std::string& out) const;
+
+    /// Reads a <Filo> element: CodiceFilato, NumeroFili and Descrizione in any letter case and
+    /// order, the later one winning; other children skipped. Raises ErroreConversione when
+    /// NumeroFili is not a number within -32768..32767.
+    void Parse(const nodux::Nodo& nodo) override;
 
 private:
     int32_t id_;

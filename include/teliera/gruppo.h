@@ -1,6 +1,7 @@
 #pragma once
 
 #include <teliera/collezione.h>
+#include <teliera/nodux/xml_parser.h>
 #include <teliera/tipi.h>
 #include <teliera/totali.h>
 
@@ -18,7 +19,7 @@ namespace teliera {
 ///
 /// Items stand at 1-based positions, each under the key "ID" + its ID, so one object stands at
 /// most once in one group. A group owns its items; an item's back link does not own its group.
-class Gruppo : public std::enable_shared_from_this<Gruppo> {
+class Gruppo : public std::enable_shared_from_this<Gruppo>, public nodux::XMLParser {
     struct Chiave {};
 
 public:
@@ -28,6 +29,11 @@ public:
 
     /// A new group: a fresh ID, empty texts, Ripetizione 1, no items, no parent.
     static GruppoPtr Nuovo();
+
+    /// Deepest nesting of Gruppo and Nota elements that Parse reads; a deeper document is
+    /// refused, as the recursive reading and every later walk of the tree would exhaust the
+    /// stack.
+    static constexpr int LimiteAnnidamento = 1000;
 
     /// Longest expansion that Sviluppo() builds, in bytes; a longer one raises Errore.
     static constexpr uint64_t LimiteSviluppo = 256ull * 1024 * 1024;
@@ -63,7 +69,8 @@ public:
                   const RiferimentoOpzionale& after = std::nullopt);
 
     /// Adds a new Filo made from the arguments (note the default Numero 0) as Aggiungi does.
-    bool AggiungiNuovoFilo(int16_t numero = 0, std::string colore = {}, std::string descrizione = {},
+    bool AggiungiNuovoFilo(int16_t numero = 0, std::string colore = {},
+                           std::string descrizione = {},
                            const RiferimentoOpzionale& before = std::nullopt,
                            const RiferimentoOpzionale& after = std::nullopt);
 
@@ -116,6 +123,22 @@ public:
     /// Appends ToNODUX() to out.
     void ScriviNODUX(std::string& out) const;
 
+    /// The note XML: the whole document for the root, a <Gruppo> element for a nested group;
+    /// empty for a group without items.
+    std::string ToXML() const;
+
+    /// Appends ToXML() to out.
+    void ScriviXML(std::string& out) const;
+
+    /// Reads the children of `nodo` into this group, in any letter case and order: the value
+    /// elements set the texts and Ripetizione (the later one winning), each Filo and Gruppo
+    /// element is read into a new item appended at the end, a Nota or NOTAXML element is read
+    /// into this same group, anything else is skipped with its content. Raises
+    /// ErroreConversione when Ripetizioni or a NumeroFili is not a number within
+    /// -32768..32767, Errore for a nesting deeper than LimiteAnnidamento; the items read until
+    /// then stay.
+    void Parse(const nodux::Nodo& nodo) override;
+
     /// Whether `g` is this group or stands somewhere inside it.
     bool Contiene(const Gruppo* g) const;
 
@@ -124,6 +147,8 @@ public:
     std::vector<Elemento>::const_iterator end() const { return elementi_.Elementi().end(); }
 
 private:
+    void ScriviXML(std::string& out, bool radice) const;
+    void Leggi(const nodux::Nodo& nodo, int livello);
     void ScriviSviluppo(std::string& out) const;
     void AccodaSequenza(std::vector<FiloPtr>& out) const;
 

@@ -14,8 +14,9 @@ namespace teliera {
 /// group is '(' items ")*" count. Blanks may stand between items. "()*3" reads as a group
 /// repeated 3 times holding an empty group, which is what writes it. The text is UTF-8.
 ///
-/// Raises ErroreColonna where the text does not read: a count outside -32768..32767, groups
-/// nested deeper than ProfonditaMassima, malformed UTF-8, or anything out of place.
+/// Raises ErroreColonna where the text does not read: a count outside -32768..32767, a nesting
+/// deeper than Gruppo::LimiteAnnidamento levels (the note itself is level 1, as in XML),
+/// malformed UTF-8, or anything out of place.
 GruppoPtr LeggiNODUX(std::string_view testo);
 
 } // namespace teliera

@@ -1,7 +1,7 @@
 #pragma once
 
-/// The note model without Qt: thread entries, groups, note metadata, the text forms, reading
-/// NODUX, thread totals, compression of an expansion and the shared numeric helpers.
+/// The note model without Qt: thread entries, groups, note metadata, the text forms, the note
+/// XML, reading NODUX, thread totals, compression of an expansion and the shared numeric helpers.
 
 #include <teliera/collezione.h>
 #include <teliera/comprimi.h>
@@ -11,7 +11,7 @@
 #include <teliera/gruppo.h>
 #include <teliera/info_nota.h>
 #include <teliera/lettura_nodux.h>
-#include <teliera/limiti.h>
 #include <teliera/numeri.h>
 #include <teliera/tipi.h>
 #include <teliera/totali.h>
+#include <teliera/xml.h>

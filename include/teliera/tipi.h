@@ -29,6 +29,8 @@ std::string ChiaveID(int32_t id);
 int32_t IDElemento(const Elemento& e);
 
 /// Whether e holds no object.
-inline bool Vuoto(const Elemento& e) { return std::holds_alternative<std::monostate>(e); }
+inline bool Vuoto(const Elemento& e) {
+    return std::holds_alternative<std::monostate>(e);
+}
 
 } // namespace teliera

@@ -51,12 +51,12 @@ TEST(Gruppo, RefusedAdditionsChangeNothing) {
     auto f = Filo::Nuovo();
     f->SetPadre(altro);
 
-    EXPECT_FALSE(g->Aggiungi(f, 1, 1));                    // Before and After both given
-    EXPECT_FALSE(g->Aggiungi(f, 3));                       // no item at position 3
-    EXPECT_FALSE(g->Aggiungi(f, std::nullopt, 0));         // nor at 0
-    EXPECT_FALSE(g->Aggiungi(f, std::string("ID1")));      // no such key
-    EXPECT_FALSE(g->Aggiungi(Elemento{}));                 // the empty value
-    EXPECT_FALSE(g->Aggiungi(FiloPtr{}));                  // a null object
+    EXPECT_FALSE(g->Aggiungi(f, 1, 1));               // Before and After both given
+    EXPECT_FALSE(g->Aggiungi(f, 3));                  // no item at position 3
+    EXPECT_FALSE(g->Aggiungi(f, std::nullopt, 0));    // nor at 0
+    EXPECT_FALSE(g->Aggiungi(f, std::string("ID1"))); // no such key
+    EXPECT_FALSE(g->Aggiungi(Elemento{}));            // the empty value
+    EXPECT_FALSE(g->Aggiungi(FiloPtr{}));             // a null object
     EXPECT_EQ(f->Padre(), altro) << "a refused addition keeps the back link";
     EXPECT_EQ(Colori(*g), "AB");
 
@@ -141,4 +141,65 @@ TEST(Gruppo, ConteggioOverflowsPast32767) {
     g->AggiungiNuovoFilo(1, "A");
     EXPECT_THROW(g->Conteggio(), ErroreOverflow);
     EXPECT_EQ(g->Dimensione(), 32768u);
+}
+
+TEST(Collezione, KeysStayUniqueInSmallAndLargeGroups) {
+    for (int dimensione : {5, 200}) {
+        auto g = Gruppo::Nuovo();
+        std::vector<FiloPtr> fili;
+        for (int i = 0; i < dimensione; ++i) {
+            fili.push_back(F(1, "A"));
+            ASSERT_TRUE(g->Aggiungi(fili.back()));
+        }
+        const FiloPtr& mezzo = fili[dimensione / 2];
+        EXPECT_FALSE(g->Aggiungi(mezzo)) << dimensione;
+        g->EliminaID(mezzo->ID());
+        EXPECT_TRUE(g->Aggiungi(mezzo, 1)) << dimensione;
+        EXPECT_EQ(std::get<FiloPtr>(g->Item(1)), mezzo);
+        EXPECT_EQ(g->Elementi().Trova(ChiaveID(mezzo->ID())), 0);
+    }
+}
+
+TEST(Collezione, BulkMovesKeepOrderAndRefuseTakenKeys) {
+    Collezione c;
+    std::vector<FiloPtr> fili;
+    for (int i = 0; i < 50; ++i) {
+        fili.push_back(F(1, std::string(1, char('A' + i % 26))));
+        ASSERT_TRUE(c.Inserisci(c.size(), fili.back(), fili.back()->ID()));
+    }
+    std::vector<Elemento> presi = c.Estrai(10, 40);
+    EXPECT_EQ(presi.size(), 30u);
+    EXPECT_EQ(c.size(), 20u);
+    EXPECT_EQ(c.TrovaID(fili[10]->ID()), -1);
+    EXPECT_EQ(c.TrovaID(fili[40]->ID()), 10);
+
+    std::vector<Elemento> doppi = presi;
+    doppi.push_back(fili[0]); // its key is still taken
+    EXPECT_FALSE(c.InserisciTutti(10, doppi));
+    EXPECT_EQ(c.size(), 20u);
+    EXPECT_TRUE(c.InserisciTutti(10, presi));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(c.TrovaID(fili[i]->ID()), i);
+    EXPECT_FALSE(c.InserisciTutti(0, {fili[3]}));
+}
+
+TEST(Collezione, ManyAdditionsAndRemovalsKeepEveryKeyRight) {
+    // Enough churn to fill the key index with removal marks and rebuild it several times.
+    auto g = Gruppo::Nuovo();
+    std::vector<FiloPtr> dentro;
+    for (int giro = 0; giro < 20; ++giro) {
+        for (int i = 0; i < 300; ++i) {
+            dentro.push_back(F(1, "A"));
+            ASSERT_TRUE(g->Aggiungi(dentro.back()));
+        }
+        for (int i = 0; i < 250; ++i) {
+            g->EliminaID(dentro.front()->ID());
+            dentro.erase(dentro.begin());
+        }
+    }
+    ASSERT_EQ(g->Dimensione(), dentro.size());
+    for (std::size_t i = 0; i < dentro.size(); ++i) {
+        EXPECT_FALSE(g->Aggiungi(dentro[i]));
+        EXPECT_EQ(g->Elementi().TrovaID(dentro[i]->ID()), static_cast<std::ptrdiff_t>(i));
+    }
 }

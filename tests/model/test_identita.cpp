@@ -22,7 +22,9 @@ TEST(Identita, ManyCreationsDoNotWaitAndStayDistinct) {
     for (int i = 0; i < 20000; ++i)
         ids.push_back(i % 2 ? Filo::Nuovo()->ID() : Gruppo::Nuovo()->ID());
     for (std::size_t i = 1; i < ids.size(); ++i)
-        ASSERT_GT(static_cast<int32_t>(static_cast<uint32_t>(ids[i]) - static_cast<uint32_t>(ids[i - 1])), 0);
+        ASSERT_GT(
+            static_cast<int32_t>(static_cast<uint32_t>(ids[i]) - static_cast<uint32_t>(ids[i - 1])),
+            0);
 }
 
 TEST(Identita, DistinctAcrossThreads) {
@@ -39,7 +41,9 @@ TEST(Identita, DistinctAcrossThreads) {
     std::vector<int32_t> tutti;
     for (const auto& p : presi) {
         for (std::size_t i = 1; i < p.size(); ++i)
-            ASSERT_GT(static_cast<int32_t>(static_cast<uint32_t>(p[i]) - static_cast<uint32_t>(p[i - 1])), 0);
+            ASSERT_GT(
+                static_cast<int32_t>(static_cast<uint32_t>(p[i]) - static_cast<uint32_t>(p[i - 1])),
+                0);
         tutti.insert(tutti.end(), p.begin(), p.end());
     }
     std::sort(tutti.begin(), tutti.end());

@@ -2,7 +2,6 @@
 #include "note_casuali.h"
 
 #include <teliera/lettura_nodux.h>
-#include <teliera/limiti.h>
 
 #include <gtest/gtest.h>
 
@@ -115,20 +114,23 @@ TEST(LetturaNodux, NestingStopsAtTheDepthLimit) {
             testo += ")*1";
         return testo;
     };
-    auto g = LeggiNODUX(annidati(ProfonditaMassima));
+    const int limite = Gruppo::LimiteAnnidamento; // the note is level 1, its groups 2 and on
+    auto g = LeggiNODUX(annidati(limite - 1));
     int livelli = 0;
     for (Elemento e = g->Item(1); std::holds_alternative<GruppoPtr>(e);
          e = std::get<GruppoPtr>(e)->Item(1))
         ++livelli;
-    EXPECT_EQ(livelli, ProfonditaMassima);
+    EXPECT_EQ(livelli, limite - 1);
     EXPECT_EQ(g->Sviluppo(), "A");
 
-    try {
-        LeggiNODUX(annidati(ProfonditaMassima + 1));
-        ADD_FAILURE() << "read without error";
-    } catch (const ErroreColonna& e) {
-        EXPECT_EQ(e.Colonna(), static_cast<std::size_t>(ProfonditaMassima) + 1);
-        EXPECT_EQ(e.Atteso(), "al massimo 1000 gruppi annidati");
+    for (int troppi : {limite, 200000}) {
+        try {
+            LeggiNODUX(annidati(troppi));
+            ADD_FAILURE() << "read " << troppi << " nested groups";
+        } catch (const ErroreColonna& e) {
+            EXPECT_EQ(e.Colonna(), static_cast<std::size_t>(limite));
+            EXPECT_EQ(e.Atteso(), "al massimo 999 gruppi annidati");
+        }
     }
 }
 

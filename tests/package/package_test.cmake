@@ -10,9 +10,18 @@ endfunction()
 
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${WORK_DIR}/prefix")
 run(${CMAKE_COMMAND} -S "${HOST_DIR}" -B "${WORK_DIR}/host" -G "${GENERATOR}"
-    "-DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix")
+    "-DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix"
+    # Libraries built with sanitizers need the host linked with them too.
+    "-DCMAKE_EXE_LINKER_FLAGS=${HOST_FLAGS}")
 run(${CMAKE_COMMAND} --build "${WORK_DIR}/host")
 run("${WORK_DIR}/host/host_nota")
 if(NOT last_output STREQUAL "2A(1B1C)*4 5D\n")
     message(FATAL_ERROR "unexpected output of the host program: '${last_output}'")
+endif()
+
+if(EXISTS "${WORK_DIR}/host/host_teliera")
+    run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${WORK_DIR}/host/host_teliera")
+    if(NOT last_output STREQUAL "2A3B 2 1\n")
+        message(FATAL_ERROR "unexpected output of the control host: '${last_output}'")
+    endif()
 endif()

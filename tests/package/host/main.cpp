@@ -11,5 +11,6 @@ int main() {
     g->AggiungiNuovoFilo(1, "C");
     nota->AggiungiGruppo(g);
     nota->AggiungiNuovoFilo(5, "D");
-    std::cout << nota->ToNODUX() << '\n';
+    // Through the XML and back, so the installed parser layer and pugixml link too.
+    std::cout << teliera::LeggiNota(nota->ToXML())->ToNODUX() << '\n';
 }

@@ -1,0 +1,85 @@
+#include "comandi_disegno.h"
+#include "ingresso.h"
+
+#include <teliera/control.h>
+#include <teliera/xml.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <optional>
+#include <vector>
+
+namespace teliera::app {
+
+namespace {
+
+/// The diagram of `nota` drawn whole: the grid reaches across all of it and nothing is cut.
+QImage Disegna(const GruppoPtr& nota) {
+    auto ambiente = std::make_shared<Ambiente>();
+    // No screen to fill: the canvas takes the diagram's own size.
+    ambiente->SetDimensioniSchermo(QSize(1, 1));
+    Teliera teliera(nullptr, ambiente);
+    teliera.SetGruppo(nota);
+    const VistaTeliera vista = teliera.Vista();
+    // The grid is drawn before the diagram's width is known: draw again on a canvas that wide.
+    ambiente->SetDimensioniSchermo(QSize(vista.LarghezzaDisegno(), 1));
+    teliera.SetGruppo(nota);
+
+    const QSize dimensioni(vista.LarghezzaDisegno(), vista.AltezzaDisegno());
+    QImage immagine(dimensioni, QImage::Format_RGB32);
+    if (immagine.isNull())
+        throw Errore("il disegno di " + std::to_string(dimensioni.width()) + " x " +
+                     std::to_string(dimensioni.height()) +
+                     " pixel e' troppo grande per un'immagine");
+    QPainter painter(&immagine);
+    vista.Dipingi(painter, QRect(QPoint(0, 0), dimensioni));
+    return immagine;
+}
+
+} // namespace
+
+void EseguiDisegna(Argomenti argomenti, std::string&) {
+    std::vector<std::string_view> file;
+    std::optional<std::string_view> uscita;
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        if (argomenti[i] != "-o") {
+            file.push_back(argomenti[i]);
+        } else if (i + 1 < argomenti.size()) {
+            uscita = argomenti[++i];
+        } else {
+            throw ErroreUso("-o vuole il nome del file PNG");
+        }
+    }
+    if (!uscita)
+        throw ErroreUso("manca -o OUT.png");
+    if (file.size() > 1)
+        throw ErroreUso("troppi argomenti: un solo FILE alla volta");
+    const std::string_view percorso = file.empty() ? std::string_view("-") : file[0];
+    // The control edits the note it shows (an empty one gets its blank entry), so it takes
+    // the note itself rather than the read-only look the text commands get.
+    const std::string testo = LeggiTesto(percorso);
+    GruppoPtr nota;
+    try {
+        nota = LeggiNota(testo);
+    } catch (const Errore& e) {
+        throw Errore((percorso == "-" ? std::string("stdin") : std::string(percorso)) + ": " +
+                     e.what());
+    }
+
+    // No display is needed, and Qt's own notices must not add lines to standard error.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    static int argc = 1;
+    static char nome[] = "teliera";
+    static char* argv[] = {nome, nullptr};
+    QApplication applicazione(argc, argv);
+
+    const QImage immagine = Disegna(nota);
+    const std::string png(*uscita);
+    if (!immagine.save(QString::fromStdString(png), "PNG"))
+        throw Errore(png + ": impossibile scrivere il PNG");
+}
+
+} // namespace teliera::app

@@ -1,0 +1,136 @@
+#include "comandi_stampa.h"
+#include "ingresso.h"
+
+#include <teliera/print.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+
+#include <optional>
+#include <vector>
+
+namespace teliera::app {
+
+namespace {
+
+struct OpzioniComando {
+    std::vector<std::string_view> file;
+    std::optional<std::string> uscita;
+    std::string articolo;
+    std::optional<std::string> logo;
+    std::optional<std::string> anteprima;
+};
+
+OpzioniComando Leggi(Argomenti argomenti) {
+    OpzioniComando o;
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        const std::string_view a = argomenti[i];
+        const auto valore = [&]() -> std::string {
+            if (i + 1 >= argomenti.size())
+                throw ErroreUso("manca il valore di " + std::string(a));
+            return std::string(argomenti[++i]);
+        };
+        if (a == "-o")
+            o.uscita = valore();
+        else if (a == "--articolo")
+            o.articolo = valore();
+        else if (a == "--logo")
+            o.logo = valore();
+        else if (a == "--anteprima")
+            o.anteprima = valore();
+        else if (a.size() > 1 && a[0] == '-')
+            throw ErroreUso("opzione sconosciuta: " + std::string(a));
+        else
+            o.file.push_back(a);
+    }
+    if (!o.uscita)
+        throw ErroreUso("manca -o OUT.pdf");
+    return o;
+}
+
+QString Qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QImage LeggiLogo(const std::string& percorso) {
+    QImageReader lettore(Qs(percorso));
+    QImage logo = lettore.read();
+    if (logo.isNull())
+        throw Errore(percorso + ": " + lettore.errorString().toStdString());
+    return logo;
+}
+
+// The note's own font on the page: DejaVu Sans is installed with the project, so the printout
+// measures the same everywhere.
+QFont FontNota() {
+    return QFont(QStringLiteral("DejaVu Sans"), 10);
+}
+
+void StampaPdf(const GruppoPtr& nota, const OpzioniComando& o, const QImage& logo) {
+    // Written beside the target and moved there only when complete, so a failed printout
+    // leaves no half PDF under the name asked for.
+    const QString finale = Qs(*o.uscita);
+    const QString parziale = finale + QStringLiteral(".parziale");
+    {
+        QFile prova(parziale);
+        if (!prova.open(QIODevice::WriteOnly))
+            throw Errore(*o.uscita + ": " + prova.errorString().toStdString());
+    }
+    try {
+        PrinterSurface s(parziale);
+        s.SetFont(FontNota());
+        StampaIntestazione(s, 0, o.articolo, logo);
+        Stampa(s, o.articolo, logo, nota);
+        s.Fine();
+    } catch (...) {
+        QFile::remove(parziale);
+        throw;
+    }
+    QFile::remove(finale);
+    if (!QFile::rename(parziale, finale)) {
+        QFile::remove(parziale);
+        throw Errore(*o.uscita + ": impossibile scrivere il file");
+    }
+}
+
+void StampaAnteprima(const GruppoPtr& nota, const OpzioniComando& o, const QImage& logo) {
+    // As wide as the printable width of an A4 page (190 mm) at 96 dpi.
+    ImageSurface s(718, 100);
+    s.SetFont(FontNota());
+    StampaIntestazione(s, 0, o.articolo, logo);
+    Stampa(s, o.articolo, logo, nota);
+    if (!s.Immagine().save(Qs(*o.anteprima), "PNG"))
+        throw Errore(*o.anteprima + ": impossibile scrivere l'anteprima");
+}
+
+} // namespace
+
+void EseguiStampa(Argomenti argomenti, std::string&) {
+    const OpzioniComando o = Leggi(argomenti);
+    const GruppoPtr nota = LeggiNotaDa(o.file);
+
+    // Fonts and images need a Gui application; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // The folder Qt would fall back to, made private so that it does not warn about it.
+        const QString dir =
+            QDir::tempPath() + "/runtime-" + qEnvironmentVariable("USER", "teliera");
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", dir.toUtf8());
+    }
+    static int argc = 1;
+    static char nome[] = "teliera";
+    static char* argv[] = {nome, nullptr};
+    QGuiApplication app(argc, argv);
+
+    const QImage logo = o.logo ? LeggiLogo(*o.logo) : QImage();
+    StampaPdf(nota, o, logo);
+    if (o.anteprima)
+        StampaAnteprima(nota, o, logo);
+}
+
+} // namespace teliera::app

@@ -1,0 +1,35 @@
+#pragma once
+
+// The shape of a subcommand of the teliera tool, and the table that main dispatches on.
+
+#include <teliera/errore.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace teliera::app {
+
+/// A wrong command line: the tool ends with status 2 instead of 1.
+class ErroreUso : public Errore {
+public:
+    using Errore::Errore;
+};
+
+/// The arguments that follow the command name.
+using Argomenti = std::span<const std::string_view>;
+
+/// One subcommand: its name, its arguments and one line of help, and what it does. `esegui`
+/// puts everything it prints on standard output into `uscita`, which main writes only when
+/// the command succeeds; a failure is an exception (Errore, ErroreUso).
+struct Comando {
+    std::string_view nome;
+    std::string_view argomenti;
+    std::string_view aiuto;
+    void (*esegui)(Argomenti argomenti, std::string& uscita);
+};
+
+/// Every subcommand, in the order --help lists them.
+std::span<const Comando> Comandi();
+
+} // namespace teliera::app

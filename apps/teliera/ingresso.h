@@ -1,0 +1,29 @@
+#pragma once
+
+// Where the commands take their note from: a file named on the command line, or standard input.
+
+#include "comando.h"
+
+#include <teliera/gruppo.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace teliera::app {
+
+/// The whole content of the file at `percorso`, or of standard input for "-". Raises Errore
+/// naming the file and the reason when it cannot be read.
+std::string LeggiTesto(std::string_view percorso);
+
+/// The note XML of the one optional FILE argument (absent or "-": standard input). Raises
+/// ErroreUso for more arguments, and Errore with the name of the file in front when it does not
+/// read.
+GruppoPtr LeggiNotaDa(Argomenti argomenti);
+
+/// Reads the note XML from the one optional FILE argument (absent or "-": standard input) and
+/// hands the note to `usa`. Raises ErroreUso for more arguments; any Errore of the reading or
+/// of `usa` comes back with the name of the file in front.
+void ConNota(Argomenti argomenti, const std::function<void(const Gruppo& nota)>& usa);
+
+} // namespace teliera::app

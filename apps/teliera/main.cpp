@@ -1,0 +1,80 @@
+// teliera: reads a note and prints its text forms. The subcommands live in the table of
+// comandi.cpp; this file only dispatches and turns failures into messages and exit statuses.
+
+#include "comando.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+using namespace teliera;
+using namespace teliera::app;
+
+namespace {
+
+void StampaUso(std::FILE* dove) {
+    std::string uso =
+        "Uso: teliera COMANDO [FILE]\n\n"
+        "Legge una nota XML da FILE, o dallo standard input se FILE manca o e' \"-\",\n"
+        "e ne scrive una forma sullo standard output.\n\nComandi:\n";
+    for (const Comando& c : Comandi()) {
+        std::string voce = "  " + std::string(c.nome) + " " + std::string(c.argomenti);
+        voce.resize(std::max<std::size_t>(voce.size() + 1, 20), ' ');
+        uso += voce + std::string(c.aiuto) + "\n";
+    }
+    uso += "  --help            questo aiuto\n";
+    std::fputs(uso.c_str(), dove);
+}
+
+// One line on standard error; a line break inside the message (a file name may hold one)
+// would make two.
+int Fallisci(const std::string& messaggio, int stato) {
+    std::string riga = "teliera: " + messaggio;
+    for (char& c : riga)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    riga += '\n';
+    std::fputs(riga.c_str(), stderr);
+    return stato;
+}
+
+const Comando* Trova(std::string_view nome) {
+    for (const Comando& c : Comandi())
+        if (c.nome == nome)
+            return &c;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> argomenti(argv + 1, argv + argc);
+    if (argomenti.empty())
+        return Fallisci("manca il comando (teliera --help per l'uso)", 2);
+    if (argomenti[0] == "--help" || argomenti[0] == "-h") {
+        StampaUso(stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    const Comando* comando = Trova(argomenti[0]);
+    if (!comando)
+        return Fallisci(
+            "comando sconosciuto: " + std::string(argomenti[0]) + " (teliera --help per l'uso)", 2);
+
+    std::string uscita;
+    try {
+        comando->esegui(Argomenti(argomenti).subspan(1), uscita);
+    } catch (const ErroreUso& e) {
+        return Fallisci(std::string(comando->nome) + ": " + e.what(), 2);
+    } catch (const std::exception& e) {
+        return Fallisci(e.what(), 1);
+    }
+    // A full disk or a closed pipe must not pass for success.
+    if (std::fwrite(uscita.data(), 1, uscita.size(), stdout) != uscita.size() ||
+        std::fflush(stdout) != 0)
+        return Fallisci(std::string("scrittura sullo standard output: ") + std::strerror(errno), 1);
+    return 0;
+}

@@ -1,0 +1,179 @@
+// The control's full redraw, the canvas's memory and painting, and assigning a note as XML.
+// After the runs it prints the ratio of the 20,000-row redraw to the 2,000-row one.
+
+#include <teliera/control.h>
+#include <teliera/xml.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace teliera;
+
+namespace {
+
+FiloPtr Filo(int numero, const char* colore) {
+    auto f = Filo::Nuovo();
+    f->SetNumero(static_cast<int16_t>(numero));
+    f->SetColore(colore);
+    return f;
+}
+
+/// `blocchi` blocks of 20 rows in 3 nested groups: outer { 2, inner { 4, innermost { 8 }, 4 }, 2 }.
+GruppoPtr Nota(int blocchi) {
+    static const char* colori[] = {"A", "B", "C", "D", "E"};
+    auto nota = Gruppo::Nuovo();
+    int n = 0;
+    auto fili = [&](const GruppoPtr& g, int quanti) {
+        for (int k = 0; k < quanti; ++k, ++n)
+            g->AggiungiFilo(Filo(1 + n % 40, colori[n % 5]));
+    };
+    for (int b = 0; b < blocchi; ++b) {
+        auto esterno = Gruppo::Nuovo(), interno = Gruppo::Nuovo(), centro = Gruppo::Nuovo();
+        esterno->SetRipetizione(static_cast<int16_t>(2 + b % 8));
+        esterno->SetDescrizione("blocco " + std::to_string(b));
+        interno->SetRipetizione(3);
+        centro->SetRipetizione(static_cast<int16_t>(1 + b % 3));
+        fili(centro, 8);
+        fili(interno, 4);
+        interno->AggiungiGruppo(centro);
+        fili(interno, 4);
+        fili(esterno, 2);
+        esterno->AggiungiGruppo(interno);
+        fili(esterno, 2);
+        nota->AggiungiGruppo(esterno);
+    }
+    return nota;
+}
+
+std::unique_ptr<Teliera> Controllo() {
+    auto ambiente = std::make_shared<Ambiente>();
+    ambiente->SetDimensioniSchermo(QSize(1920, 1080));
+    auto t = std::make_unique<Teliera>(nullptr, ambiente);
+    t->resize(800, 600);
+    return t;
+}
+
+void BM_Ridisegno(benchmark::State& state) {
+    const int righe = static_cast<int>(state.range(0));
+    auto t = Controllo();
+    const GruppoPtr nota = Nota(righe / 20);
+    t->SetGruppo(nota);
+    const auto figli = t->findChildren<QObject*>().size();
+    for (auto _ : state)
+        t->SetGruppo(nota);
+    const VistaTeliera v = t->Vista();
+    if (v.ConteggioFili() != righe || t->findChildren<QObject*>().size() != figli)
+        state.SkipWithError("wrong row count, or a redraw created widgets");
+    state.counters["righe"] = righe;
+    state.counters["gruppi"] = static_cast<double>(v.TabellaGruppi().size() - 1);
+    state.counters["operazioni"] = static_cast<double>(v.Disegno().Size());
+    state.counters["MiB_tela"] = static_cast<double>(v.Disegno().MemoryUsage()) / (1 << 20);
+}
+// Repeated, and judged by the fastest run: on a shared machine the others only add noise.
+double Minimo(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+BENCHMARK(BM_Ridisegno)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ComputeStatistics("min", Minimo)
+    ->ReportAggregatesOnly(true);
+
+// The floor: the model's own walk of the same notes (every thread and its label), which the
+// redraw cannot go below; past the processor's caches it grows faster than the row count too.
+void BM_PercorsoModello(benchmark::State& state) {
+    const GruppoPtr nota = Nota(static_cast<int>(state.range(0)) / 20);
+    for (auto _ : state) {
+        std::size_t n = 0;
+        for (const FiloPtr& f : nota->Sequenza())
+            n += f->Etichetta().size();
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_PercorsoModello)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ComputeStatistics("min", Minimo)
+    ->ReportAggregatesOnly(true);
+
+// The same on a control that is shown, where drawing also asks for repaints.
+void BM_RidisegnoVisibile(benchmark::State& state) {
+    auto t = Controllo();
+    const GruppoPtr nota = Nota(static_cast<int>(state.range(0)) / 20);
+    t->show();
+    for (auto _ : state) {
+        t->SetGruppo(nota);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RidisegnoVisibile)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The paint of one viewport in the middle of the note, as paintEvent does it.
+void BM_DipingiVista(benchmark::State& state) {
+    const int righe = static_cast<int>(state.range(0));
+    auto t = Controllo();
+    t->SetGruppo(Nota(righe / 20));
+    const VistaTeliera v = t->Vista();
+    QImage img(800, 600, QImage::Format_ARGB32_Premultiplied);
+    const QRect area(0, v.AltezzaDisegno() / 2, 800, 600);
+    for (auto _ : state) {
+        QPainter p(&img);
+        p.translate(-area.topLeft());
+        v.Dipingi(p, area);
+    }
+}
+BENCHMARK(BM_DipingiVista)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_AssegnaXML(benchmark::State& state) {
+    const int voci = static_cast<int>(state.range(0));
+    auto t = Controllo();
+    const QString xml = QString::fromStdString(Nota(voci / 20)->ToXML());
+    for (auto _ : state)
+        t->SetXML(xml);
+    if (t->Vista().ConteggioFili() != voci)
+        state.SkipWithError("wrong row count");
+    state.counters["KiB_xml"] = static_cast<double>(xml.toUtf8().size()) / 1024;
+}
+BENCHMARK(BM_AssegnaXML)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+/// Keeps the times of the runs so that main can print the ratio the redraw must keep.
+class Registro : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> tempi;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Registro registro;
+    benchmark::RunSpecifiedBenchmarks(&registro);
+    for (const char* nome : {"BM_Ridisegno", "BM_PercorsoModello"}) {
+        const auto piccolo = registro.tempi.find(std::string(nome) + "/2000/repeats:7_min");
+        const auto grande = registro.tempi.find(std::string(nome) + "/20000/repeats:7_min");
+        if (piccolo != registro.tempi.end() && grande != registro.tempi.end())
+            std::printf("%s (fastest of 7): 2,000 rows %.3f ms, 20,000 rows %.3f ms, ratio %.1f\n",
+                        nome, piccolo->second, grande->second, grande->second / piccolo->second);
+    }
+    benchmark::Shutdown();
+}

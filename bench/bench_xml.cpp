@@ -1,0 +1,172 @@
+// Speed of the note XML: reading a 10 MB note against pugixml parsing the same bytes alone,
+// and writing a note back as XML and as NODUX at two sizes (the rate stays flat when the cost
+// is linear). Prints the ratio of reading to the pugixml floor at the end.
+
+#include <teliera/model.h>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+using namespace teliera;
+
+namespace {
+
+// A note of `voci` entries in groups of 1,000 items, each group repeated twice and holding
+// every 50th item as a nested group of 5 entries.
+GruppoPtr Nota(int voci) {
+    auto root = Gruppo::Nuovo();
+    root->SetCommento("Ordito di prova & misura");
+    GruppoPtr g;
+    int inGruppo = 0;
+    for (int i = 0; i < voci;) {
+        if (!g || inGruppo == 1000) {
+            g = Gruppo::Nuovo();
+            g->SetRipetizione(2);
+            root->AggiungiGruppo(g);
+            inGruppo = 0;
+        }
+        ++inGruppo;
+        if (i % 50 == 49) {
+            auto sotto = Gruppo::Nuovo();
+            sotto->SetRipetizione(3);
+            sotto->SetDescrizione("cimosa");
+            for (int k = 0; k < 5; ++k, ++i)
+                sotto->AggiungiNuovoFilo(static_cast<int16_t>(1 + k), std::string(1, 'V' + k));
+            g->AggiungiGruppo(sotto);
+        } else {
+            g->AggiungiNuovoFilo(static_cast<int16_t>(1 + i % 40),
+                                 std::string(1, static_cast<char>('A' + i % 20)));
+            ++i;
+        }
+    }
+    return root;
+}
+
+// A note whose XML is about `mb` megabytes.
+GruppoPtr NotaDiMB(double mb) {
+    const std::size_t campione = Nota(10000)->ToXML().size();
+    return Nota(static_cast<int>(mb * 1e6 / static_cast<double>(campione) * 10000));
+}
+
+const std::string& Testo10MB() {
+    static const std::string testo = NotaDiMB(10)->ToXML();
+    return testo;
+}
+
+// Both sides of the comparison are measured twice: first with the allocator as a fresh process
+// has it, where every big allocation comes from the system and is faulted in again, then with
+// a warm heap that keeps its memory, as a long-running host reading note after note has it.
+void HeapCaldo() {
+    static const bool fatto = [] {
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        return true;
+    }();
+    (void)fatto;
+}
+
+void PugixmlSoltanto(benchmark::State& state) {
+    if (state.range(0))
+        HeapCaldo();
+    const std::string& testo = Testo10MB();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(testo.data(), testo.size(),
+                                                 pugi::parse_cdata | pugi::parse_escapes |
+                                                     pugi::parse_ws_pcdata | pugi::parse_fragment,
+                                                 pugi::encoding_utf8));
+        state.PauseTiming(); // the floor leaves freeing out, as the reading does
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(testo.size()) * state.iterations());
+}
+
+void LeggiNota10MB(benchmark::State& state) {
+    if (state.range(0))
+        HeapCaldo();
+    const std::string& testo = Testo10MB();
+    for (auto _ : state) {
+        GruppoPtr nota = LeggiNota(testo);
+        benchmark::DoNotOptimize(nota);
+        state.PauseTiming();
+        nota.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(testo.size()) * state.iterations());
+}
+
+// Registered in this order so that the warm heap is set only after the fresh-process pair ran.
+BENCHMARK(PugixmlSoltanto)->ArgName("heap_caldo")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeggiNota10MB)->ArgName("heap_caldo")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(PugixmlSoltanto)->ArgName("heap_caldo")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeggiNota10MB)->ArgName("heap_caldo")->Arg(1)->Unit(benchmark::kMillisecond);
+
+void ScriviXML(benchmark::State& state) {
+    const GruppoPtr nota = NotaDiMB(static_cast<double>(state.range(0)));
+    std::size_t byte = 0;
+    for (auto _ : state) {
+        std::string s = nota->ToXML();
+        byte = s.size();
+        benchmark::DoNotOptimize(s);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(byte) * state.iterations());
+}
+BENCHMARK(ScriviXML)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void ScriviNODUX(benchmark::State& state) {
+    const GruppoPtr nota = NotaDiMB(static_cast<double>(state.range(0)));
+    std::size_t byte = 0;
+    for (auto _ : state) {
+        std::string s = nota->ToNODUX();
+        byte = s.size();
+        benchmark::DoNotOptimize(s);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(byte) * state.iterations());
+}
+BENCHMARK(ScriviNODUX)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Keeps the time per iteration of every run (the median when repeated), to compare two of them
+// at the end.
+class Tempi : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            const std::string nome = r.run_name.function_name + "/" + r.run_name.args;
+            if (r.run_type == Run::RT_Iteration && !r.run_name.repetitions.empty())
+                continue; // one of several repetitions: wait for the median
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+                tempi[nome] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> tempi;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Tempi tempi;
+    benchmark::RunSpecifiedBenchmarks(&tempi);
+    for (const char* heap : {"0", "1"}) {
+        const std::string args = std::string("heap_caldo:") + heap;
+        const auto lettura = tempi.tempi.find("LeggiNota10MB/" + args);
+        const auto floor = tempi.tempi.find("PugixmlSoltanto/" + args);
+        if (lettura != tempi.tempi.end() && floor != tempi.tempi.end())
+            std::printf("Reading 10 MB into the tree / pugixml parsing alone, %s: %.2fx "
+                        "(goal: at most 2x)\n",
+                        *heap == '0' ? "fresh process" : "warm heap",
+                        lettura->second / floor->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,126 @@
+#include "teliera_p.h"
+
+#include <teliera/errore.h>
+#include <teliera/gruppo.h>
+#include <teliera/numeri.h>
+#include <teliera/teliera.h>
+#include <teliera/xml.h>
+
+#include <algorithm>
+
+namespace teliera {
+
+namespace {
+
+/// A getter whose errors are suppressed: the empty value when the step fails.
+template <typename T, typename F> T Silenzioso(F&& f) noexcept {
+    try {
+        return f();
+    } catch (...) {
+        return T{};
+    }
+}
+
+} // namespace
+
+TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
+    : q(owner), ambiente(amb ? std::move(amb) : std::make_shared<Ambiente>()),
+      canvas(new PctDraw(&owner)), pannelloFilo(stato, *canvas, *this),
+      selezione(stato, *canvas, immagini, pannelloFilo.PctEdit(), *this),
+      scorrimento(stato, *canvas, *ambiente),
+      disegno(stato, *canvas, etichette, immagini, *ambiente, *this) {
+    canvas->setObjectName(QStringLiteral("PctDraw"));
+    canvas->move(0, 0);
+    canvas->SetEtichette(&etichette);
+    etichette.SetFont(canvas->Font());
+    // A font that cannot measure "|" still gives rows one pixel high, never zero.
+    stato.AltezzaRiga = std::max(1, round32(canvas->TextHeight()));
+    stato.GruppoNota = Gruppo::Nuovo();
+}
+
+void TelieraPrivata::SegnalaUpdate() {
+    emit q.Update();
+}
+
+Teliera::Teliera(QWidget* parent, std::shared_ptr<Ambiente> ambiente)
+    : QWidget(parent), d_(std::make_unique<TelieraPrivata>(*this, std::move(ambiente))) {}
+
+Teliera::~Teliera() = default;
+
+void Teliera::Clear() {
+    SetGruppo(Gruppo::Nuovo());
+}
+
+void Teliera::SetGruppo(GruppoPtr vNewValue) {
+    d_->stato.GruppoNota = vNewValue ? std::move(vNewValue) : Gruppo::Nuovo();
+    d_->pannelloFilo.Nascondi();
+    d_->stato.IndiceSelezionato =
+        static_cast<int32_t>(std::min<std::size_t>(1, d_->stato.GruppoNota->Dimensione()));
+    d_->Disegna();
+}
+
+QString Teliera::Sviluppo() const {
+    return Silenzioso<QString>(
+        [&] { return QString::fromStdString(d_->stato.GruppoNota->Sviluppo()); });
+}
+
+void Teliera::SetLettere(const QStringList& vNewValue) {
+    d_->stato.Lettere = vNewValue;
+}
+
+QString Teliera::XML() const {
+    return Silenzioso<QString>(
+        [&] { return QString::fromStdString(d_->stato.GruppoNota->ToXML()); });
+}
+
+void Teliera::SetXML(const QString& vNewValue) {
+    // Read first: a failure reaches the host before anything of the control changes.
+    const QByteArray testo = vNewValue.toUtf8();
+    SetGruppo(LeggiNota(std::string_view(testo.constData(), std::size_t(testo.size()))));
+}
+
+QString Teliera::NODUX() const {
+    return Silenzioso<QString>(
+        [&] { return QString::fromStdString(d_->stato.GruppoNota->ToNODUX()); });
+}
+
+qint32 Teliera::ID() const {
+    return Silenzioso<qint32>([&] { return d_->stato.GruppoNota->ID(); });
+}
+
+QString Teliera::Commento() const {
+    return Silenzioso<QString>(
+        [&] { return QString::fromStdString(d_->stato.GruppoNota->Commento()); });
+}
+
+void Teliera::SetCommento(const QString& vNewValue) {
+    Salta([&] { d_->stato.GruppoNota->SetCommento(vNewValue.toStdString()); });
+}
+
+QString Teliera::Disposizione() const {
+    return Silenzioso<QString>(
+        [&] { return QString::fromStdString(d_->stato.GruppoNota->Disposizione()); });
+}
+
+void Teliera::SetDisposizione(const QString& vNewValue) {
+    Salta([&] { d_->stato.GruppoNota->SetDisposizione(vNewValue.toStdString()); });
+}
+
+bool Teliera::UserMode() const {
+    return d_->ambiente->UserMode();
+}
+
+void Teliera::SetUserMode(bool userMode) {
+    d_->ambiente->SetUserMode(userMode);
+}
+
+Ambiente& Teliera::AmbienteControllo() const {
+    return *d_->ambiente;
+}
+
+QSize Teliera::sizeHint() const {
+    const int h = d_->stato.AltezzaRiga;
+    return QSize(Stato::Margine + 20 * h, 12 * h);
+}
+
+} // namespace teliera

@@ -1,0 +1,13 @@
+#pragma once
+
+/// The Teliera control and the Qt pieces it draws with.
+
+#include <teliera/ambiente.h>
+#include <teliera/colori.h>
+#include <teliera/display_list.h>
+#include <teliera/il_draw.h>
+#include <teliera/lbl_ripetizione.h>
+#include <teliera/model.h>
+#include <teliera/pct_draw.h>
+#include <teliera/teliera.h>
+#include <teliera/vista_teliera.h>

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+
+namespace teliera {
+
+/// One drawing operation kept by the persistent canvas. Coordinates are canvas pixels.
+struct DrawOp {
+    /// What the operation draws.
+    enum class Kind : uint8_t {
+        Line,  ///< a line from (x1, y1) to (x2, y2), both ends drawn
+        Box,   ///< a filled box with corners (x1, y1) and (x2, y2), both included
+        Text,  ///< text with its top left corner at (x1, y1); (x2, y2) is its far corner
+        Image, ///< a picture at its natural size, top left corner at (x1, y1)
+    };
+
+    /// What the operation draws.
+    Kind kind = Kind::Line;
+    /// Index into the list's fonts (Text) or pictures (Image).
+    uint16_t resource = 0;
+    /// Colour of a line, box or text.
+    QRgb colour = 0;
+    /// First point, or top left corner.
+    float x1 = 0;
+    /// First point, or top left corner.
+    float y1 = 0;
+    /// Second point, or bottom right corner.
+    float x2 = 0;
+    /// Second point, or bottom right corner.
+    float y2 = 0;
+    /// The text of a Text operation.
+    QString text;
+
+    /// The pixels the operation may touch.
+    QRectF Bounds() const;
+};
+
+/// The canvas picture as a list of operations instead of pixels: memory grows with what is drawn,
+/// not with the canvas area, and painting replays only the operations that meet the region asked.
+///
+/// Operations are indexed by horizontal bands; tall ones (grid columns, long brackets) stand in a
+/// short list of their own that every replay checks.
+class DisplayList {
+public:
+    /// Forgets every operation (the canvas was cleared).
+    void Clear();
+
+    /// Appends an operation; a Text op uses `font`, an Image op `image`.
+    void Add(DrawOp op);
+
+    /// Appends a text operation drawn in `font`.
+    void AddText(DrawOp op, const QFont& font);
+
+    /// Appends a picture operation.
+    void AddImage(DrawOp op, const QImage& image);
+
+    /// Appends an opaque filled box and drops earlier operations it hides completely, so that
+    /// marks painted and erased again and again do not pile up.
+    void AddBox(DrawOp op);
+
+    /// The operations in drawing order.
+    std::vector<DrawOp> Operations() const;
+
+    /// Number of operations kept.
+    std::size_t Size() const { return ops_.size() - dead_; }
+
+    /// Bytes held by the list, its index and its texts (an estimate for memory checks).
+    std::size_t MemoryUsage() const;
+
+    /// The font of a Text operation.
+    const QFont& Font(const DrawOp& op) const { return fonts_.at(op.resource); }
+
+    /// The picture of an Image operation.
+    const QImage& Image(const DrawOp& op) const { return images_.at(op.resource); }
+
+    /// Paints, in order, the operations that meet `area`.
+    void Replay(QPainter& painter, const QRect& area) const;
+
+private:
+    static constexpr int BandHeight = 256;
+    static constexpr int TallBands = 4;
+
+    // The stored form: texts apart, so that the many lines of a grid stay small.
+    struct Record {
+        float x1, y1, x2, y2;
+        QRgb colour;
+        uint32_t text;
+        uint16_t resource;
+        DrawOp::Kind kind;
+        QRectF Bounds() const;
+    };
+
+    DrawOp Op(const Record& r) const;
+    void Index(uint32_t i);
+    template <typename F> void Candidates(const QRectF& area, F&& visit) const;
+    void Compact();
+
+    std::vector<Record> ops_;
+    std::vector<QString> texts_;
+    std::unordered_map<const void*, uint32_t> textIndex_;
+    std::vector<bool> live_;
+    std::size_t dead_ = 0;
+    std::vector<std::vector<uint32_t>> bands_;
+    std::vector<uint32_t> tall_;
+    std::vector<QFont> fonts_;
+    std::vector<QImage> images_;
+};
+
+} // namespace teliera

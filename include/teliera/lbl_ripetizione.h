@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+class QRect;
+
+namespace teliera {
+
+/// One repeat label: a lightweight record that the canvas draws and hit-tests, so that a redraw
+/// of a note with many groups creates no widgets. It sizes itself to its caption.
+struct Etichetta {
+    /// The text shown, such as "x3".
+    QString Caption;
+    /// Left edge, canvas pixels.
+    int32_t Left = 0;
+    /// Top edge, canvas pixels.
+    int32_t Top = 0;
+    /// Width, fitted to the caption.
+    int32_t Width = 0;
+    /// Height, one line of the labels' font.
+    int32_t Height = 0;
+    /// Free text of the owner (the group's ID).
+    QString Tag;
+    /// Whether the label shows.
+    bool Visible = false;
+};
+
+/// The run-time array of repeat labels. Element 0 is the template: it is never shown and gives
+/// every element loaded afterwards its font and colour.
+class LblRipetizione {
+public:
+    /// The template alone: transparent, red text (0x0000FF), hidden.
+    LblRipetizione();
+
+    /// Loads a new element with the index one above the highest in use and returns that index.
+    int Load();
+
+    /// Unloads elements 1 to the highest index; the template stays.
+    void UnloadAll();
+
+    /// The highest index in use (0 when only the template is there).
+    int UBound() const { return static_cast<int>(elementi_.size()) - 1; }
+
+    /// Element `indice` (0 is the template).
+    const Etichetta& Item(int indice) const {
+        return elementi_.at(static_cast<std::size_t>(indice));
+    }
+
+    /// Sets the caption of element `indice` and fits its size to it.
+    void SetCaption(int indice, const QString& caption);
+
+    /// Moves element `indice`.
+    void Move(int indice, int32_t left, int32_t top);
+
+    /// Sets the tag of element `indice`.
+    void SetTag(int indice, const QString& tag);
+
+    /// Shows or hides element `indice`.
+    void SetVisible(int indice, bool visible);
+
+    /// The font of the template, given to elements loaded from now on.
+    const QFont& Font() const { return font_; }
+    /// Sets the template's font.
+    void SetFont(const QFont& font) { font_ = font; }
+
+    /// Colour of the captions.
+    QColor ForeColor() const { return colore_; }
+
+    /// The visible element whose box holds `p` (the last one drawn wins); 0 for none.
+    int HitTest(QPoint p) const;
+
+    /// Draws the visible elements that meet `area`.
+    void Dipingi(QPainter& painter, const QRect& area) const;
+
+private:
+    Etichetta& Elemento(int indice) { return elementi_.at(static_cast<std::size_t>(indice)); }
+
+    std::vector<Etichetta> elementi_;
+    QFont font_;
+    QColor colore_{255, 0, 0};
+};
+
+} // namespace teliera

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace pugi {
+struct xml_node_struct;
+}
+
+namespace teliera::nodux {
+
+struct DatiDocumento;
+
+/// Where a node stands in the text it was read from: 1-based line and column, the column
+/// counted in characters.
+struct Posizione {
+    std::size_t riga = 0;
+    std::size_t colonna = 0;
+};
+
+/// A node of a document read by CaricaXML, or none, offering the DOM operations that the
+/// readers use. A light handle, cheap to copy: it refers into its Documento and must not
+/// outlive it.
+///
+/// The document holds elements, text and CDATA sections; comments, processing instructions
+/// and the XML declaration are left out, as the readers skip them anyway.
+class Nodo {
+public:
+    class Figli;
+
+    /// The none node.
+    Nodo() = default;
+
+    /// Whether this is a node and not none.
+    explicit operator bool() const { return nodo_ != nullptr; }
+
+    /// Whether the node has children; false for none.
+    bool hasChildNodes() const;
+
+    /// The child nodes in document order; none has none.
+    Figli childNodes() const;
+
+    /// The tag name of an element; "#text", "#cdata-section" or "#document" for the other
+    /// kinds; empty for none. The view lives as long as the document.
+    std::string_view nodeName() const;
+
+    /// The text content: the text of a text or CDATA node, the text of all descendants of an
+    /// element or of the document joined in order, escapes resolved, every blank kept.
+    std::string nodeTypedValue() const;
+
+    /// Where the node begins in the text (the "<" of an element); line 0 for none.
+    Posizione Dove() const;
+
+    /// The next node with the same parent, or none.
+    Nodo Successivo() const;
+
+    /// Whether both handles designate the same node (or both none).
+    friend bool operator==(const Nodo& a, const Nodo& b) { return a.nodo_ == b.nodo_; }
+
+protected:
+    Nodo(pugi::xml_node_struct* nodo, const DatiDocumento* documento)
+        : nodo_(nodo), documento_(documento) {}
+
+private:
+    pugi::xml_node_struct* nodo_ = nullptr;
+    const DatiDocumento* documento_ = nullptr;
+};
+
+/// The children of a node as a range for range-for, in document order.
+class Nodo::Figli {
+public:
+    /// A forward iterator over the children; the end is the none node.
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Nodo;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Nodo*;
+        using reference = const Nodo&;
+
+        iterator() = default;
+        explicit iterator(Nodo n) : n_(n) {}
+        reference operator*() const { return n_; }
+        pointer operator->() const { return &n_; }
+        iterator& operator++() {
+            n_ = n_.Successivo();
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator prima = *this;
+            ++*this;
+            return prima;
+        }
+        friend bool operator==(const iterator& a, const iterator& b) { return a.n_ == b.n_; }
+
+    private:
+        Nodo n_;
+    };
+
+    /// The children from `primo` on, through its following siblings.
+    explicit Figli(Nodo primo) : primo_(primo) {}
+
+    /// The first child; equal to end() when there is none.
+    iterator begin() const { return iterator(primo_); }
+
+    /// Past the last child.
+    iterator end() const { return iterator(); }
+
+private:
+    Nodo primo_;
+};
+
+} // namespace teliera::nodux

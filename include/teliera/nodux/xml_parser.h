@@ -1,0 +1,22 @@
+#pragma once
+
+#include <teliera/nodux/nodo.h>
+
+namespace teliera::nodux {
+
+/// An object that reads its content from a DOM node.
+class XMLParser {
+public:
+    virtual ~XMLParser() = default;
+
+    /// Reads the content of `nodo` into this object; none, or a node without children, does
+    /// nothing.
+    virtual void Parse(const Nodo& nodo) = 0;
+
+protected:
+    XMLParser() = default;
+    XMLParser(const XMLParser&) = default;
+    XMLParser& operator=(const XMLParser&) = default;
+};
+
+} // namespace teliera::nodux

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <teliera/surface.h>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace teliera {
+
+/// The part of a surface that draws with a QPainter on a Qt paint device: coordinates converted
+/// from the surface's unit to device dots, text measured on the device itself (not at the
+/// screen's 96 dpi), cosmetic lines, pictures at their natural size.
+class QtSurface : public virtual Surface {
+public:
+    QtSurface(const QtSurface&) = delete;
+    QtSurface& operator=(const QtSurface&) = delete;
+    ~QtSurface() override;
+
+    QFont Font() const override { return font_; }
+    /// Sets the font; a family that is not installed is replaced by the closest one that is
+    /// (Verdana by DejaVu Sans), so text measures the same on every machine.
+    void SetFont(const QFont& f) override;
+    Unit ScaleMode() const override { return unit_; }
+    void Line(float x1, float y1, float x2, float y2, Colore colore) override;
+    void PaintPicture(const QImage& picture, float x, float y) override;
+
+protected:
+    explicit QtSurface(Unit unit);
+
+    /// Starts painting on `device`; raises Errore when the painter cannot start.
+    void Inizia(QPaintDevice* device);
+    /// Ends painting; what was drawn is complete on the device afterwards.
+    void Termina();
+    bool Attiva() const { return painter_.isActive(); }
+    /// Device dots per unit of the surface, across and down.
+    double PuntiX() const;
+    double PuntiY() const;
+
+    double DpiX() const override;
+    double DpiY() const override;
+    float AltezzaRiga() const override;
+    float LarghezzaRiga(std::string_view riga) const override;
+    void DisegnaTesto(std::string_view riga, float x, float y) override;
+
+private:
+    Unit unit_;
+    QPaintDevice* device_ = nullptr;
+    QPainter painter_;
+    QFont font_;
+    QFontMetricsF metriche_;
+};
+
+/// The installed family closest to `famiglia`: itself when installed, otherwise a sans serif
+/// stand-in (DejaVu Sans for Verdana and the other sans serif families of other systems).
+QString FamigliaInstallata(const QString& famiglia);
+
+} // namespace teliera

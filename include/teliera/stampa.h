@@ -1,0 +1,47 @@
+#pragma once
+
+#include <teliera/surface.h>
+#include <teliera/tipi.h>
+
+#include <QImage>
+
+#include <string>
+#include <string_view>
+
+namespace teliera {
+
+/// What the note printout takes from the control that a host without a widget gives itself.
+struct OpzioniStampa {
+    /// The prefix of every repeat label (the caption of the control's LblPreRipetizione).
+    std::string PreRipetizione = "x";
+};
+
+/// Prints the thread entries of `GruppoBase` on `Dest` as a list on squared paper, from the
+/// current text position (its left edge and the top of the first row), one row of
+/// TextHeight("|") per entry, in the surface's current font: brackets and repeat labels beside
+/// the rows of every group, descriptions in a column further right (at most one per row, the
+/// outermost group that qualifies), wrapped in a copy so the note never changes.
+///
+/// On a Printer a row that would pass the page's bottom goes to a new page, headed by
+/// StampaIntestazione(Dest, x0, Articolo, Logo); on a PictureBox the box grows to hold every
+/// row (never shrinks); any other surface gets the list without page breaks. The text position
+/// is left under the last row. Failing steps are skipped, except these, which raise Errore: a
+/// null `GruppoBase`, a printer that cannot start a page, a page on which the header and one
+/// row do not fit, a picture box that cannot grow.
+void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
+            const GruppoPtr& GruppoBase, const OpzioniStampa& opzioni = {});
+
+/// Draws the squared paper between `Y1` and `Y2` with squares of side `Passo`: horizontal lines
+/// at Y1 + k × Passo up to Y2 across the whole width, vertical lines from x = 0 at k × Passo up
+/// to ScaleWidth. Light grey on a picture box, dark grey on a printer, black otherwise. Draws
+/// nothing when Passo is not positive or Y2 < Y1. Surface failures reach the caller.
+void DisegnaGrigliaStampa(Surface& Dest, float Y1, float Y2, float Passo);
+
+/// Wraps `Testo` in place at its blanks with CR LF so that each line, printed from `X`, ends by
+/// `Larghezza` (−1: ScaleWidth); a word that does not fit goes to a line of its own, so the
+/// result begins with CR LF when the first word alone does not fit. Blanks around the result
+/// are removed. The empty text stays as it is; on a failure of the surface `Testo` is unchanged
+/// and the failure reaches the caller.
+void SpezzaTesto(Surface& Dest, std::string& Testo, float X, float Larghezza);
+
+} // namespace teliera

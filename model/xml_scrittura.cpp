@@ -1,0 +1,102 @@
+// The writer of the note XML: one line, no attributes, the three character escapes.
+
+#include "accoda.h"
+
+#include <teliera/filo.h>
+#include <teliera/gruppo.h>
+
+#include <string_view>
+
+namespace teliera {
+
+namespace {
+
+void AccodaTesto(std::string& out, std::string_view testo) {
+    std::size_t da = 0;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        std::string_view escape;
+        switch (testo[i]) {
+        case '&':
+            escape = "&amp;";
+            break;
+        case '<':
+            escape = "&lt;";
+            break;
+        case '>':
+            escape = "&gt;";
+            break;
+        default:
+            continue;
+        }
+        out.append(testo, da, i - da);
+        out += escape;
+        da = i + 1;
+    }
+    out.append(testo, da);
+}
+
+void AccodaElemento(std::string& out, std::string_view apertura, std::string_view testo,
+                    std::string_view chiusura) {
+    out += apertura;
+    AccodaTesto(out, testo);
+    out += chiusura;
+}
+
+} // namespace
+
+void Filo::ScriviXML(std::string& out) const {
+    if (SoloBlank(colore_))
+        return;
+    AccodaElemento(out, "<Filo><CodiceFilato>", colore_, "</CodiceFilato>");
+    if (numero_ > 1) {
+        out += "<NumeroFili>";
+        AccodaIntero(out, numero_);
+        out += "</NumeroFili>";
+    }
+    out += "</Filo>";
+}
+
+std::string Filo::ToXML() const {
+    std::string out;
+    ScriviXML(out);
+    return out;
+}
+
+void Gruppo::ScriviXML(std::string& out) const {
+    ScriviXML(out, padre_.expired());
+}
+
+void Gruppo::ScriviXML(std::string& out, bool radice) const {
+    if (elementi_.size() == 0)
+        return;
+    if (radice) {
+        out += "<?xml version=\"1.0\"?><Nota>";
+        if (!commento_.empty())
+            AccodaElemento(out, "<Commento>", commento_, "</Commento>");
+        if (!disposizione_.empty())
+            AccodaElemento(out, "<Disposizione>", disposizione_, "</Disposizione>");
+    } else {
+        out += "<Gruppo><Ripetizioni>";
+        AccodaIntero(out, ripetizione_);
+        out += "</Ripetizioni>";
+        if (!descrizione_.empty())
+            AccodaElemento(out, "<Descrizione>", descrizione_, "</Descrizione>");
+    }
+    // Items are written as nested whatever their own back link says, so the document stays
+    // one document even for a group whose back link points elsewhere.
+    for (const Elemento& e : elementi_.Elementi()) {
+        if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
+            (*f)->ScriviXML(out);
+        else if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
+            (*g)->ScriviXML(out, false);
+    }
+    out += radice ? "</Nota>" : "</Gruppo>";
+}
+
+std::string Gruppo::ToXML() const {
+    std::string out;
+    ScriviXML(out);
+    return out;
+}
+
+} // namespace teliera

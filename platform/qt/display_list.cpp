@@ -1,0 +1,222 @@
+#include <teliera/display_list.h>
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace teliera {
+
+namespace {
+
+QRectF Limiti(float x1, float y1, float x2, float y2) {
+    const float left = std::min(x1, x2), right = std::max(x1, x2);
+    const float top = std::min(y1, y2), bottom = std::max(y1, y2);
+    // Lines and boxes include their far point: one pixel more each way.
+    return QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
+}
+
+} // namespace
+
+QRectF DrawOp::Bounds() const {
+    return Limiti(x1, y1, x2, y2);
+}
+
+QRectF DisplayList::Record::Bounds() const {
+    return Limiti(x1, y1, x2, y2);
+}
+
+DrawOp DisplayList::Op(const Record& r) const {
+    DrawOp op;
+    op.kind = r.kind;
+    op.resource = r.resource;
+    op.colour = r.colour;
+    op.x1 = r.x1;
+    op.y1 = r.y1;
+    op.x2 = r.x2;
+    op.y2 = r.y2;
+    if (r.kind == DrawOp::Kind::Text)
+        op.text = texts_[r.text];
+    return op;
+}
+
+void DisplayList::Clear() {
+    ops_.clear();
+    texts_.clear();
+    textIndex_.clear();
+    live_.clear();
+    dead_ = 0;
+    // The next redraw fills about as many bands again: keep their room.
+    for (auto& band : bands_)
+        band.clear();
+    tall_.clear();
+    fonts_.clear();
+    images_.clear();
+}
+
+void DisplayList::Add(DrawOp op) {
+    uint32_t text = 0;
+    if (op.kind == DrawOp::Kind::Text) {
+        // A label printed on many rows is one shared text: keep it once. The list holds each
+        // text it keys by, so no other text can take that address meanwhile.
+        auto [it, nuovo] =
+            textIndex_.try_emplace(op.text.constData(), static_cast<uint32_t>(texts_.size()));
+        if (nuovo)
+            texts_.push_back(std::move(op.text));
+        text = it->second;
+    }
+    ops_.push_back(Record{op.x1, op.y1, op.x2, op.y2, op.colour, text, op.resource, op.kind});
+    live_.push_back(true);
+    Index(static_cast<uint32_t>(ops_.size() - 1));
+}
+
+void DisplayList::AddText(DrawOp op, const QFont& font) {
+    if (fonts_.empty() || fonts_.back() != font) {
+        auto same = std::find(fonts_.begin(), fonts_.end(), font);
+        if (same == fonts_.end())
+            same = fonts_.insert(fonts_.end(), font);
+        op.resource = static_cast<uint16_t>(same - fonts_.begin());
+    } else {
+        op.resource = static_cast<uint16_t>(fonts_.size() - 1);
+    }
+    op.kind = DrawOp::Kind::Text;
+    Add(std::move(op));
+}
+
+void DisplayList::AddImage(DrawOp op, const QImage& image) {
+    auto same = std::find_if(images_.begin(), images_.end(),
+                             [&](const QImage& i) { return i.cacheKey() == image.cacheKey(); });
+    if (same == images_.end())
+        same = images_.insert(images_.end(), image);
+    op.resource = static_cast<uint16_t>(same - images_.begin());
+    op.kind = DrawOp::Kind::Image;
+    op.x2 = op.x1 + static_cast<float>(image.width()) - 1;
+    op.y2 = op.y1 + static_cast<float>(image.height()) - 1;
+    Add(std::move(op));
+}
+
+void DisplayList::AddBox(DrawOp op) {
+    op.kind = DrawOp::Kind::Box;
+    if (qAlpha(op.colour) != 255) {
+        Add(std::move(op));
+        return;
+    }
+    const QRectF box = op.Bounds();
+    std::vector<uint32_t> hidden;
+    Candidates(box, [&](uint32_t i) {
+        if (box.contains(ops_[i].Bounds()))
+            hidden.push_back(i);
+    });
+    for (uint32_t i : hidden) {
+        if (live_[i]) {
+            live_[i] = false;
+            ++dead_;
+        }
+    }
+    Add(std::move(op));
+    if (dead_ > 64 && dead_ * 2 > ops_.size())
+        Compact();
+}
+
+std::vector<DrawOp> DisplayList::Operations() const {
+    std::vector<DrawOp> out;
+    out.reserve(Size());
+    for (std::size_t i = 0; i < ops_.size(); ++i)
+        if (live_[i])
+            out.push_back(Op(ops_[i]));
+    return out;
+}
+
+std::size_t DisplayList::MemoryUsage() const {
+    std::size_t bytes = ops_.capacity() * sizeof(Record) + texts_.capacity() * sizeof(QString) +
+                        live_.capacity() / 8 + tall_.capacity() * sizeof(uint32_t) +
+                        bands_.capacity() * sizeof(std::vector<uint32_t>);
+    for (const auto& b : bands_)
+        bytes += b.capacity() * sizeof(uint32_t);
+    bytes += textIndex_.size() * (sizeof(void*) + sizeof(uint32_t) + 16);
+    for (const QString& t : texts_)
+        bytes += 16 + static_cast<std::size_t>(t.capacity()) * sizeof(QChar);
+    for (const QImage& i : images_)
+        bytes += static_cast<std::size_t>(i.sizeInBytes());
+    return bytes;
+}
+
+void DisplayList::Index(uint32_t i) {
+    const QRectF b = ops_[i].Bounds();
+    const int first = std::max(0, static_cast<int>(std::floor(b.top() / BandHeight)));
+    const int last = std::max(0, static_cast<int>(std::floor(b.bottom() / BandHeight)));
+    if (last - first >= TallBands) {
+        tall_.push_back(i);
+        return;
+    }
+    if (static_cast<std::size_t>(last) >= bands_.size())
+        bands_.resize(static_cast<std::size_t>(last) + 1);
+    for (int band = first; band <= last; ++band)
+        bands_[static_cast<std::size_t>(band)].push_back(i);
+}
+
+template <typename F> void DisplayList::Candidates(const QRectF& area, F&& visit) const {
+    std::vector<uint32_t> found;
+    const int first = std::max(0, static_cast<int>(std::floor(area.top() / BandHeight)));
+    const int last = std::max(0, static_cast<int>(std::floor(area.bottom() / BandHeight)));
+    for (int band = first; band <= last && static_cast<std::size_t>(band) < bands_.size(); ++band)
+        for (uint32_t i : bands_[static_cast<std::size_t>(band)])
+            if (live_[i] && ops_[i].Bounds().intersects(area))
+                found.push_back(i);
+    for (uint32_t i : tall_)
+        if (live_[i] && ops_[i].Bounds().intersects(area))
+            found.push_back(i);
+    // An operation in two bands is found twice; drawing order is the order of addition.
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    for (uint32_t i : found)
+        visit(i);
+}
+
+void DisplayList::Compact() {
+    std::vector<Record> kept;
+    kept.reserve(Size());
+    for (std::size_t i = 0; i < ops_.size(); ++i)
+        if (live_[i])
+            kept.push_back(ops_[i]);
+    ops_ = std::move(kept);
+    live_.assign(ops_.size(), true);
+    dead_ = 0;
+    bands_.clear();
+    tall_.clear();
+    for (uint32_t i = 0; i < ops_.size(); ++i)
+        Index(i);
+}
+
+void DisplayList::Replay(QPainter& painter, const QRect& area) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRect(area);
+    Candidates(QRectF(area), [&](uint32_t i) {
+        const Record& op = ops_[i];
+        switch (op.kind) {
+        case DrawOp::Kind::Line:
+            painter.setPen(QPen(QColor::fromRgba(op.colour), 0));
+            painter.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
+            break;
+        case DrawOp::Kind::Box:
+            painter.fillRect(op.Bounds(), QColor::fromRgba(op.colour));
+            break;
+        case DrawOp::Kind::Text: {
+            const QFont& font = fonts_[op.resource];
+            painter.setFont(font);
+            painter.setPen(QColor::fromRgba(op.colour));
+            // Text is placed by its top; Qt draws at the baseline.
+            painter.drawText(QPointF(op.x1, op.y1 + QFontMetricsF(font).ascent()), texts_[op.text]);
+            break;
+        }
+        case DrawOp::Kind::Image:
+            painter.drawImage(QPointF(op.x1, op.y1), images_[op.resource]);
+            break;
+        }
+    });
+    painter.restore();
+}
+
+} // namespace teliera

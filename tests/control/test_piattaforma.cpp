@@ -1,0 +1,134 @@
+// The canvas, its display list and the repeat labels on their own.
+
+#include <teliera/control.h>
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace teliera;
+
+namespace {
+
+TEST(PctDraw, IlCursoreDelTesto) {
+    PctDraw c;
+    const float w = static_cast<float>(QFontMetricsF(c.Font()).horizontalAdvance("12A"));
+    c.SetCurrentX(33);
+    c.SetCurrentY(5);
+    c.Print("12A", false);
+    EXPECT_FLOAT_EQ(c.CurrentX(), 33 + w);
+    EXPECT_EQ(c.CurrentY(), 5);
+    c.Print("", true);
+    EXPECT_EQ(c.CurrentX(), 0);
+    EXPECT_EQ(c.CurrentY(), 5 + c.TextHeight());
+    EXPECT_EQ(c.TextHeight(), std::nearbyint(QFontMetricsF(c.Font()).height()));
+    ASSERT_EQ(c.Lista().Size(), 1u) << "an empty text draws nothing";
+    const DrawOp op = c.Lista().Operations()[0];
+    EXPECT_EQ(op.x1, 33);
+    EXPECT_EQ(op.y1, 5);
+    c.Cls();
+    EXPECT_EQ(c.Lista().Size(), 0u);
+    EXPECT_EQ(c.CurrentX(), 0);
+    EXPECT_EQ(c.CurrentY(), 0);
+}
+
+// Qt's drawText would drop a line break; the canvas starts a new line as the original does.
+TEST(PctDraw, AcapoNelTesto) {
+    PctDraw c;
+    c.SetCurrentX(50);
+    c.Print("uno\r\ndue\ntre", true);
+    const auto ops = c.Lista().Operations();
+    ASSERT_EQ(ops.size(), 3u);
+    const float h = c.TextHeight();
+    EXPECT_EQ(ops[0].text, "uno");
+    EXPECT_EQ(ops[0].x1, 50);
+    EXPECT_EQ(ops[1].text, "due");
+    EXPECT_EQ(ops[1].x1, 0);
+    EXPECT_EQ(ops[1].y1, h);
+    EXPECT_EQ(ops[2].y1, 2 * h);
+    EXPECT_EQ(c.CurrentY(), 3 * h);
+}
+
+// A mark painted and erased on and on (the current-thread marker) does not pile up.
+TEST(DisplayList, UnRiquadroOpacoTogliCioCheCopre) {
+    PctDraw c;
+    c.Line(0, 16, 800, 16, Qt::gray);
+    const QImage segno = IlDraw().ListImages("IND");
+    for (int k = 0; k < 1000; ++k) {
+        c.PaintPicture(segno, 1, 17);
+        c.Box(0, 17, 14, 31, Qt::white);
+    }
+    EXPECT_LE(c.Lista().Size(), 3u);
+    EXPECT_EQ(c.Lista().Operations()[0].kind, DrawOp::Kind::Line) << "the grid line survives";
+    // A transparent box hides nothing.
+    c.PaintPicture(segno, 1, 17);
+    c.Box(0, 17, 14, 31, QColor(255, 255, 255, 100));
+    EXPECT_EQ(c.Lista().Operations().back().kind, DrawOp::Kind::Box);
+    EXPECT_EQ(c.Lista().Operations()[c.Lista().Size() - 2].kind, DrawOp::Kind::Image);
+}
+
+// Replay paints exactly what meets the region, tall operations and later ones on top included.
+TEST(DisplayList, ReplayDiUnaRegione) {
+    PctDraw c;
+    c.resize(100, 3000);
+    c.Line(10, 0, 10, 3000, Qt::blue);   // tall: a grid column
+    c.Box(0, 2000, 99, 2009, Qt::green); // far down
+    c.Line(0, 2005, 99, 2005, Qt::red);  // over the box
+    QImage img(100, 20, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.translate(0, -1995);
+    c.Dipingi(p, QRect(0, 1995, 100, 20));
+    p.end();
+    EXPECT_EQ(img.pixelColor(10, 2), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(50, 2), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(50, 6), QColor(Qt::green));
+    EXPECT_EQ(img.pixelColor(50, 10), QColor(Qt::red));
+}
+
+TEST(LblRipetizione, CaricaNascondiColpisci) {
+    LblRipetizione l;
+    EXPECT_EQ(l.UBound(), 0);
+    EXPECT_EQ(l.ForeColor(), QColor(255, 0, 0));
+    const int a = l.Load(), b = l.Load();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    l.SetCaption(a, "x3");
+    const QFontMetricsF fm(l.Font());
+    EXPECT_EQ(l.Item(a).Width, std::ceil(fm.horizontalAdvance("x3")));
+    EXPECT_EQ(l.Item(a).Height, std::nearbyint(fm.height()));
+    l.Move(a, 100, 40);
+    l.SetCaption(b, "x12");
+    l.Move(b, 105, 40);
+    EXPECT_EQ(l.HitTest(QPoint(102, 41)), 0) << "loaded labels start hidden";
+    l.SetVisible(a, true);
+    l.SetVisible(b, true);
+    EXPECT_EQ(l.HitTest(QPoint(102, 41)), 1);
+    EXPECT_EQ(l.HitTest(QPoint(106, 41)), 2) << "the label drawn last is on top";
+    EXPECT_EQ(l.HitTest(QPoint(99, 41)), 0);
+    l.UnloadAll();
+    EXPECT_EQ(l.UBound(), 0);
+    EXPECT_EQ(l.Load(), 1);
+}
+
+TEST(IlDraw, ImmaginiNostre) {
+    IlDraw il;
+    for (const char* k : {"ERR", "IND"}) {
+        EXPECT_EQ(il.ListImages(k).size(), QSize(14, 14)) << k;
+        EXPECT_FALSE(il.ListImages(k).isNull()) << k;
+    }
+    EXPECT_THROW(il.ListImages("SAVE"), Errore);
+    // The marker keeps inside rows 1 to 12 of its image, where every row erase reaches it.
+    const QImage ind = il.ListImages("IND");
+    for (int y : {0, 1, 2, 12, 13})
+        for (int x = 0; x < 14; ++x)
+            EXPECT_EQ(qAlpha(ind.pixel(x, y)), 0) << x << "," << y;
+}
+
+TEST(Colori, NumeroDelSistema) {
+    EXPECT_EQ(ColoreDaNumero(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(ColoreDaNumero(0xFFA080), QColor(0x80, 0xA0, 0xFF));
+    EXPECT_EQ(NumeroDaColore(QColor(0x80, 0xA0, 0xFF)), 0xFFA080u);
+}
+
+} // namespace

@@ -1,0 +1,330 @@
+#include "nota_helpers.h"
+
+#include <teliera/errore.h>
+#include <teliera/gruppo.h>
+#include <teliera/xml.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <sstream>
+
+using namespace teliera;
+using test::F;
+using test::G;
+
+namespace {
+
+const char* const Intestazione = "<?xml version=\"1.0\"?>";
+
+// Every field that the XML can carry, in one line: a group as {*repeat d=description
+// c=comment s=arrangement: items}, an entry as count'colour'[description].
+std::string Ritratto(const Gruppo& g) {
+    std::ostringstream s;
+    s << '{';
+    if (g.Ripetizione() != 1)
+        s << '*' << g.Ripetizione();
+    if (!g.Descrizione().empty())
+        s << " d=" << g.Descrizione();
+    if (!g.Commento().empty())
+        s << " c=" << g.Commento();
+    if (!g.Disposizione().empty())
+        s << " s=" << g.Disposizione();
+    s << ':';
+    for (const Elemento& e : g) {
+        s << ' ';
+        if (const auto* f = std::get_if<FiloPtr>(&e)) {
+            s << (*f)->Numero() << '\'' << (*f)->Colore() << '\'';
+            if (!(*f)->Descrizione().empty())
+                s << '[' << (*f)->Descrizione() << ']';
+        } else {
+            s << Ritratto(*std::get<GruppoPtr>(e));
+        }
+    }
+    s << '}';
+    return s.str();
+}
+
+const std::string Esempio =
+    std::string(Intestazione) +
+    "<Nota><Filo><CodiceFilato>A</CodiceFilato><NumeroFili>2</NumeroFili></Filo><Gruppo>"
+    "<Ripetizioni>4</Ripetizioni><Filo><CodiceFilato>B</CodiceFilato></Filo><Filo>"
+    "<CodiceFilato>C</CodiceFilato></Filo></Gruppo><Filo><CodiceFilato>D</CodiceFilato>"
+    "<NumeroFili>5</NumeroFili></Filo></Nota>";
+
+GruppoPtr NotaEsempio() {
+    return G(1, {F(2, "A"), G(4, {F(1, "B"), F(1, "C")}), F(5, "D")});
+}
+
+std::string Minuscolo(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// Nota holding `livelli` nested Gruppo elements, the innermost holding one entry.
+std::string GruppiAnnidati(int livelli) {
+    std::string xml = "<Nota>";
+    for (int i = 0; i < livelli; ++i)
+        xml += "<Gruppo>";
+    xml += "<Filo><CodiceFilato>A</CodiceFilato></Filo>";
+    for (int i = 0; i < livelli; ++i)
+        xml += "</Gruppo>";
+    return xml + "</Nota>";
+}
+
+} // namespace
+
+TEST(XML, Writer) {
+    auto conTesti = [] {
+        auto nota = G(1, {G(1, {F(1, "A")})});
+        nota->SetCommento("a & b < c > d");
+        nota->SetDisposizione(" ");
+        nota->SetRipetizione(3); // the root's own repeat and description are not written
+        nota->SetDescrizione("no");
+        auto g = std::get<GruppoPtr>(nota->Item(1));
+        g->SetDescrizione("<riga>");
+        g->SetCommento("no");
+        std::get<FiloPtr>(g->Item(1))->SetDescrizione("no");
+        return nota;
+    };
+    const struct {
+        const char* nome;
+        GruppoPtr nota;
+        std::string xml;
+    } casi[] = {
+        {"empty root", Gruppo::Nuovo(), ""},
+        {"blank colours only", G(1, {F(2, ""), F(1, "  ")}),
+         std::string(Intestazione) + "<Nota></Nota>"},
+        {"example", NotaEsempio(), Esempio},
+        {"texts, repeat 1, escapes", conTesti(),
+         std::string(Intestazione) +
+             "<Nota><Commento>a &amp; b &lt; c &gt; d</Commento><Disposizione> </Disposizione>"
+             "<Gruppo><Ripetizioni>1</Ripetizioni><Descrizione>&lt;riga&gt;</Descrizione>"
+             "<Filo><CodiceFilato>A</CodiceFilato></Filo></Gruppo></Nota>"},
+        {"counts", G(1, {F(0, "A"), F(-3, "B"), F(1, "C"), F(2, " D "), F(32767, "&")}),
+         std::string(Intestazione) +
+             "<Nota><Filo><CodiceFilato>A</CodiceFilato></Filo><Filo><CodiceFilato>B"
+             "</CodiceFilato></Filo><Filo><CodiceFilato>C</CodiceFilato></Filo><Filo>"
+             "<CodiceFilato> D </CodiceFilato><NumeroFili>2</NumeroFili></Filo><Filo>"
+             "<CodiceFilato>&amp;</CodiceFilato><NumeroFili>32767</NumeroFili></Filo></Nota>"},
+        {"empty group left out, blank-only group kept",
+         G(1, {G(5, {}), G(-2, {F(3, " ")}), F(1, "A")}),
+         std::string(Intestazione) +
+             "<Nota><Gruppo><Ripetizioni>-2</Ripetizioni></Gruppo><Filo><CodiceFilato>A"
+             "</CodiceFilato></Filo></Nota>"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(c.nota->ToXML(), c.xml) << c.nome;
+
+    // A nested group and an entry write their own elements.
+    const auto nota = NotaEsempio();
+    EXPECT_EQ(std::get<GruppoPtr>(nota->Item(2))->ToXML(),
+              "<Gruppo><Ripetizioni>4</Ripetizioni><Filo><CodiceFilato>B</CodiceFilato></Filo>"
+              "<Filo><CodiceFilato>C</CodiceFilato></Filo></Gruppo>");
+    EXPECT_EQ(F(3, "A")->ToXML(),
+              "<Filo><CodiceFilato>A</CodiceFilato><NumeroFili>3</NumeroFili></Filo>");
+    EXPECT_EQ(F(3, " ")->ToXML(), "");
+}
+
+TEST(XML, Reader) {
+    const struct {
+        const char* nome;
+        std::string xml;
+        std::string ritratto;
+    } casi[] = {
+        {"example", Esempio, "{: 2'A' {*4: 1'B' 1'C'} 5'D'}"},
+        {"lower case", Minuscolo(Esempio), "{: 2'a' {*4: 1'b' 1'c'} 5'd'}"},
+        {"NOTAXML root", "<NotaXml><Filo><CodiceFilato>A</CodiceFilato></Filo></NotaXml>",
+         "{: 1'A'}"},
+        {"Nota inside a group merges",
+         "<Nota><Gruppo><Ripetizioni>2</Ripetizioni><Filo><CodiceFilato>A</CodiceFilato>"
+         "</Filo><nota><Filo><CodiceFilato>B</CodiceFilato></Filo><Ripetizioni>3</Ripetizioni>"
+         "</nota></Gruppo><NOTAXML><Commento>c</Commento></NOTAXML></Nota>",
+         "{ c=c: {*3: 1'A' 1'B'}}"},
+        {"any order, the later value wins",
+         "<Nota><Gruppo><Filo><NumeroFili>3</NumeroFili><CodiceFilato>A</CodiceFilato>"
+         "<CodiceFilato>B</CodiceFilato></Filo><Ripetizioni>2</Ripetizioni><Ripetizioni>5"
+         "</Ripetizioni></Gruppo><Commento>a</Commento><Commento>b</Commento></Nota>",
+         "{ c=b: {*5: 3'B'}}"},
+        {"Descrizione inside Filo",
+         "<Nota><Filo><CodiceFilato>A</CodiceFilato><Descrizione>d</Descrizione></Filo></Nota>",
+         "{: 1'A'[d]}"},
+        {"unknown elements skipped with their content",
+         "<Nota><Extra><Filo><CodiceFilato>Z</CodiceFilato></Filo></Extra><Filo><CodiceFilato>"
+         "A</CodiceFilato><Colore>Q</Colore><Gruppo/></Filo>testo</Nota>",
+         "{: 1'A'}"},
+        {"unknown root element",
+         "<Documento><Filo><CodiceFilato>A</CodiceFilato></Filo></Documento>", "{:}"},
+        {"entries without colour or children",
+         "<Nota><Filo><NumeroFili>0</NumeroFili></Filo><Filo/><Filo></Filo></Nota>",
+         "{: 0'' 1'' 1''}"},
+        {"root values and nested texts",
+         "<Nota><Ripetizioni>3</Ripetizioni><Descrizione>r</Descrizione><Disposizione>p"
+         "</Disposizione><Gruppo><Commento>gc</Commento><Disposizione>gd</Disposizione><Filo>"
+         "<CodiceFilato>A</CodiceFilato></Filo></Gruppo></Nota>",
+         "{*3 d=r s=p: { c=gc s=gd: 1'A'}}"},
+        {"indented, blanks inside texts kept",
+         "<Nota>\n  <Commento>  </Commento>\n  <Filo>\n    <CodiceFilato> A\tB </CodiceFilato>\n"
+         "  </Filo>\n</Nota>\n",
+         "{ c=  : 1' A\tB '}"},
+        {"comments, instructions, CDATA, escapes, attributes",
+         "<?xml version=\"1.0\"?><!--x--><Nota v=\"2\"><?pi x?><Filo t='1'><CodiceFilato>"
+         "<![CDATA[<&>]]>&amp;&#x41;</CodiceFilato><!--y--><NumeroFili>1<!--z-->2</NumeroFili>"
+         "</Filo></Nota>",
+         "{: 12'<&>&A'}"},
+        {"the ordinary number conversion",
+         "<Nota><Filo><CodiceFilato>A</CodiceFilato><NumeroFili> 2.5 </NumeroFili></Filo><Filo>"
+         "<CodiceFilato>B</CodiceFilato><NumeroFili>3.5</NumeroFili></Filo><Filo><CodiceFilato>"
+         "C</CodiceFilato><NumeroFili>-32768</NumeroFili></Filo><Gruppo><Ripetizioni>32767"
+         "</Ripetizioni></Gruppo></Nota>",
+         "{: 2'A' 4'B' -32768'C' {*32767:}}"},
+        {"empty root element", "<Nota/>", "{:}"},
+        {"empty text", "", "{:}"},
+    };
+    for (const auto& c : casi) {
+        try {
+            EXPECT_EQ(Ritratto(*LeggiNota(c.xml)), c.ritratto) << c.nome;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.nome << ": " << e.what();
+        }
+    }
+}
+
+TEST(XML, ReaderOnAnElementReadsAsOnTheDocument) {
+    const nodux::Documento d = nodux::CaricaXML(Esempio);
+    const nodux::Nodo nota = *d.childNodes().begin();
+    ASSERT_EQ(nota.nodeName(), "Nota");
+    auto g = Gruppo::Nuovo();
+    g->Parse(nota);
+    EXPECT_EQ(Ritratto(*g), Ritratto(*LeggiNota(Esempio)));
+    g->Parse(nodux::Nodo()); // none does nothing
+    EXPECT_EQ(g->Conteggio(), 3);
+}
+
+TEST(XML, BadCountEndsTheWholeReading) {
+    const struct {
+        std::string xml;
+        std::string messaggio;
+    } casi[] = {
+        {"<Nota><Filo><CodiceFilato>A</CodiceFilato><NumeroFili>tre</NumeroFili></Filo></Nota>",
+         "Conversione non valida: \"tre\" non e' un numero in <NumeroFili> alla riga 1, colonna "
+         "43"},
+        {"<Nota><Filo><numerofili>40000</numerofili></Filo></Nota>",
+         "Conversione non valida: \"40000\" esce da -32768..32767 in <numerofili> alla riga 1, "
+         "colonna 13"},
+        {"<Nota><Filo><NumeroFili>-32769</NumeroFili></Filo></Nota>", "\"-32769\" esce da"},
+        {"<Nota><Filo><NumeroFili/></Filo></Nota>", "\"\" non e' un numero"},
+        {"<Nota>\n<Filo><CodiceFilato>A</CodiceFilato></Filo>\n<Gruppo>\n  <Ripetizioni>2x"
+         "</Ripetizioni></Gruppo></Nota>",
+         "\"2x\" non e' un numero in <Ripetizioni> alla riga 4, colonna 3"},
+        {"<Nota><Ripetizioni>" + std::string(100, '9') + "</Ripetizioni></Nota>",
+         "\"" + std::string(40, '9') + "...\" esce da"},
+    };
+    for (const auto& c : casi) {
+        GruppoPtr nota = NotaEsempio();
+        try {
+            nota = LeggiNota(c.xml);
+            ADD_FAILURE() << "read: " << c.xml;
+        } catch (const ErroreConversione& e) {
+            EXPECT_NE(std::string(e.what()).find(c.messaggio), std::string::npos)
+                << e.what() << "\nwanted: " << c.messaggio;
+        }
+        EXPECT_EQ(nota->ToXML(), Esempio); // the caller's note stays
+    }
+    EXPECT_THROW(LeggiNota("<Nota><Filo></Nota>"), nodux::ErroreXML);
+}
+
+TEST(XML, NestingBeyondTheLimitIsRefused) {
+    const int limite = Gruppo::LimiteAnnidamento; // Nota is level 1, its groups 2 and on
+    GruppoPtr nota = LeggiNota(GruppiAnnidati(limite - 1));
+    int profondita = 0;
+    for (GruppoPtr g = nota; g->Conteggio() == 1 && std::holds_alternative<GruppoPtr>(g->Item(1));
+         g = std::get<GruppoPtr>(g->Item(1)))
+        ++profondita;
+    EXPECT_EQ(profondita, limite - 1);
+    EXPECT_EQ(nota->Sviluppo(), "A");
+
+    for (const std::string& xml : {GruppiAnnidati(limite), GruppiAnnidati(200000)}) {
+        try {
+            LeggiNota(xml);
+            ADD_FAILURE() << "read a nesting of " << xml.size() / 17 << " groups";
+        } catch (const Errore& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Nota annidata oltre 1000 livelli: <Gruppo> alla "
+                                                  "riga 1, colonna ",
+                                                  0),
+                      0u)
+                << e.what();
+        }
+    }
+    std::string note;
+    for (int i = 0; i < 200000; ++i)
+        note += "<Nota>";
+    note += "<Filo/>";
+    for (int i = 0; i < 200000; ++i)
+        note += "</Nota>";
+    EXPECT_THROW(LeggiNota(note), Errore);
+}
+
+TEST(XML, WrittenNoteKeepsWhatTheFormatCarries) {
+    auto nota = G(1, {F(2, "A"), F(1, " "), G(3, {}), G(2, {F(0, "B"), F(-1, "C")})});
+    nota->SetCommento("c & <d>");
+    nota->SetDisposizione("p");
+    nota->SetRipetizione(4);
+    nota->SetDescrizione("persa");
+    auto g = std::get<GruppoPtr>(nota->Item(4));
+    g->SetDescrizione("riga");
+    g->SetCommento("persa");
+    std::get<FiloPtr>(g->Item(1))->SetDescrizione("persa");
+    EXPECT_EQ(Ritratto(*LeggiNota(nota->ToXML())), "{ c=c & <d> s=p: 2'A' {*2 d=riga: 1'B' 1'C'}}");
+}
+
+TEST(XML, RoundTripOfRandomTrees) {
+    std::mt19937 caso(20261222);
+    const std::string lettere[] = {"A", "B", "Zz", " ", "", " C ", "&", "<>", "é", "\r\n", "]]>"};
+    auto testo = [&] {
+        std::string t;
+        for (int n = std::uniform_int_distribution<>(0, 3)(caso); n > 0; --n)
+            t += lettere[std::uniform_int_distribution<std::size_t>(0,
+                                                                    std::size(lettere) - 1)(caso)];
+        return t;
+    };
+    auto numero = [&] {
+        return static_cast<int16_t>(std::uniform_int_distribution<>(-3, 40)(caso));
+    };
+    std::function<GruppoPtr(int)> albero = [&](int livello) {
+        auto g = Gruppo::Nuovo();
+        g->SetRipetizione(numero());
+        g->SetDescrizione(testo());
+        g->SetCommento(testo());
+        g->SetDisposizione(testo());
+        for (int n = std::uniform_int_distribution<>(0, 6)(caso); n > 0; --n) {
+            if (livello < 4 && std::uniform_int_distribution<>(0, 3)(caso) == 0) {
+                g->AggiungiGruppo(albero(livello + 1));
+            } else {
+                auto f = Filo::Nuovo();
+                f->SetNumero(numero());
+                f->SetColore(testo());
+                f->SetDescrizione(testo());
+                g->AggiungiFilo(f);
+            }
+        }
+        // A group whose written document holds no entry reads back without items and is then
+        // left out; one entry that is always written keeps every group in the document.
+        auto scritto = Filo::Nuovo();
+        scritto->SetNumero(numero());
+        scritto->SetColore(testo() + "A");
+        const int dove = std::uniform_int_distribution<>(1, g->Conteggio() + 1)(caso);
+        if (dove > g->Conteggio())
+            g->AggiungiFilo(scritto);
+        else
+            g->AggiungiFilo(scritto, dove);
+        return g;
+    };
+    for (int i = 0; i < 500; ++i) {
+        const std::string xml = albero(0)->ToXML();
+        ASSERT_EQ(LeggiNota(xml)->ToXML(), xml);
+    }
+}
