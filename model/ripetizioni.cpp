@@ -64,6 +64,11 @@ public:
             [&](std::size_t n) { return impronte_.Di(i - n, n) == impronte_.Di(j - n, n); });
     }
 
+    // Whether the `n` elements from i and from j may be equal (their hashes are).
+    bool ForseUguali(std::size_t i, std::size_t j, std::size_t n) const {
+        return impronte_.Di(i, n) == impronte_.Di(j, n);
+    }
+
 private:
     // The length of a common extension: element by element for the first few (the usual
     // answer is 0 or 1), then galloping and halving on the hashes of whole lengths.
@@ -122,7 +127,15 @@ std::vector<TrattoPeriodico> TrovaTrattiPeriodici(const std::vector<uint64_t>& s
     // position in it.
     for (std::size_t p = 2; 2 * p - 2 <= m; ++p) {
         const std::size_t s = std::max<std::size_t>(1, p - 1);
+        // Half the stretch lies on one side of a position or the other: for a long period, two
+        // hashes rule most positions out before any extension is measured.
+        const std::size_t meta = (p - 1) / 2;
         for (std::size_t i = 0; i + p <= m;) {
+            if (p >= 32 && !(i >= meta && confronto.ForseUguali(i - meta, i - meta + p, meta)) &&
+                !(i + p + meta <= m && confronto.ForseUguali(i, i + p, meta))) {
+                i += s;
+                continue;
+            }
             // Backwards at most s: a longer match means an earlier position found the stretch.
             const std::size_t dietro = i == 0 ? 0 : confronto.Indietro(i, i + p, std::min(i, s));
             if (dietro == s) {
