@@ -27,9 +27,10 @@ namespace {
 
 constexpr uint64_t Massimo16 = 32767;
 constexpr uint64_t Infinito = std::numeric_limits<uint64_t>::max();
-// Starting points tried at run boundaries within the first period of a stretch.
+// Starting points tried at run boundaries within the first period of a stretch, and at the
+// ends of other stretches; one of each for a period longer than PeriodoLungo threads.
 constexpr std::size_t InizialiProvati = 8;
-constexpr std::size_t PeriodoLungo = 1024; // threads
+constexpr std::size_t PeriodoLungo = 1024;
 // The work that the search for repeats may do, per thread of the text, counting one for each
 // thread searched and PesoPasso for each group weighed: past it, what is left is kept as runs.
 // Usual notes need a few; sequences that repeat in many overlapping ways (Fibonacci words)
