@@ -1,7 +1,7 @@
 #pragma once
 
-/// The note model without Qt: thread entries, groups, note metadata, the text forms and the
-/// shared numeric helpers.
+/// The note model without Qt: thread entries, groups, note metadata, the text forms, the
+/// exchange of colour orders as WIF, and the shared numeric helpers.
 
 #include <teliera/collezione.h>
 #include <teliera/errore.h>
@@ -10,3 +10,4 @@
 #include <teliera/info_nota.h>
 #include <teliera/numeri.h>
 #include <teliera/tipi.h>
+#include <teliera/wif.h>
