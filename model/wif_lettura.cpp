@@ -179,7 +179,10 @@ OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato) {
     try {
         letto.emplace(testo);
     } catch (const ErroreIni& e) {
-        throw ErroreWIF(e.linea, e.riga, "manca ']' nell'intestazione");
+        std::string_view nome = std::string_view(e.linea).substr(1);
+        while (!nome.empty() && (nome.front() == ' ' || nome.front() == '\t'))
+            nome.remove_prefix(1);
+        throw ErroreWIF(std::string(nome), e.riga, "manca ']' nell'intestazione");
     }
     const TestoIni& ini = *letto;
 
