@@ -194,18 +194,26 @@ OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato) {
     if (!threads)
         throw ErroreWIF(nomeFili, fili->riga, "manca Threads");
     const int64_t n = Intero(threads->valore, nomeFili, threads->riga, "Threads");
-    // Every thread becomes one letter of the expansion, which a note may hold only so long.
-    if (n > static_cast<int64_t>(Gruppo::LimiteSviluppo))
+    // A few bytes in the file ask for a buffer per thread: no draft comes near this many.
+    if (n > static_cast<int64_t>(LimiteFiliWIF))
         throw ErroreWIF(nomeFili, threads->riga,
                         "Threads " + std::to_string(n) + " supera il limite di " +
-                            std::to_string(Gruppo::LimiteSviluppo) + " fili");
+                            std::to_string(LimiteFiliWIF) + " fili");
     const VoceIni* color = Unica(*fili, nomeFili, "Color");
     const int32_t predefinita = color ? VoceTavolozza(color->valore, nomeFili, color->riga) : 0;
 
+    // voci[k] stays 0 for a thread without a line of its own until the default fills it in.
     OrdineWIF ordine;
     ordine.voci.assign(static_cast<std::size_t>(n), 0);
-    std::vector<int32_t> righe(static_cast<std::size_t>(n), 0); // the line that gave each thread
-    if (const SezioneIni* colori = ini.Sezione(nomeColori)) {
+    const SezioneIni* colori = ini.Sezione(nomeColori);
+    // The line of thread t in the colours section; looked for only to word an error.
+    auto rigaDelFilo = [&](int64_t t) {
+        for (const VoceIni& v : colori->voci)
+            if (Intero(v.chiave, nomeColori, v.riga, "il filo") == t)
+                return v.riga;
+        return 0;
+    };
+    if (colori) {
         RichiediUguale(*colori, nomeColori);
         for (const VoceIni& v : colori->voci) {
             const int64_t t = Intero(v.chiave, nomeColori, v.riga, "il filo");
@@ -214,38 +222,36 @@ OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato) {
                                 "il filo " + std::to_string(t) + " esce da 1.." +
                                     std::to_string(n) + " (Threads di [" + nomeFili + "])");
             const auto k = static_cast<std::size_t>(t - 1);
-            if (righe[k] != 0)
+            if (ordine.voci[k] != 0)
                 throw ErroreWIF(nomeColori, v.riga,
                                 "il filo " + std::to_string(t) + " ha gia' un colore alla riga " +
-                                    std::to_string(righe[k]));
+                                    std::to_string(rigaDelFilo(t)));
             ordine.voci[k] = VoceTavolozza(v.valore, nomeColori, v.riga);
-            righe[k] = v.riga;
         }
-    }
-    for (std::size_t k = 0; k < ordine.voci.size(); ++k) {
-        if (ordine.voci[k] != 0)
-            continue;
-        if (!color)
-            throw ErroreWIF(nomeFili, threads->riga,
-                            "il filo " + std::to_string(k + 1) + " non ha colore in [" +
-                                nomeColori + "] e manca Color");
-        ordine.voci[k] = predefinita;
-        righe[k] = color->riga;
     }
 
     const Tavolozza tavolozza = LeggiTavolozza(ini);
     const auto tabella = LeggiTabella(ini, tavolozza);
-    // Each entry is looked up once, at the first thread that uses it, so that the error names
-    // the line that asked for it.
+    // Each entry is looked up at the first thread that uses it, so that an error names the
+    // line that asked for it.
     int32_t ultima = 0;
     for (std::size_t k = 0; k < ordine.voci.size(); ++k) {
-        const int32_t i = ordine.voci[k];
+        int32_t& i = ordine.voci[k];
+        const bool propria = i != 0;
+        if (!propria) {
+            if (!color)
+                throw ErroreWIF(nomeFili, threads->riga,
+                                "il filo " + std::to_string(k + 1) + " non ha colore in [" +
+                                    nomeColori + "] e manca Color");
+            i = predefinita;
+        }
         if (i == ultima || ordine.tavolozza.count(i))
             continue;
         ultima = i;
         const auto it = tabella.find(i);
         if (it == tabella.end())
-            throw ErroreWIF((color && righe[k] == color->riga) ? nomeFili : nomeColori, righe[k],
+            throw ErroreWIF(propria ? nomeColori : nomeFili,
+                            propria ? rigaDelFilo(int64_t(k) + 1) : color->riga,
                             "la voce di tavolozza " + std::to_string(i) + " non e' in [" +
                                 std::string(TABELLA) + "]");
         ordine.tavolozza.emplace(i, it->second.colore);
@@ -262,7 +268,10 @@ LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere) {
     std::unordered_map<int32_t, char> assegnate;
     std::size_t prossima = 0;
     auto lettera = [&](int32_t voce) {
-        const ColoreRGB colore = ordine.tavolozza.at(voce);
+        const auto trovato = ordine.tavolozza.find(voce);
+        if (trovato == ordine.tavolozza.end())
+            throw Errore("WIF: la voce di tavolozza " + std::to_string(voce) + " non ha colore");
+        const ColoreRGB colore = trovato->second;
         for (const auto& [l, c] : lettere)
             if (c == colore)
                 return l[0];
@@ -282,7 +291,7 @@ LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere) {
             auto [it, nuova] = assegnate.try_emplace(voce, 0);
             if (nuova) {
                 it->second = lettera(voce);
-                risultato.mappa[std::string(1, it->second)] = ordine.tavolozza.at(voce);
+                risultato.mappa[std::string(1, it->second)] = ordine.tavolozza.find(voce)->second;
             }
             ultima = voce;
             lettera_ultima = it->second;

@@ -80,6 +80,13 @@ ColoreRGB ColoreStandard(std::string_view lettera) {
 std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColori& colori,
                       std::string_view data) {
     const std::string nomeFili = lato == OrditoTramaEnum::trama ? "WEFT" : "WARP";
+    // A character takes at most four bytes: a longer expansion has too many threads for certain
+    // and is not built at all.
+    const auto troppi = [] {
+        return Errore("WIF: la nota ha piu' di " + std::to_string(LimiteFiliWIF) + " fili");
+    };
+    if (nota.LunghezzaSviluppo() > 4 * uint64_t(LimiteFiliWIF))
+        throw troppi();
     const std::string sviluppo = nota.Sviluppo();
 
     // Palette entries numbered in order of first use; voci[t] is the entry of thread t + 1.
@@ -99,6 +106,8 @@ std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColor
         ++usi[it->second - 1];
         voci.push_back(it->second);
     }
+    if (voci.size() > LimiteFiliWIF)
+        throw troppi();
     int32_t predefinita = 0; // the most used entry; the first used of those that tie
     for (std::size_t k = 0; k < usi.size(); ++k)
         if (predefinita == 0 || usi[k] > usi[predefinita - 1])

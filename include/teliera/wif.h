@@ -6,6 +6,7 @@
 #include <teliera/info_nota.h>
 #include <teliera/tipi.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -41,6 +42,9 @@ private:
     int riga_;
 };
 
+/// The most threads that a WIF text may give a warp or a weft, read or written.
+inline constexpr std::size_t LimiteFiliWIF = 1000000;
+
 /// The colour order of the warp or the weft of a WIF text as the file gives it.
 struct OrdineWIF {
     /// The palette entry (1-based) of each thread, in thread order.
@@ -50,9 +54,9 @@ struct OrdineWIF {
 };
 
 /// Reads the warp (Ordito) or weft (trama) colour order of a WIF text. Raises ErroreWIF for a
-/// bad file: a missing section or key, a value that is not a number, a thread past Threads or
-/// given twice, a palette entry not in the table, a colour outside the palette's range, a
-/// thread without a colour when the section has no default Color.
+/// bad file: a missing section or key, a value that is not a number, more threads than
+/// LimiteFiliWIF, a thread past Threads or given twice, a palette entry not in the table, a colour
+/// outside the palette's range, a thread without a colour when the section has no default Color.
 OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato);
 
 /// Letters for an order: one colour letter per thread, and each letter's colour.
@@ -92,7 +96,7 @@ ColoreRGB ColoreStandard(std::string_view lettera);
 /// Color= the most used entry, and the colours section for the other threads. Each character of
 /// the expansion is one thread; its palette entry (numbered in order of first use) has the colour
 /// that `colori` gives its letter, else ColoreStandard. Date= is `data`, today when empty.
-/// Raises Errore when the expansion is too long to build.
+/// Raises Errore when the expansion is too long to build or has more than LimiteFiliWIF threads.
 std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColori& colori = {},
                       std::string_view data = {});
 

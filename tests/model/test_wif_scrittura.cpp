@@ -98,3 +98,15 @@ TEST(WifScrittura, ColoursComeBackWithTheirLetters) {
     EXPECT_EQ(letta.mappa.at("A"), ColoreStandard("K"));
     EXPECT_EQ(letta.mappa.at("B"), (ColoreRGB{1, 2, 3}));
 }
+
+TEST(WifScrittura, ThreadLimitBothWays) {
+    // 1,000,000 threads: 30 × 32767 + 16990.
+    auto nota = G(1, {G(30, {F(32767, "A")}), F(16990, "A")});
+    const std::string wif = ScriviWIF(*nota, OrditoTramaEnum::Ordito);
+    EXPECT_NE(wif.find("Threads=1000000\r\n"), std::string::npos);
+    EXPECT_EQ(LeggiWIF(wif, OrditoTramaEnum::Ordito).nota->LunghezzaSviluppo(), 1000000u);
+
+    nota->AggiungiNuovoFilo(1, "B");
+    EXPECT_THROW(ScriviWIF(*nota, OrditoTramaEnum::Ordito), Errore);
+    EXPECT_THROW(ScriviWIF(*G(300, {F(32767, "A")}), OrditoTramaEnum::Ordito), Errore);
+}
