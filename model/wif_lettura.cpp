@@ -285,7 +285,7 @@ LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere) {
 
     risultato.sviluppo.reserve(ordine.voci.size());
     int32_t ultima = 0;
-    char lettera_ultima = 0;
+    char letteraUltima = 0;
     for (const int32_t voce : ordine.voci) {
         if (voce != ultima) {
             auto [it, nuova] = assegnate.try_emplace(voce, 0);
@@ -294,9 +294,9 @@ LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere) {
                 risultato.mappa[std::string(1, it->second)] = ordine.tavolozza.find(voce)->second;
             }
             ultima = voce;
-            lettera_ultima = it->second;
+            letteraUltima = it->second;
         }
-        risultato.sviluppo += lettera_ultima;
+        risultato.sviluppo += letteraUltima;
     }
     return risultato;
 }
