@@ -2,7 +2,7 @@
 
 #include "ini.h"
 
-#include <teliera/filo.h>
+#include <teliera/comprimi.h>
 #include <teliera/gruppo.h>
 #include <teliera/numeri.h>
 #include <teliera/wif.h>
@@ -150,20 +150,6 @@ int32_t VoceTavolozza(std::string_view testo, std::string_view sezione, int riga
     return static_cast<int32_t>(i);
 }
 
-// The expansion made into a note: one entry per run of a letter. Swapped for the compression
-// once it is on this branch.
-GruppoPtr NotaDaSviluppo(std::string_view sviluppo) {
-    auto nota = Gruppo::Nuovo();
-    for (std::size_t i = 0; i < sviluppo.size();) {
-        std::size_t j = i;
-        while (j < sviluppo.size() && sviluppo[j] == sviluppo[i] && j - i < INT16_MAX)
-            ++j;
-        nota->AggiungiNuovoFilo(static_cast<int16_t>(j - i), std::string(1, sviluppo[i]));
-        i = j;
-    }
-    return nota;
-}
-
 } // namespace
 
 ErroreWIF::ErroreWIF(std::string sezione, int riga, const std::string& cosa)
@@ -303,7 +289,7 @@ LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere) {
 
 NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori& lettere) {
     LettereWIF l = AssegnaLettere(LeggiOrdineWIF(testo, lato), lettere);
-    return NotaWIF{NotaDaSviluppo(l.sviluppo), std::move(l.mappa)};
+    return NotaWIF{Comprimi(l.sviluppo), std::move(l.mappa)};
 }
 
 } // namespace teliera

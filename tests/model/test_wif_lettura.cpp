@@ -77,6 +77,14 @@ TEST(WifLettura, ColourOrders) {
     }
 }
 
+TEST(WifLettura, NoteIsCompressed) {
+    // AABCBCBCBCDDDDD: runs become entries, the repeated BC a group.
+    const std::string testo = "[COLOR TABLE]\n1=1,1,1\n2=2,2,2\n3=3,3,3\n4=4,4,4\n"
+                              "[WEFT]\nThreads=15\nColor=4\n[WEFT COLORS]\n1=1\n2=1\n"
+                              "3=2\n4=3\n5=2\n6=3\n7=2\n8=3\n9=2\n10=3\n";
+    EXPECT_EQ(LeggiWIF(testo, OrditoTramaEnum::trama).nota->ToNODUX(), "2A(1B1C)*4 5D");
+}
+
 TEST(WifLettura, GivenLetters) {
     const std::string testo = TAVOLOZZA + "[WARP]\nThreads=4\nColor=1\n[WARP COLORS]\n2=2\n3=3\n";
     const ColoreRGB rosso{255, 0, 0}, blu{0, 0, 255}, giallo{255, 255, 0};
