@@ -1,7 +1,8 @@
 #pragma once
 
 /// The note model without Qt: thread entries, groups, note metadata, the text forms, the note
-/// XML, reading NODUX, thread totals, compression of an expansion and the shared numeric helpers.
+/// XML, reading NODUX, thread totals, compression of an expansion, the exchange of colour orders
+/// as WIF and the shared numeric helpers.
 
 #include <teliera/collezione.h>
 #include <teliera/comprimi.h>
@@ -14,4 +15,5 @@
 #include <teliera/numeri.h>
 #include <teliera/tipi.h>
 #include <teliera/totali.h>
+#include <teliera/wif.h>
 #include <teliera/xml.h>
