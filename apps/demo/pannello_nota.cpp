@@ -1,9 +1,9 @@
 #include "pannello_nota.h"
 
-#include "fili_per_colore.h"
-
 #include <teliera/errore.h>
+#include <teliera/gruppo.h>
 #include <teliera/teliera.h>
+#include <teliera/totali.h>
 
 #include <QFormLayout>
 #include <QHeaderView>
@@ -91,10 +91,10 @@ void PannelloNota::Aggiorna() {
 void PannelloNota::AggiornaColori() {
     colori_->setRowCount(0);
     try {
-        const FiliNota fili = FiliPerColore(*teliera_.Vista().GruppoNota());
+        const TotaliFili fili = teliera_.Vista().GruppoNota()->Totali();
         colori_->setRowCount(static_cast<int>(fili.Colori.size()));
         for (int r = 0; r < colori_->rowCount(); ++r) {
-            const FiliColore& c = fili.Colori[static_cast<std::size_t>(r)];
+            const TotaleColore& c = fili.Colori[static_cast<std::size_t>(r)];
             colori_->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(c.Colore)));
             auto* n = new QTableWidgetItem(QString::number(c.Fili));
             n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

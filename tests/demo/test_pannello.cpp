@@ -2,11 +2,8 @@
 // colour; the comment and the arrangement are edited there.
 
 #include "demo_helpers.h"
-#include "fili_per_colore.h"
 #include "nota_helpers.h"
 #include "pannello_nota.h"
-
-#include <teliera/errore.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -95,31 +92,6 @@ TEST_F(PannelloTest, SviluppoTroppoLungoSoloContato) {
     EXPECT_EQ(Tabella(), (std::map<std::string, uint64_t>{{"A", 32767ull * 32767}, {"B", 32767}}));
     EXPECT_TRUE(Campo<QLabel>("Lunghezza")->text().contains(QString::number(32767ull * 32768)));
     EXPECT_FALSE(Campo<QPlainTextEdit>("Sviluppo")->toPlainText().contains("AAAA"));
-}
-
-// What the expansion leaves out, the count leaves out; order of first appearance.
-TEST(FiliPerColore, ComeLoSviluppo) {
-    const GruppoPtr nota = G(1, {F(2, "B"), F(0, "A"), F(-3, "A"), F(4, ""), G(0, {F(9, "C")}),
-                                 G(-1, {F(9, "C")}), G(2, {F(1, "A"), G(3, {F(1, "B")})})});
-    const demo::FiliNota fili = demo::FiliPerColore(*nota);
-    ASSERT_EQ(fili.Colori.size(), 2u);
-    EXPECT_EQ(fili.Colori[0].Colore, "B");
-    EXPECT_EQ(fili.Colori[0].Fili, 8u);
-    EXPECT_EQ(fili.Colori[1].Colore, "A");
-    EXPECT_EQ(fili.Colori[1].Fili, 2u);
-    EXPECT_EQ(fili.Totale, nota->Sviluppo().size());
-    EXPECT_EQ(demo::FiliPerColore(*G(0, {F(1, "A")})).Totale, 0u);
-}
-
-// Five levels of 32767 pass 64 bits only once a thread stands under them.
-TEST(FiliPerColore, Oltre64Bit) {
-    const auto profondo = [](Elemento dentro) {
-        for (int i = 0; i < 5; ++i)
-            dentro = G(32767, {dentro});
-        return std::get<GruppoPtr>(dentro);
-    };
-    EXPECT_THROW(demo::FiliPerColore(*profondo(F(1, "A"))), ErroreOverflow);
-    EXPECT_EQ(demo::FiliPerColore(*profondo(G(1, {}))).Totale, 0u);
 }
 
 } // namespace
