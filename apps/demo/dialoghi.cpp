@@ -51,11 +51,12 @@ bool DialoghiQt::ImpostaStampante(QWidget* parent, QPrinter& printer) {
     return dialogo.exec() == QDialog::Accepted;
 }
 
-std::optional<QStringList> DialoghiQt::ChiediLettere(QWidget* parent, const QStringList& attuali) {
+std::optional<Impostazioni> DialoghiQt::ChiediImpostazioni(QWidget* parent,
+                                                           const Impostazioni& attuali) {
     DialogoImpostazioni dialogo(attuali, parent);
     if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialogo.Lettere();
+    return dialogo.Valore();
 }
 
 void DialoghiQt::MostraAnteprima(QWidget* parent, const QImage& anteprima) {

@@ -22,6 +22,12 @@ struct Articolo {
     QString Logo;
 };
 
+/// What the settings dialog sets.
+struct Impostazioni {
+    /// The colour letters given to the control with SetLettere.
+    QStringList Lettere;
+};
+
 /// The demo's dialogs and message boxes.
 class Dialoghi {
 public:
@@ -43,9 +49,9 @@ public:
     virtual std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) = 0;
     /// Lets the user choose and set up the printer; false on cancel.
     virtual bool ImpostaStampante(QWidget* parent, QPrinter& printer) = 0;
-    /// Asks for the colour letters, starting from `attuali`; none on cancel.
-    virtual std::optional<QStringList> ChiediLettere(QWidget* parent,
-                                                     const QStringList& attuali) = 0;
+    /// Asks for the settings, starting from `attuali`; none on cancel.
+    virtual std::optional<Impostazioni> ChiediImpostazioni(QWidget* parent,
+                                                           const Impostazioni& attuali) = 0;
     /// Shows the preview of a printout.
     virtual void MostraAnteprima(QWidget* parent, const QImage& anteprima) = 0;
 
@@ -64,7 +70,8 @@ public:
     Risposta SalvareModifiche(QWidget* parent, const QString& nome) override;
     std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) override;
     bool ImpostaStampante(QWidget* parent, QPrinter& printer) override;
-    std::optional<QStringList> ChiediLettere(QWidget* parent, const QStringList& attuali) override;
+    std::optional<Impostazioni> ChiediImpostazioni(QWidget* parent,
+                                                   const Impostazioni& attuali) override;
     void MostraAnteprima(QWidget* parent, const QImage& anteprima) override;
 };
 

@@ -26,8 +26,8 @@ QStringList LettereDaTesto(const QString& testo) {
     return lettere;
 }
 
-DialogoImpostazioni::DialogoImpostazioni(const QStringList& lettere, QWidget* parent)
-    : QDialog(parent), lettere_(new QLineEdit(lettere.join(QString()))),
+DialogoImpostazioni::DialogoImpostazioni(const Impostazioni& attuali, QWidget* parent)
+    : QDialog(parent), lettere_(new QLineEdit(attuali.Lettere.join(QString()))),
       pulsanti_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel)) {
     setWindowTitle(QStringLiteral("Impostazioni"));
     lettere_->setObjectName(QStringLiteral("Lettere"));
@@ -50,13 +50,13 @@ DialogoImpostazioni::DialogoImpostazioni(const QStringList& lettere, QWidget* pa
     Controlla();
 }
 
-QStringList DialogoImpostazioni::Lettere() const {
-    return LettereDaTesto(lettere_->text());
+Impostazioni DialogoImpostazioni::Valore() const {
+    return {LettereDaTesto(lettere_->text())};
 }
 
 void DialogoImpostazioni::Controlla() {
     // With no letter at all no thread entry could be typed.
-    pulsanti_->button(QDialogButtonBox::Ok)->setEnabled(!Lettere().isEmpty());
+    pulsanti_->button(QDialogButtonBox::Ok)->setEnabled(!Valore().Lettere.isEmpty());
 }
 
 } // namespace teliera::demo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialoghi.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -21,11 +23,11 @@ class DialogoImpostazioni : public QDialog {
     Q_OBJECT
 
 public:
-    /// A dialog showing `lettere`.
-    explicit DialogoImpostazioni(const QStringList& lettere, QWidget* parent = nullptr);
+    /// A dialog showing `attuali`.
+    explicit DialogoImpostazioni(const Impostazioni& attuali, QWidget* parent = nullptr);
 
-    /// The letters as now typed.
-    QStringList Lettere() const;
+    /// The settings as now chosen.
+    Impostazioni Valore() const;
 
 private:
     void Controlla();

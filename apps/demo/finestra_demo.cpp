@@ -95,7 +95,7 @@ void FinestraDemo::CreaAzioni() {
 
     QMenu* strumenti = menuBar()->addMenu(QStringLiteral("&Strumenti"));
     azione(strumenti, QStringLiteral("Impostazioni"), QStringLiteral("&Impostazioni..."),
-           QKeySequence::Preferences, [this] { Impostazioni(); });
+           QKeySequence::Preferences, [this] { ApriImpostazioni(); });
     AggiornaRecenti();
 }
 
@@ -307,13 +307,13 @@ void FinestraDemo::AnteprimaNota() {
     }
 }
 
-void FinestraDemo::Impostazioni() {
-    const std::optional<QStringList> lettere =
-        dialoghi_.ChiediLettere(this, teliera_->Vista().Lettere());
-    if (!lettere)
+void FinestraDemo::ApriImpostazioni() {
+    const std::optional<Impostazioni> scelte =
+        dialoghi_.ChiediImpostazioni(this, {teliera_->Vista().Lettere()});
+    if (!scelte)
         return;
-    teliera_->SetLettere(*lettere);
-    impostazioni_.setValue(ChiaveLettere, *lettere);
+    teliera_->SetLettere(scelte->Lettere);
+    impostazioni_.setValue(ChiaveLettere, scelte->Lettere);
 }
 
 } // namespace teliera::demo

@@ -64,7 +64,7 @@ private:
     void StampaNota();
     void EsportaPdfNota();
     void AnteprimaNota();
-    void Impostazioni();
+    void ApriImpostazioni();
     std::optional<Intestazione> ChiediIntestazione();
     QString NomeNota() const;
 

@@ -42,7 +42,7 @@ public:
     Risposta risposta = Risposta::Annulla;
     std::optional<teliera::demo::Articolo> articolo = teliera::demo::Articolo{"Articolo 7", {}};
     QString stampaSu; ///< the PDF the "printer" writes to; empty: the print dialog is cancelled
-    std::optional<QStringList> lettere;
+    std::optional<teliera::demo::Impostazioni> scelte;
 
     QStringList errori;
     QStringList domande;
@@ -68,8 +68,9 @@ public:
         printer.setOutputFileName(stampaSu);
         return true;
     }
-    std::optional<QStringList> ChiediLettere(QWidget*, const QStringList&) override {
-        return lettere;
+    std::optional<teliera::demo::Impostazioni>
+    ChiediImpostazioni(QWidget*, const teliera::demo::Impostazioni&) override {
+        return scelte;
     }
     void MostraAnteprima(QWidget*, const QImage& a) override { anteprime.push_back(a); }
 

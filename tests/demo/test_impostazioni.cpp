@@ -17,16 +17,17 @@ TEST_F(DemoTest, LettereDaAaZPoiQuelleScelte) {
     EXPECT_EQ(t().Vista().Lettere(), demo::LetterePredefinite());
     EXPECT_EQ(demo::LetterePredefinite().size(), 26);
 
-    dialoghi.lettere.reset(); // cancelled
+    dialoghi.scelte.reset(); // cancelled
     Aziona("Impostazioni");
     EXPECT_EQ(t().Vista().Lettere(), demo::LetterePredefinite());
 
-    dialoghi.lettere = QStringList{"A", "K", "é"};
+    const QStringList scelte{"A", "K", "é"};
+    dialoghi.scelte = demo::Impostazioni{scelte};
     Aziona("Impostazioni");
-    EXPECT_EQ(t().Vista().Lettere(), *dialoghi.lettere);
+    EXPECT_EQ(t().Vista().Lettere(), scelte);
 
     demo::FinestraDemo dopo(impostazioni, dialoghi);
-    EXPECT_EQ(dopo.Controllo().Vista().Lettere(), *dialoghi.lettere);
+    EXPECT_EQ(dopo.Controllo().Vista().Lettere(), scelte);
 }
 
 TEST(LettereDaTesto, OgniCarattereUnaLettera) {
@@ -45,7 +46,7 @@ TEST(LettereDaTesto, OgniCarattereUnaLettera) {
 }
 
 TEST(DialogoImpostazioni, SenzaLettereNonSiConferma) {
-    demo::DialogoImpostazioni d({"A", "B"});
+    demo::DialogoImpostazioni d({{"A", "B"}});
     auto* campo = d.findChild<QLineEdit*>("Lettere");
     ASSERT_NE(campo, nullptr);
     EXPECT_EQ(campo->text(), "AB");
@@ -54,7 +55,7 @@ TEST(DialogoImpostazioni, SenzaLettereNonSiConferma) {
     EXPECT_FALSE(ok->isEnabled());
     campo->setText("xyz");
     EXPECT_TRUE(ok->isEnabled());
-    EXPECT_EQ(d.Lettere(), QStringList({"x", "y", "z"}));
+    EXPECT_EQ(d.Valore().Lettere, QStringList({"x", "y", "z"}));
 }
 
 } // namespace
