@@ -5,6 +5,7 @@
 
 #include <teliera/errore.h>
 #include <teliera/teliera.h>
+#include <teliera/xml.h>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,6 +26,10 @@ namespace {
 
 const QString ChiaveLettere = QStringLiteral("Lettere");
 const QString ChiaveCartella = QStringLiteral("UltimaCartella");
+const QString ChiaveGeometria = QStringLiteral("Finestra/Geometria");
+const QString ChiaveStato = QStringLiteral("Finestra/Stato");
+const QString ChiaveArticolo = QStringLiteral("Stampa/Articolo");
+const QString ChiaveLogo = QStringLiteral("Stampa/Logo");
 const QString FiltroNote = QStringLiteral("Note XML (*.xml);;Tutti i file (*)");
 
 QString Testo(const std::exception& e) {
@@ -55,7 +60,11 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
 
     teliera_->Clear();
     SegnaPulita(QString());
+    articolo_ = {impostazioni_.value(ChiaveArticolo).toString(),
+                 impostazioni_.value(ChiaveLogo).toString()};
     resize(1100, 700);
+    restoreGeometry(impostazioni_.value(ChiaveGeometria).toByteArray());
+    restoreState(impostazioni_.value(ChiaveStato).toByteArray());
 }
 
 FinestraDemo::~FinestraDemo() = default;
@@ -221,6 +230,17 @@ bool FinestraDemo::SalvaConNome() {
 }
 
 bool FinestraDemo::SalvaSu(const QString& percorso) {
+    const QByteArray xml = teliera_->XML().toUtf8() + '\n';
+    // A file that would not open again is no save: the reader refuses, for one, groups nested
+    // deeper than it can walk, which a host or many groupings can build.
+    try {
+        LeggiNota(std::string_view(xml.constData(), std::size_t(xml.size())));
+    } catch (const std::exception& e) {
+        dialoghi_.Errore(this, QStringLiteral("La nota non si può salvare in %1: non si potrebbe "
+                                              "riaprire.\n%2")
+                                   .arg(percorso, Testo(e)));
+        return false;
+    }
     // Written beside the file and put in its place only when whole.
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -229,7 +249,7 @@ bool FinestraDemo::SalvaSu(const QString& percorso) {
             QStringLiteral("Il file %1 non si può salvare: %2").arg(percorso, file.errorString()));
         return false;
     }
-    file.write(teliera_->XML().toUtf8() + '\n');
+    file.write(xml);
     if (!file.commit()) {
         dialoghi_.Errore(
             this,
@@ -241,10 +261,13 @@ bool FinestraDemo::SalvaSu(const QString& percorso) {
 }
 
 void FinestraDemo::closeEvent(QCloseEvent* evento) {
-    if (PuoPerdereModifiche())
-        evento->accept();
-    else
+    if (!PuoPerdereModifiche()) {
         evento->ignore();
+        return;
+    }
+    impostazioni_.setValue(ChiaveGeometria, saveGeometry());
+    impostazioni_.setValue(ChiaveStato, saveState());
+    evento->accept();
 }
 
 std::optional<Intestazione> FinestraDemo::ChiediIntestazione() {
@@ -252,6 +275,8 @@ std::optional<Intestazione> FinestraDemo::ChiediIntestazione() {
     if (!scelto)
         return std::nullopt;
     articolo_ = *scelto;
+    impostazioni_.setValue(ChiaveArticolo, articolo_.Nome);
+    impostazioni_.setValue(ChiaveLogo, articolo_.Logo);
     try {
         return Intestazione{articolo_.Nome, LeggiLogo(articolo_.Logo)};
     } catch (const Errore& e) {

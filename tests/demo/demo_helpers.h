@@ -44,6 +44,7 @@ public:
     QString stampaSu; ///< the PDF the "printer" writes to; empty: the print dialog is cancelled
     std::optional<teliera::demo::Impostazioni> scelte;
 
+    teliera::demo::Articolo proposto; ///< what the article dialog was last filled with
     QStringList errori;
     QStringList domande;
     std::vector<QImage> anteprime;
@@ -57,8 +58,9 @@ public:
         domande << nome;
         return risposta;
     }
-    std::optional<teliera::demo::Articolo> ChiediArticolo(QWidget*,
-                                                          const teliera::demo::Articolo&) override {
+    std::optional<teliera::demo::Articolo>
+    ChiediArticolo(QWidget*, const teliera::demo::Articolo& p) override {
+        proposto = p;
         return articolo;
     }
     bool ImpostaStampante(QWidget*, QPrinter& printer) override {

@@ -113,6 +113,21 @@ TEST_F(DemoTest, SalvataggioNonRiuscitoLoDiceENonToccaIlFile) {
     EXPECT_TRUE(w.Percorso().isEmpty());
 }
 
+// A note nested deeper than the reader takes would be written and never open again.
+TEST_F(DemoTest, NotaCheNonSiRiaprirebbeNonSiSalva) {
+    GruppoPtr nota = test::G(1, {test::F(1, "A")});
+    for (int i = 0; i < Gruppo::LimiteAnnidamento + 1; ++i)
+        nota = test::G(2, {nota});
+    t().SetGruppo(test::G(1, {nota}));
+    const QString p = Scrivi("profonda.xml", "<Nota/>");
+    EXPECT_FALSE(w.SalvaSu(p));
+    ASSERT_EQ(dialoghi.errori.size(), 1);
+    EXPECT_TRUE(dialoghi.errori[0].contains(p));
+    EXPECT_TRUE(dialoghi.errori[0].contains("1000")) << dialoghi.errori[0].toStdString();
+    EXPECT_EQ(test::NotaDelFile(p)->Dimensione(), 0u) << "the old file stays";
+    EXPECT_TRUE(w.isWindowModified());
+}
+
 // Before New, Open or Quit drop edits, the user is asked; each answer does what it says.
 TEST_F(DemoTest, AvvisoPrimaDiPerdereLeModifiche) {
     const QString p = Copia("ordito.xml", "ordito.xml");

@@ -52,6 +52,12 @@ TEST_F(DemoTest, StampaEPdfConIntestazione) {
         EXPECT_TRUE(testo.contains("quadro")) << testo.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(pdf + ".parziale"));
+
+    // The next run proposes the article of the last printout.
+    demo::FinestraDemo dopo(impostazioni, dialoghi);
+    dialoghi.articolo.reset();
+    dopo.findChild<QAction*>("Anteprima")->trigger();
+    EXPECT_EQ(dialoghi.proposto.Nome, "Articolo 7");
 }
 
 TEST_F(DemoTest, AnteprimaCresceConLaNota) {
