@@ -11,7 +11,9 @@
 #include <teliera/xml.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -33,6 +35,18 @@ inline teliera::GruppoPtr NotaDelFile(const QString& percorso) {
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
     const QByteArray b = f.readAll();
     return teliera::LeggiNota(std::string_view(b.constData(), std::size_t(b.size())));
+}
+
+/// Sends a mouse event to the widget of `radice` under `p` (in `radice`'s coordinates), or to
+/// `bersaglio` when given, as the window system would; moves keep going to the pressed widget.
+inline void Mouse(QWidget& radice, QWidget* bersaglio, QEvent::Type tipo, QPoint p,
+                  Qt::MouseButton b, Qt::MouseButtons premuti, Qt::KeyboardModifiers tasti) {
+    QWidget* w = bersaglio ? bersaglio : radice.childAt(p);
+    if (!w)
+        w = &radice;
+    const QPointF locale = w->mapFrom(&radice, QPointF(p));
+    QMouseEvent e(tipo, locale, w->mapToGlobal(locale), b, premuti, tasti);
+    QApplication::sendEvent(w, &e);
 }
 
 class DialoghiProva final : public teliera::demo::Dialoghi {

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -28,18 +27,6 @@ public:
 private:
     std::mt19937 rng_;
 };
-
-/// Sends a mouse event to the widget of `radice` under `p` (in `radice`'s coordinates), or to
-/// `bersaglio` when given, as the window system would; moves keep going to the pressed widget.
-void Mouse(QWidget& radice, QWidget* bersaglio, QEvent::Type tipo, QPoint p, Qt::MouseButton b,
-           Qt::MouseButtons premuti, Qt::KeyboardModifiers tasti) {
-    QWidget* w = bersaglio ? bersaglio : radice.childAt(p);
-    if (!w)
-        w = &radice;
-    const QPointF locale = w->mapFrom(&radice, QPointF(p));
-    QMouseEvent e(tipo, locale, w->mapToGlobal(locale), b, premuti, tasti);
-    QApplication::sendEvent(w, &e);
-}
 
 // Keys the control and its panels act on, and some typing; no shortcut of the window's menus.
 const Qt::Key Tasti[] = {Qt::Key_Up,     Qt::Key_Down,   Qt::Key_PageUp,    Qt::Key_PageDown,
@@ -93,15 +80,15 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
             const QPoint p = punto();
             const Qt::MouseButton b = caso.Su(75) ? Qt::LeftButton : Qt::RightButton;
             const auto m = modificatori();
-            Mouse(controllo, nullptr, QEvent::MouseButtonPress, p, b, b, m);
-            Mouse(controllo, nullptr, QEvent::MouseButtonRelease, p, b, Qt::NoButton, m);
+            test::Mouse(controllo, nullptr, QEvent::MouseButtonPress, p, b, b, m);
+            test::Mouse(controllo, nullptr, QEvent::MouseButtonRelease, p, b, Qt::NoButton, m);
         } else if (scelta <= 38) { // a double click
             const QPoint p = punto();
             for (auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                               QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
                 const bool giu = tipo != QEvent::MouseButtonRelease;
-                Mouse(controllo, nullptr, tipo, p, Qt::LeftButton,
-                      giu ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                test::Mouse(controllo, nullptr, tipo, p, Qt::LeftButton,
+                            giu ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             }
         } else if (scelta <= 58) { // a drag over the labels or anywhere
             QPoint p = caso.Su(70) ? QPoint(caso.Tra(31, 60), caso.Tra(0, controllo.height() - 1))
@@ -109,15 +96,15 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
             QWidget* premuto = controllo.childAt(p);
             if (!premuto)
                 premuto = &controllo;
-            Mouse(controllo, premuto, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
+            test::Mouse(controllo, premuto, QEvent::MouseButtonPress, p, Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
             for (int passi = caso.Tra(1, 12); passi > 0; --passi) {
                 p += QPoint(caso.Tra(-4, 4), caso.Tra(-40, 40));
-                Mouse(controllo, premuto, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
+                test::Mouse(controllo, premuto, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton,
+                            Qt::NoModifier);
             }
-            Mouse(controllo, premuto, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton,
-                  Qt::NoModifier);
+            test::Mouse(controllo, premuto, QEvent::MouseButtonRelease, p, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
         } else { // a key, to whatever has the focus in the control
             QWidget* fuoco = QApplication::focusWidget();
             if (!fuoco || !controllo.isAncestorOf(fuoco))
