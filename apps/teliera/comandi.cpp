@@ -11,6 +11,11 @@
 
 namespace teliera::app {
 
+std::string& Avvisi() {
+    static std::string avvisi;
+    return avvisi;
+}
+
 std::span<const Comando> Comandi() {
     static constexpr Comando tabella[] = {
         {"nodux", "[FILE]", "la notazione NODUX della nota", EseguiNodux},

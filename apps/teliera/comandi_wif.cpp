@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -155,11 +154,8 @@ void EseguiWifNota(Argomenti argomenti, std::string& uscita) {
     }
     letta.nota->ScriviXML(uscita);
     uscita += '\n';
-    // Last, once nothing of the reading can fail any more.
-    std::string mappa;
     for (const auto& [lettera, colore] : letta.mappa)
-        mappa += "# " + lettera + '=' + Colore(colore) + '\n';
-    std::fputs(mappa.c_str(), stderr);
+        Avvisi() += "# " + lettera + '=' + Colore(colore) + '\n';
 }
 
 void EseguiNotaWif(Argomenti argomenti, std::string& uscita) {

@@ -77,5 +77,6 @@ int main(int argc, char** argv) {
     if (std::fwrite(uscita.data(), 1, uscita.size(), stdout) != uscita.size() ||
         std::fflush(stdout) != 0)
         return Fallisci(std::string("scrittura sullo standard output: ") + std::strerror(errno), 1);
+    std::fputs(Avvisi().c_str(), stderr);
     return 0;
 }

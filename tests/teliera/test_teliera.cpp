@@ -175,6 +175,11 @@ TEST_F(Teliera, HelpAndWriteFailure) {
     const Esito pieno = Esegui({"nodux", Ordito}, "", "/dev/full");
     EXPECT_EQ(pieno.stato, 1);
     EXPECT_EQ(pieno.errori, "teliera: scrittura sullo standard output: No space left on device\n");
+    // Nor may the colour mapping come without the note it belongs to.
+    const Esito mappa =
+        Esegui({"wif-nota", std::string(TELIERA_ESEMPI) + "/ordito.wif"}, "", "/dev/full");
+    EXPECT_EQ(mappa.stato, 1);
+    EXPECT_EQ(mappa.errori, "teliera: scrittura sullo standard output: No space left on device\n");
 }
 
 // Large repeats nested: 32767 x 32767 threads of A, far too many to expand.
