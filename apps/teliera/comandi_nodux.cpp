@@ -12,10 +12,6 @@ namespace teliera::app {
 
 namespace {
 
-std::string NomeIngresso(std::string_view percorso) {
-    return percorso == "-" ? std::string("stdin") : std::string(percorso);
-}
-
 struct Opzioni {
     std::string_view percorso = "-";
     bool xml = false;

@@ -17,10 +17,6 @@ namespace teliera::app {
 
 namespace {
 
-std::string NomeIngresso(std::string_view percorso) {
-    return percorso == "-" ? std::string("stdin") : std::string(percorso);
-}
-
 struct Opzioni {
     std::vector<std::string_view> file;
     OrditoTramaEnum lato = OrditoTramaEnum::Ordito;
