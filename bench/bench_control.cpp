@@ -1,4 +1,5 @@
-// The control's full redraw, the canvas's memory and painting, and assigning a note as XML.
+// The control's full redraw, the canvas's memory and painting, assigning a note as XML, and a
+// mouse move of a drag.
 // After the runs it prints the ratio of the 20,000-row redraw to the 2,000-row one.
 
 #include <teliera/control.h>
@@ -6,7 +7,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
@@ -148,6 +151,61 @@ void BM_AssegnaXML(benchmark::State& state) {
     state.counters["KiB_xml"] = static_cast<double>(xml.toUtf8().size()) / 1024;
 }
 BENCHMARK(BM_AssegnaXML)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void Mouse(QWidget* canvas, QEvent::Type tipo, Qt::MouseButton b, Qt::MouseButtons bs, double x,
+           double y) {
+    const QPointF p(x, y);
+    QMouseEvent e(tipo, p, canvas->mapToGlobal(p), b, bs, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &e);
+}
+
+// One mouse move of a drag over the labels of a 20,000-row note, with the mouse held in the
+// last visible row: each move extends the band by a row and scrolls the view by one. With
+// `dipingi` the event loop runs after each move as well: Qt scrolls its window image and the
+// canvas paints the band's column.
+void BM_TrascinaMouse(benchmark::State& state) {
+    const bool dipingi = state.range(0) != 0;
+    auto t = Controllo();
+    t->SetGruppo(Nota(1000));
+    t->show();
+    QCoreApplication::processEvents();
+    const VistaTeliera v = t->Vista();
+    QWidget* canvas = t->findChild<QWidget*>(QStringLiteral("PctDraw"));
+    auto* barra = t->findChild<QScrollBar*>(QStringLiteral("VScroll"));
+    const int h = v.AltezzaRiga();
+    const double x = 30 + v.LarghezzaEtichette() / 2.0;
+    const int fondo = (600 - t->findChild<QWidget*>(QStringLiteral("HScroll"))->height()) / h;
+    auto inizia = [&] {
+        barra->setValue(9000);
+        Mouse(canvas, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, x,
+              (9000 + fondo - 1.5) * h);
+    };
+    auto finisci = [&] {
+        Mouse(canvas, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x, 0);
+        QCoreApplication::processEvents();
+    };
+    inizia();
+    int passo = 0;
+    const int valore = barra->value();
+    for (auto _ : state) {
+        // In the control, the mouse stays in the last visible row and moves by 3 pixels.
+        const double yControllo = (fondo - 0.5) * h + (passo++ % 2 ? 3 : 0);
+        Mouse(canvas, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, x, yControllo - canvas->y());
+        if (dipingi)
+            QCoreApplication::processEvents();
+        if (barra->value() >= barra->maximum() - 1) {
+            state.PauseTiming();
+            finisci();
+            inizia();
+            state.ResumeTiming();
+        }
+    }
+    if (passo > 1 && barra->value() == valore)
+        state.SkipWithError("the drag did not scroll");
+    finisci();
+    state.counters["righe"] = v.ConteggioFili();
+}
+BENCHMARK(BM_TrascinaMouse)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 /// Keeps the times of the runs so that main can print the ratio the redraw must keep.
 class Registro : public benchmark::ConsoleReporter {

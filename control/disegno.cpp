@@ -290,6 +290,9 @@ void Disegno::ConcludiRidisegno(bool notaVuota) {
     Salta([&] { op_.AggiornaScrollbar(); });
     s_.IndiceSelezionato = std::min(s_.IndiceSelezionato, s_.ConteggioFili);
     Salta([&] { op_.Seleziona(s_.IndiceSelezionato); });
+    // A panel left without a current thread would edit none.
+    if (!s_.RigaValida(s_.IndiceSelezionato))
+        Salta([&] { op_.NascondiPannelloFilo(); });
     if (notaVuota)
         Salta([&] { op_.MostraPannelloFilo(); });
     op_.SegnalaUpdate();

@@ -17,10 +17,16 @@ public:
     virtual void MostraPannelloFilo() = 0;
     /// Adds a new empty thread after the current one, redrawing if asked.
     virtual void InserisciDopo(bool ridisegna) = 0;
+    /// Hides the thread edit panel.
+    virtual void NascondiPannelloFilo() = 0;
     /// Fits the scroll ranges and the canvas width to the diagram.
     virtual void AggiornaScrollbar() = 0;
     /// Tells the host that the diagram was redrawn.
     virtual void SegnalaUpdate() = 0;
+    /// Makes a group of the rows from `rigaDa` to `rigaA`, in either order.
+    virtual void Raggruppa(int32_t rigaDa, int32_t rigaA) = 0;
+    /// Opens the group panel on the group with ID `idGruppo`.
+    virtual void MostraPannelloGruppo(int32_t idGruppo) = 0;
 
 protected:
     Operazioni() = default;

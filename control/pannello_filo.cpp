@@ -1,48 +1,287 @@
 #include "pannello_filo.h"
 
+#include "eventi.h"
 #include "operazioni.h"
 #include "stato.h"
+#include "voce.h"
 
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 #include <teliera/pct_draw.h>
 
-#include <QWidget>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
 
 namespace teliera {
 
-PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, Operazioni& operazioni)
-    : s_(stato), pctEdit_(new QWidget(&canvas)), op_(operazioni) {
+namespace {
+
+constexpr int16_t TastoInvio = 13;
+constexpr int16_t TastoSu = 38;
+constexpr int16_t TastoGiu = 40;
+
+/// Hands TxtFilo's key presses to TxtFilo_KeyDown; a key set to 0 there never reaches the box.
+class FiltroTasti : public QObject {
+public:
+    explicit FiltroTasti(std::function<bool(int16_t&, int16_t)> keyDown)
+        : keyDown_(std::move(keyDown)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* tasto = static_cast<QKeyEvent*>(event);
+        int16_t codice = 0;
+        switch (tasto->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            codice = TastoInvio;
+            break;
+        case Qt::Key_Up:
+            codice = TastoSu;
+            break;
+        case Qt::Key_Down:
+            codice = TastoGiu;
+            break;
+        default:
+            return false;
+        }
+        return keyDown_(codice, 0);
+    }
+
+private:
+    std::function<bool(int16_t&, int16_t)> keyDown_;
+};
+
+struct Pulsanti {
+    const char* key;
+    const char* tooltip;
+};
+
+constexpr Pulsanti PrimaDelSeparatore[] = {
+    {"SAVE", "Salva le modifiche al filo selezionato"},
+    {"DELETE", "Elimina il filo selezionato"},
+};
+constexpr Pulsanti DopoIlSeparatore[] = {
+    {"ADD_BEFORE", "Aggiungi un filo prima del filo selezionato"},
+    {"ADD_AFTER", "Aggiungi un filo dopo il filo selezionato"},
+};
+
+} // namespace
+
+PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& messageBox,
+                           Operazioni& operazioni)
+    : s_(stato), canvas_(canvas), messageBox_(messageBox), op_(operazioni),
+      pctEdit_(new QWidget(&canvas)), txtFilo_(new QLineEdit(pctEdit_)),
+      tbEdit_(new QToolBar(pctEdit_)) {
     pctEdit_->setObjectName(QStringLiteral("PctEdit"));
+    QPalette sfondo = pctEdit_->palette();
+    sfondo.setColor(QPalette::Window, canvas.BackColor());
+    pctEdit_->setPalette(sfondo);
+    pctEdit_->setAutoFillBackground(true);
     pctEdit_->hide();
+
+    txtFilo_->setObjectName(QStringLiteral("TxtFilo"));
+    QFont font = txtFilo_->font();
+    font.setFamily(QStringLiteral("Courier New"));
+    txtFilo_->setFont(font);
+    txtFilo_->setGeometry(0, 0, 57, 24);
+    filtroTasti_ = std::make_unique<FiltroTasti>([this](int16_t& codice, int16_t shift) {
+        Protetto("TxtFilo_KeyDown", [&] { TxtFilo_KeyDown(codice, shift); });
+        return codice == 0;
+    });
+    txtFilo_->installEventFilter(filtroTasti_.get());
+
+    tbEdit_->setObjectName(QStringLiteral("TbEdit"));
+    tbEdit_->setMovable(false);
+    tbEdit_->setFloatable(false);
+    // Small enough for every button to fit: QToolBar would hide the last ones in a menu.
+    tbEdit_->setIconSize(QSize(immagini_.ImageWidth(), immagini_.ImageHeight()));
+    // No frame around the buttons: the bar fits the panel's height of one text box.
+    tbEdit_->setContentsMargins(0, 0, 0, 0);
+    tbEdit_->layout()->setContentsMargins(0, 0, 0, 0);
+    tbEdit_->layout()->setSpacing(0);
+    auto aggiungi = [&](const Pulsanti& p) {
+        const QString key = QString::fromLatin1(p.key);
+        QAction* a =
+            tbEdit_->addAction(QIcon(QPixmap::fromImage(immagini_.ListImages(key))), QString());
+        a->setObjectName(key);
+        a->setToolTip(QString::fromUtf8(p.tooltip));
+        QObject::connect(a, &QAction::triggered, tbEdit_, [this, a] {
+            Protetto("TbEdit_ButtonClick", [&] { TbEdit_ButtonClick(*a); });
+        });
+        // The focus stays in the text box when a button is clicked.
+        if (QWidget* pulsante = tbEdit_->widgetForAction(a))
+            pulsante->setFocusPolicy(Qt::NoFocus);
+    };
+    for (const Pulsanti& p : PrimaDelSeparatore)
+        aggiungi(p);
+    tbEdit_->addSeparator();
+    for (const Pulsanti& p : DopoIlSeparatore)
+        aggiungi(p);
+    tbEdit_->adjustSize();
+    tbEdit_->move(txtFilo_->width(), 0);
+    pctEdit_->resize(tbEdit_->width() + txtFilo_->width() + 2, 24);
+}
+
+PannelloFilo::~PannelloFilo() {
+    // The widgets belong to the canvas, which may outlive the filter they point to.
+    txtFilo_->removeEventFilter(filtroTasti_.get());
+}
+
+QAction* PannelloFilo::Pulsante(const QString& key) const {
+    return tbEdit_->findChild<QAction*>(key, Qt::FindDirectChildrenOnly);
+}
+
+const VoceFilo* PannelloFilo::VoceCorrente() const {
+    if (!s_.RigaValida(s_.IndiceSelezionato))
+        return nullptr;
+    const VoceFilo& e = s_.TabellaFili.at(static_cast<std::size_t>(s_.IndiceSelezionato));
+    // The row's group, checked to still hold the thread where it was drawn.
+    const Elemento qui = e.Padre ? e.Padre->Item(e.Posizione) : Elemento{};
+    const FiloPtr* f = std::get_if<FiloPtr>(&qui);
+    return f && *f && *f == e.Filo ? &e : nullptr;
 }
 
 void PannelloFilo::MostraPannelloFilo() {
     if (!s_.RigaValida(s_.IndiceSelezionato))
         return;
+    const FiloPtr f = s_.TabellaFili.at(static_cast<std::size_t>(s_.IndiceSelezionato)).Filo;
+    if (!f)
+        return;
+    const QString etichetta = QString::fromStdString(f->Etichetta());
+    for (QAction* a : tbEdit_->actions())
+        a->setEnabled(true);
+    // An unfilled thread cannot get neighbours from the panel.
+    if (etichetta.isEmpty()) {
+        Pulsante(QStringLiteral("ADD_BEFORE"))->setEnabled(false);
+        Pulsante(QStringLiteral("ADD_AFTER"))->setEnabled(false);
+    }
+    // A redraw or a reselection that keeps this thread current keeps the typing not yet saved.
+    const bool tieni = !pctEdit_->isHidden() && filoMostrato_.lock() == f && txtFilo_->isModified();
     // One pixel left of and above the point where the row's label is printed.
     pctEdit_->move(Stato::BordoRaggruppa + Stato::Margine - 1,
                    s_.TopRiga(s_.IndiceSelezionato) - 1);
     pctEdit_->show();
+    pctEdit_->raise();
+    if (tieni)
+        return;
+    filoMostrato_ = f;
+    // Text, focus, then selection: Qt's focus-in would change a selection made before it.
+    txtFilo_->setText(etichetta);
+    txtFilo_->setFocus();
+    txtFilo_->selectAll();
 }
 
 void PannelloFilo::Nascondi() {
+    const bool aveva = pctEdit_->isAncestorOf(QApplication::focusWidget());
     pctEdit_->hide();
+    if (aveva)
+        canvas_.setFocus();
 }
 
-void PannelloFilo::InserisciDopo(bool ridisegna) {
+void PannelloFilo::Inserisci(bool dopo, bool ridisegna) {
     if (s_.RigaValida(s_.IndiceSelezionato)) {
-        const VoceFilo& e = s_.TabellaFili.at(static_cast<std::size_t>(s_.IndiceSelezionato));
-        // The row's group, checked to still hold the thread where it was drawn.
-        const Elemento qui = e.Padre ? e.Padre->Item(e.Posizione) : Elemento{};
-        const FiloPtr* f = std::get_if<FiloPtr>(&qui);
-        if (f && *f == e.Filo && e.Padre->AggiungiNuovoFilo(0, {}, {}, std::nullopt, e.Posizione))
+        const VoceFilo* e = VoceCorrente();
+        // The new thread stands beside the current one in the same group; it takes the next row
+        // after it, or the current row before it.
+        const RiferimentoOpzionale qui = e ? RiferimentoOpzionale(e->Posizione) : std::nullopt;
+        if (e &&
+            e->Padre->AggiungiNuovoFilo(0, {}, {}, dopo ? std::nullopt : qui,
+                                        dopo ? qui : std::nullopt) &&
+            dopo)
             ++s_.IndiceSelezionato;
     } else if (s_.GruppoNota->AggiungiNuovoFilo(0, {}, {})) {
-        s_.IndiceSelezionato = s_.IndiceSelezionato < 1 ? 1 : s_.ConteggioFili + 1;
+        // Appended to the root, it gets the row after every thread shown.
+        s_.IndiceSelezionato = s_.ConteggioFili + 1;
     }
     if (ridisegna)
         op_.Disegna();
+}
+
+void PannelloFilo::InserisciDopo(bool ridisegna) {
+    Inserisci(true, ridisegna);
+}
+
+void PannelloFilo::InserisciPrima(bool ridisegna) {
+    Inserisci(false, ridisegna);
+}
+
+void PannelloFilo::EliminaSelezionato(bool ridisegna) {
+    if (!s_.RigaValida(s_.IndiceSelezionato))
+        return;
+    if (const VoceFilo* e = VoceCorrente())
+        e->Padre->EliminaPosizione(e->Posizione);
+    if (s_.GruppoNota->Dimensione() == 0)
+        s_.IndiceSelezionato = 0;
+    if (ridisegna)
+        op_.Disegna();
+}
+
+bool PannelloFilo::SalvaFilo() {
+    // Without a current thread there is nothing to write into: row 0 holds no thread.
+    if (!s_.RigaValida(s_.IndiceSelezionato))
+        return false;
+    const FiloPtr f = s_.TabellaFili.at(static_cast<std::size_t>(s_.IndiceSelezionato)).Filo;
+    if (!f)
+        return false;
+    const auto voce = LeggiVoce(txtFilo_->text(), s_.Lettere);
+    if (const QString* rifiuto = std::get_if<QString>(&voce)) {
+        messageBox_(Messaggio{*rifiuto, QMessageBox::Critical, QString()});
+        txtFilo_->setFocus();
+        return false;
+    }
+    const Voce& v = std::get<Voce>(voce);
+    f->SetColore(v.Colore);
+    f->SetNumero(v.Numero);
+    // Saved: the redraw may refill the box with the entry's own label.
+    txtFilo_->setModified(false);
+    op_.Disegna();
+    return true;
+}
+
+void PannelloFilo::TbEdit_ButtonClick(const QAction& Button) {
+    const QString key = Button.objectName().toUpper();
+    if (key == QLatin1String("SAVE")) {
+        if (SalvaFilo())
+            Nascondi();
+        else if (s_.RigaValida(s_.IndiceSelezionato))
+            pctEdit_->show();
+    } else if (key == QLatin1String("DELETE")) {
+        if (s_.RigaValida(s_.IndiceSelezionato))
+            EliminaSelezionato(true);
+    } else if (key == QLatin1String("ADD_AFTER")) {
+        InserisciDopo(true);
+    } else if (key == QLatin1String("ADD_BEFORE")) {
+        InserisciPrima(true);
+    }
+}
+
+void PannelloFilo::TxtFilo_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
+    switch (KeyCode) {
+    case TastoSu:
+    case TastoGiu:
+        // The control's own key handling moves the current thread.
+        KeyCode = 0;
+        break;
+    case TastoInvio:
+        KeyCode = 0;
+        if (!SalvaFilo())
+            break;
+        if (s_.IndiceSelezionato < s_.ConteggioFili)
+            op_.Seleziona(s_.IndiceSelezionato + 1);
+        else
+            InserisciDopo(true);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace teliera

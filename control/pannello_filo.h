@@ -1,7 +1,18 @@
 #pragma once
 
-#include <cstdint>
+#include <teliera/il_toolbar.h>
+#include <teliera/message_box.h>
+#include <teliera/tipi.h>
 
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QLineEdit;
+class QObject;
+class QToolBar;
 class QWidget;
 
 namespace teliera {
@@ -9,20 +20,33 @@ namespace teliera {
 class Operazioni;
 class PctDraw;
 struct Stato;
+struct VoceFilo;
 
-/// The thread edit panel PctEdit and the insertion of a new thread. The panel's text box and
-/// toolbar come later; for now it is an empty panel that opens on the current row.
+/// The thread edit panel PctEdit over the current thread's label: the text box TxtFilo, the
+/// toolbar TbEdit, and the commands that save the typed entry, delete the thread and add an
+/// empty one before or after it.
 class PannelloFilo {
 public:
-    PannelloFilo(Stato& stato, PctDraw& canvas, Operazioni& operazioni);
+    /// The panel as a hidden child of `canvas`; messages go through `messageBox`.
+    PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& messageBox,
+                 Operazioni& operazioni);
+    ~PannelloFilo();
+    PannelloFilo(const PannelloFilo&) = delete;
+    PannelloFilo& operator=(const PannelloFilo&) = delete;
 
-    /// The panel, a hidden child of the canvas.
+    /// The panel, a child of the canvas, so that it scrolls with the diagram.
     QWidget& PctEdit() const { return *pctEdit_; }
+    /// The text box of the entry.
+    QLineEdit& TxtFilo() const { return *txtFilo_; }
+    /// The toolbar with the actions "SAVE", "DELETE", "ADD_BEFORE" and "ADD_AFTER".
+    QToolBar& TbEdit() const { return *tbEdit_; }
 
-    /// Shows the panel on the current thread; nothing when no thread is current.
+    /// Shows the panel on the current thread with its label selected, the adding buttons off
+    /// for an unfilled thread; nothing when no thread is current. Shown again on the thread it
+    /// already edits, it keeps what the user typed there.
     void MostraPannelloFilo();
 
-    /// Hides the panel.
+    /// Hides the panel; the canvas takes the focus if the panel had it.
     void Nascondi();
 
     /// Adds a new empty thread right after the current one in the group its row was drawn in,
@@ -30,10 +54,44 @@ public:
     /// `ridisegna`.
     void InserisciDopo(bool ridisegna);
 
+    /// Adds a new empty thread right before the current one, in the group its row was drawn in,
+    /// where it takes the current row; at the end of the note when none is current, made
+    /// current there. Redraws when `ridisegna`.
+    void InserisciPrima(bool ridisegna);
+
+    /// Removes the current thread from the group its row was drawn in, which stays even when
+    /// left empty; nothing when no thread is current. Redraws when `ridisegna`.
+    void EliminaSelezionato(bool ridisegna);
+
+    /// Reads TxtFilo as a thread entry and writes it into the current thread, then redraws.
+    /// False, with the thread unchanged, for a refused text (after its message, the focus back
+    /// in TxtFilo) or when no thread is current.
+    bool SalvaFilo();
+
+    /// The toolbar's click: runs the command of `Button`'s key, read in upper case.
+    void TbEdit_ButtonClick(const QAction& Button);
+
+    /// TxtFilo's key down: Up and Down are used up; Enter is used up and saves the entry, then
+    /// moves to the next thread or, at the last one, adds a new empty thread after it. A key
+    /// used up has `KeyCode` set to 0.
+    void TxtFilo_KeyDown(int16_t& KeyCode, int16_t Shift);
+
 private:
+    const VoceFilo* VoceCorrente() const;
+    void Inserisci(bool dopo, bool ridisegna);
+    QAction* Pulsante(const QString& key) const;
+
     Stato& s_;
-    QWidget* pctEdit_;
+    PctDraw& canvas_;
+    const MessageBox& messageBox_;
     Operazioni& op_;
+    IlToolbar immagini_;
+    QWidget* pctEdit_;
+    QLineEdit* txtFilo_;
+    QToolBar* tbEdit_;
+    std::unique_ptr<QObject> filtroTasti_;
+    // The thread whose label TxtFilo was last filled with.
+    std::weak_ptr<Filo> filoMostrato_;
 };
 
 } // namespace teliera

@@ -1,20 +1,157 @@
 #include "scorrimento.h"
 
+#include "eventi.h"
 #include "stato.h"
 
 #include <teliera/ambiente.h>
+#include <teliera/errore.h>
+#include <teliera/numeri.h>
 #include <teliera/pct_draw.h>
+#include <teliera/scroll_bar.h>
+
+#include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 namespace teliera {
 
-Scorrimento::Scorrimento(Stato& stato, PctDraw& canvas, const Ambiente& ambiente)
-    : s_(stato), canvas_(canvas), ambiente_(ambiente) {}
+namespace {
+
+// A position or range computed in 64 bits, kept where Qt keeps it.
+int Intero(int64_t v) {
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        throw ErroreOverflow("valore fuori dall'intervallo a 32 bit");
+    return static_cast<int>(v);
+}
+
+} // namespace
+
+Scorrimento::Scorrimento(Stato& stato, QWidget& controllo, PctDraw& canvas,
+                         const Ambiente& ambiente)
+    : s_(stato), controllo_(controllo), canvas_(canvas), ambiente_(ambiente),
+      hScroll_(new ScrollBar(Qt::Horizontal, &controllo)),
+      vScroll_(new ScrollBar(Qt::Vertical, &controllo)), cmdCorner_(new QPushButton(&controllo)),
+      shape_(canvas) {
+    const int T = controllo.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &controllo);
+    hScroll_->setObjectName(QStringLiteral("HScroll"));
+    hScroll_->SetSteps(5, 15);
+    hScroll_->resize(hScroll_->width(), T);
+    vScroll_->setObjectName(QStringLiteral("VScroll"));
+    vScroll_->SetSteps(1, 15);
+    vScroll_->resize(T, vScroll_->height());
+    cmdCorner_->setObjectName(QStringLiteral("CmdCorner"));
+    cmdCorner_->setEnabled(false);
+    cmdCorner_->setFocusPolicy(Qt::NoFocus);
+    cmdCorner_->resize(T, T);
+    for (QWidget* w : {static_cast<QWidget*>(hScroll_), static_cast<QWidget*>(vScroll_),
+                       static_cast<QWidget*>(cmdCorner_)})
+        w->raise();
+    canvas.SetRiquadro(&shape_);
+    // Qt reports every change of value, by the user or by code, as one signal: the change
+    // handler and the scroll handler are one.
+    QObject::connect(hScroll_, &QScrollBar::valueChanged, &controllo,
+                     [this] { Protetto("HScroll_Scroll", [&] { HScroll_Scroll(); }); });
+    QObject::connect(vScroll_, &QScrollBar::valueChanged, &controllo,
+                     [this] { Protetto("VScroll_Scroll", [&] { VScroll_Scroll(); }); });
+    Salta([&] { Ridimensiona(); });
+}
+
+void Scorrimento::Ridimensiona() {
+    const int W = controllo_.width();
+    const int H = controllo_.height();
+    Salta([&] {
+        hScroll_->setGeometry(0, H - hScroll_->height(), std::max(0, W - vScroll_->width()),
+                              hScroll_->height());
+    });
+    Salta([&] { vScroll_->move(W - vScroll_->width(), 0); });
+    Salta([&] {
+        vScroll_->resize(vScroll_->width(), std::max(0, H - vScroll_->y() - hScroll_->height()));
+    });
+    Salta([&] { cmdCorner_->move(W - cmdCorner_->width(), H - cmdCorner_->height()); });
+    AggiornaScrollbar();
+}
 
 void Scorrimento::AggiornaScrollbar() {
-    const int largo = std::max(s_.LarghezzaDisegno, ambiente_.DimensioniSchermo().width());
-    canvas_.resize(largo, canvas_.height());
+    const int64_t h = s_.AltezzaRigaSicura();
+    const int64_t vw = int64_t(controllo_.width()) - vScroll_->width();
+    const int64_t vh = int64_t(controllo_.height()) - hScroll_->height();
+    Salta([&] {
+        canvas_.resize(std::max(s_.LarghezzaDisegno, ambiente_.DimensioniSchermo().width()),
+                       canvas_.height());
+    });
+    Salta([&] { hScroll_->setEnabled(s_.LarghezzaDisegno > vw); });
+    Salta([&] { vScroll_->setEnabled(s_.AltezzaDisegno > vh); });
+    if (hScroll_->isEnabled())
+        Salta([&] { hScroll_->SetMax(Intero(s_.LarghezzaDisegno - vw)); });
+    if (vScroll_->isEnabled())
+        Salta([&] {
+            const int64_t resto = s_.AltezzaDisegno - vh;
+            vScroll_->SetMax(Intero(resto / h + (resto % h != 0 ? 1 : 0)));
+        });
+    if (!hScroll_->isEnabled() && canvas_.x() < 0)
+        Salta([&] { canvas_.move(0, canvas_.y()); });
+    if (!vScroll_->isEnabled() && canvas_.y() < 0)
+        Salta([&] { canvas_.move(canvas_.x(), 0); });
+    // A bar enabled again may hold a value from before it was disabled: the canvas follows it,
+    // so that bar and view agree.
+    if (hScroll_->isEnabled())
+        Salta([&] { HScroll_Scroll(); });
+    if (vScroll_->isEnabled())
+        Salta([&] { VScroll_Scroll(); });
+}
+
+void Scorrimento::HScroll_Scroll() {
+    const int x = Intero(-int64_t(hScroll_->Value()));
+    if (canvas_.x() != x)
+        canvas_.move(x, canvas_.y());
+}
+
+void Scorrimento::VScroll_Scroll() {
+    const int y = Intero(-int64_t(s_.AltezzaRigaSicura()) * vScroll_->Value());
+    if (canvas_.y() != y)
+        canvas_.move(canvas_.x(), y);
+}
+
+void Scorrimento::PctDraw_MouseMove(int button, int /*shift*/, float /*x*/, float y) {
+    if (button != 1 || s_.TrascinaDa == 0)
+        return;
+    if (canvas_.cursor().shape() != Qt::SizeVerCursor)
+        canvas_.setCursor(Qt::SizeVerCursor);
+    const double yc = double(canvas_.y()) + double(y);
+    if (std::abs(double(s_.TrascinaUltimaY) - yc) < 3)
+        return;
+    s_.TrascinaUltimaY = round32(yc);
+    const int32_t riga = s_.RigaDiY(y);
+    if (s_.RigaValida(riga) && riga != s_.TrascinaA)
+        TracciaRiquadro(riga);
+}
+
+void Scorrimento::TracciaRiquadro(int32_t riga) {
+    const int64_t h = s_.AltezzaRigaSicura();
+    const int32_t B = shape_.BorderWidth();
+    const bool su = riga < s_.TrascinaA;
+    s_.TrascinaA = riga;
+    const int64_t da = std::min(s_.TrascinaA, s_.TrascinaDa);
+    const int64_t a = std::max(s_.TrascinaA, s_.TrascinaDa);
+    Salta([&] {
+        const int64_t top = (da - 1) * h;
+        shape_.Move(Stato::Margine - B, Intero(top), s_.LarghezzaEtichette + 4 * B,
+                    Intero(a * h - top));
+    });
+    Salta([&] { shape_.SetVisible(true); });
+    Salta([&] {
+        const int64_t t = int64_t(shape_.Top()) + canvas_.y();
+        if (t < h && su)
+            vScroll_->SetValue(Intero(vScroll_->Value() + t / h - 1));
+    });
+    Salta([&] {
+        const int64_t t = int64_t(shape_.Top()) + shape_.Height() + canvas_.y() - hScroll_->y();
+        if (t + h > 0 && !su)
+            vScroll_->SetValue(Intero(vScroll_->Value() + t / h + 1));
+    });
 }
 
 } // namespace teliera

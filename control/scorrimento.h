@@ -1,24 +1,70 @@
 #pragma once
 
+#include <teliera/shape_raggruppa.h>
+
+#include <cstdint>
+
+class QPushButton;
+class QWidget;
+
 namespace teliera {
 
 class Ambiente;
 class PctDraw;
+class ScrollBar;
 struct Stato;
 
-/// Keeps the canvas fitted to the diagram. The scroll bars and the drag band join it later;
-/// for now the view stays at the canvas's top left corner.
+/// The view on the canvas: the two scroll bars and the corner button laid out along the
+/// control's edges, the canvas moved to the bars' values, and the drag band with its automatic
+/// scrolling at the viewport's edges.
 class Scorrimento {
 public:
-    Scorrimento(Stato& stato, PctDraw& canvas, const Ambiente& ambiente);
+    /// Creates HScroll, VScroll and CmdCorner on `controllo`, above the canvas, and the band on
+    /// the canvas.
+    Scorrimento(Stato& stato, QWidget& controllo, PctDraw& canvas, const Ambiente& ambiente);
 
-    /// Widens the canvas to the diagram when that is wider than the screen.
+    /// The horizontal bar; its value is in pixels.
+    ScrollBar& HScroll() const { return *hScroll_; }
+    /// The vertical bar; its value is in rows.
+    ScrollBar& VScroll() const { return *vScroll_; }
+    /// The drag band.
+    teliera::ShapeRaggruppa& ShapeRaggruppa() { return shape_; }
+    /// The drag band.
+    const teliera::ShapeRaggruppa& ShapeRaggruppa() const { return shape_; }
+
+    /// The resize handler: lays the bars and the corner button along the control's edges and
+    /// fits the scroll ranges. A step that fails is skipped.
+    void Ridimensiona();
+
+    /// Enables each bar exactly when the diagram does not fit on its axis, sets its range,
+    /// widens the canvas to the diagram and puts the canvas where the bars say (at 0 on an axis
+    /// whose bar is disabled). A step that fails is skipped.
     void AggiornaScrollbar();
+
+    /// Moves the canvas to the horizontal bar's value.
+    void HScroll_Scroll();
+    /// Moves the canvas to the vertical bar's value, counted in rows.
+    void VScroll_Scroll();
+
+    /// Mouse move on the canvas: with the left button alone held during a drag, shows the
+    /// sizing pointer and extends the band to the row under the mouse once it has moved 3
+    /// pixels in the control since the last move handled.
+    void PctDraw_MouseMove(int button, int shift, float x, float y);
+
+    /// Places the band over the rows from TrascinaDa to `riga` and scrolls the view by rows
+    /// when the band reaches the top or bottom edge. A step that fails is skipped, so a scroll
+    /// beyond the bar's range is not done.
+    void TracciaRiquadro(int32_t riga);
 
 private:
     Stato& s_;
+    QWidget& controllo_;
     PctDraw& canvas_;
     const Ambiente& ambiente_;
+    ScrollBar* hScroll_;
+    ScrollBar* vScroll_;
+    QPushButton* cmdCorner_;
+    teliera::ShapeRaggruppa shape_;
 };
 
 } // namespace teliera

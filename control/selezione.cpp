@@ -1,37 +1,162 @@
 #include "selezione.h"
 
 #include "operazioni.h"
+#include "scorrimento.h"
 #include "stato.h"
 
+#include <teliera/filo.h>
+#include <teliera/gruppo.h>
 #include <teliera/il_draw.h>
 #include <teliera/numeri.h>
 #include <teliera/pct_draw.h>
+#include <teliera/scroll_bar.h>
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace teliera {
 
-Selezione::Selezione(Stato& stato, PctDraw& canvas, const IlDraw& immagini,
-                     const QWidget& pannelloFilo, Operazioni& operazioni)
-    : s_(stato), canvas_(canvas), immagini_(immagini), pannelloFilo_(pannelloFilo),
-      op_(operazioni) {}
+namespace {
+
+// First and last image rows that hold a painted pixel.
+std::pair<int, int> RigheDipinte(const QImage& img) {
+    int prima = img.height(), ultima = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 0) {
+                prima = std::min(prima, y);
+                ultima = y;
+                break;
+            }
+    return {prima, ultima};
+}
+
+} // namespace
+
+int32_t PosizioneInGruppo(const Elemento& elemento) noexcept {
+    try {
+        GruppoPtr padre;
+        const void* oggetto = nullptr;
+        if (const FiloPtr* f = std::get_if<FiloPtr>(&elemento); f && *f) {
+            padre = (*f)->Padre();
+            oggetto = f->get();
+        } else if (const GruppoPtr* g = std::get_if<GruppoPtr>(&elemento); g && *g) {
+            padre = (*g)->Padre();
+            oggetto = g->get();
+        }
+        if (!padre)
+            return 0;
+        int32_t i = 0;
+        for (const Elemento& e : *padre) {
+            ++i;
+            const void* qui = std::visit(
+                [](const auto& p) -> const void* {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(p)>, std::monostate>)
+                        return nullptr;
+                    else
+                        return p.get();
+                },
+                e);
+            if (qui == oggetto)
+                return i;
+        }
+    } catch (...) {
+    }
+    return 0;
+}
+
+Selezione::Selezione(Stato& stato, QWidget& controllo, PctDraw& canvas, const IlDraw& immagini,
+                     const QWidget& pannelloFilo, Scorrimento& scorrimento, Operazioni& operazioni)
+    : s_(stato), controllo_(controllo), canvas_(canvas), immagini_(immagini),
+      pannelloFilo_(pannelloFilo), scorrimento_(scorrimento), op_(operazioni),
+      dipinte_(RigheDipinte(immagini.ListImages(QStringLiteral("IND")))) {}
 
 void Selezione::Seleziona(int32_t indice) {
-    const int32_t h = s_.AltezzaRiga;
-    const int32_t vecchio = s_.IndiceSelezionato;
+    const int64_t h = s_.AltezzaRigaSicura();
+    const int64_t vecchio = s_.IndiceSelezionato;
     // One pixel short of the row's grid lines, which survive.
     if (vecchio > 0)
-        canvas_.Box(0, static_cast<float>(s_.TopRiga(vecchio) + 1),
-                    static_cast<float>(immagini_.ImageWidth()),
-                    static_cast<float>(s_.TopRiga(vecchio) + h - 1), canvas_.BackColor());
+        canvas_.Box(0, static_cast<float>((vecchio - 1) * h + 1),
+                    static_cast<float>(immagini_.ImageWidth()), static_cast<float>(vecchio * h - 1),
+                    canvas_.BackColor());
     if (!s_.RigaValida(indice))
         return;
+    ScrollBar& barra = scorrimento_.VScroll();
+    const int64_t v = int64_t(controllo_.height()) - canvas_.y() - scorrimento_.HScroll().height();
+    const int64_t d = h * indice - v;
     s_.IndiceSelezionato = indice;
-    const double y = double(h - immagini_.ImageHeight()) / 2 + double(s_.TopRiga(indice));
-    canvas_.PaintPicture(immagini_.ListImages(QStringLiteral("IND")), 1,
-                         static_cast<float>(round32(y)));
+    if (d > 0)
+        barra.SetValue(static_cast<int>(std::min<int64_t>(d / h + barra.Value() + 1, barra.Max())));
+    const int64_t d2 = (indice - 1) * h + canvas_.y();
+    if (d2 < 0)
+        barra.SetValue(static_cast<int>(std::max<int64_t>(d2 / h + barra.Value(), barra.Min())));
+
+    const int64_t alto = immagini_.ImageHeight();
+    const int64_t top = (indice - 1) * h;
+    const int64_t y = roundHalfEven(double(h - alto) / 2 + double(top));
+    // Only the rows the next erase of this row reaches are painted, so no trace of the marker
+    // outlives it, however short the row.
+    const int prima = static_cast<int>(std::max<int64_t>(0, top + 1 - y));
+    const int ultima = static_cast<int>(std::min<int64_t>(alto - 1, top + h - 1 - y));
+    const QImage& intero = immagini_.ListImages(QStringLiteral("IND"));
+    if (dipinte_.first >= prima && dipinte_.second <= ultima)
+        canvas_.PaintPicture(intero, 1, static_cast<float>(y));
+    else if (prima <= ultima)
+        canvas_.PaintPicture(Tagliato(intero, prima, ultima), 1, static_cast<float>(y + prima));
     if (!pannelloFilo_.isHidden())
         op_.MostraPannelloFilo();
+}
+
+const QImage& Selezione::Tagliato(const QImage& intero, int prima, int ultima) {
+    auto [it, nuovo] = tagliati_.try_emplace({prima, ultima});
+    if (nuovo)
+        it->second = intero.copy(0, prima, intero.width(), ultima - prima + 1);
+    return it->second;
+}
+
+void Selezione::PctDraw_MouseDown(int /*button*/, int shift, float x, float y) {
+    if (s_.TrascinaDa != 0)
+        return;
+    const int32_t r = s_.RigaDiY(y);
+    if (r > s_.ConteggioFili) {
+        s_.IndiceSelezionato = s_.ConteggioFili + 1;
+        op_.InserisciDopo(true);
+        op_.MostraPannelloFilo();
+    } else if (s_.InEtichette(x)) {
+        s_.TrascinaDa = r;
+        s_.TrascinaA = r;
+    } else if (shift == 0) {
+        Seleziona(r);
+    }
+}
+
+void Selezione::PctDraw_MouseUp(int button, int /*shift*/, float x, float /*y*/) {
+    // The drag state ends here whatever the steps raise.
+    struct Fine {
+        Stato& s;
+        ~Fine() { s.TrascinaDa = s.TrascinaA = s.TrascinaUltimaY = 0; }
+    } fine{s_};
+    canvas_.unsetCursor();
+    ShapeRaggruppa& band = scorrimento_.ShapeRaggruppa();
+    // A redraw during the press may have taken the rows away: then the release only ends it.
+    const bool righe = s_.RigaValida(s_.TrascinaDa) && s_.RigaValida(s_.TrascinaA);
+    if (band.Visible()) {
+        struct Nascondi {
+            ShapeRaggruppa& b;
+            ~Nascondi() { b.SetVisible(false); }
+        } nascondi{band};
+        if (righe)
+            op_.Raggruppa(s_.TrascinaDa, s_.TrascinaA);
+    } else if (s_.TrascinaDa != 0 && righe) {
+        Seleziona(s_.TrascinaDa);
+        if (button == 2 && s_.InEtichette(x))
+            op_.MostraPannelloFilo();
+    }
+}
+
+void Selezione::PctDraw_DblClick() {
+    op_.MostraPannelloFilo();
 }
 
 } // namespace teliera

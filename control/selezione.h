@@ -1,6 +1,12 @@
 #pragma once
 
+#include <teliera/tipi.h>
+
+#include <QImage>
+
 #include <cstdint>
+#include <map>
+#include <utility>
 
 class QWidget;
 
@@ -9,25 +15,52 @@ namespace teliera {
 class IlDraw;
 class Operazioni;
 class PctDraw;
+class Scorrimento;
 struct Stato;
 
-/// The current thread and its marker in the margin. Scrolling the current row into view comes
-/// with the scroll bars.
+/// 1-based position of the very object held by `elemento` (a Filo or a Gruppo) among the
+/// direct items of its parent group; 0 for anything else, for an item without a parent and for
+/// one its parent does not hold. Never raises.
+int32_t PosizioneInGruppo(const Elemento& elemento) noexcept;
+
+/// The current thread, its marker in the margin and the canvas's clicks: a press selects, marks
+/// the start of a drag on the labels or appends a thread below the last row; the release
+/// selects the row pressed or groups the rows dragged over.
 class Selezione {
 public:
-    Selezione(Stato& stato, PctDraw& canvas, const IlDraw& immagini, const QWidget& pannelloFilo,
-              Operazioni& operazioni);
+    Selezione(Stato& stato, QWidget& controllo, PctDraw& canvas, const IlDraw& immagini,
+              const QWidget& pannelloFilo, Scorrimento& scorrimento, Operazioni& operazioni);
 
-    /// Erases the old marker; for a row with a thread, makes it current, paints the marker
-    /// "IND" on it and moves an open thread panel there.
+    /// Erases the old marker; for a row with a thread, makes it current, scrolls its row into
+    /// view, paints the marker "IND" on it and moves an open thread panel there. Errors of the
+    /// scroll bar reach the caller.
     void Seleziona(int32_t indice);
 
+    /// Press on the canvas (`button` 1 left, 2 right; `shift` 0 when no key is held; x, y in
+    /// canvas pixels). Ignored while an earlier press is still pending.
+    void PctDraw_MouseDown(int button, int shift, float x, float y);
+
+    /// Release on the canvas: groups the rows dragged over, or selects the row pressed (and
+    /// opens the thread panel on a right click on a label); always ends the drag.
+    void PctDraw_MouseUp(int button, int shift, float x, float y);
+
+    /// Double click on the canvas: opens the thread panel on the current thread.
+    void PctDraw_DblClick();
+
 private:
+    const QImage& Tagliato(const QImage& intero, int prima, int ultima);
+
     Stato& s_;
+    QWidget& controllo_;
     PctDraw& canvas_;
     const IlDraw& immagini_;
     const QWidget& pannelloFilo_;
+    Scorrimento& scorrimento_;
     Operazioni& op_;
+    // First and last painted rows of the marker, and the marker cut to what a short row's
+    // erase reaches, by first and last image row kept (one image each, so the canvas keeps one).
+    std::pair<int, int> dipinte_;
+    std::map<std::pair<int, int>, QImage> tagliati_;
 };
 
 } // namespace teliera

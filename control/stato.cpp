@@ -75,6 +75,18 @@ bool VistaTeliera::PannelloFiloVisibile() const {
 QPoint VistaTeliera::PosizionePannelloFilo() const {
     return d_->pannelloFilo.PctEdit().pos();
 }
+bool VistaTeliera::PannelloGruppoVisibile() const {
+    return !d_->pannelloGruppo.PctGruppo().isHidden();
+}
+QPoint VistaTeliera::PosizionePannelloGruppo() const {
+    return d_->pannelloGruppo.PctGruppo().pos();
+}
+const ShapeRaggruppa& VistaTeliera::Riquadro() const {
+    return d_->scorrimento.ShapeRaggruppa();
+}
+Qt::CursorShape VistaTeliera::Puntatore() const {
+    return d_->canvas->cursor().shape();
+}
 void VistaTeliera::Dipingi(QPainter& painter, const QRect& area) const {
     d_->canvas->Dipingi(painter, area);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <teliera/numeri.h>
 #include <teliera/tipi.h>
 #include <teliera/vista_teliera.h>
 
@@ -58,6 +59,14 @@ struct Stato {
     int32_t TopRiga(int32_t riga) const { return (riga - 1) * AltezzaRiga; }
     /// Whether `riga` is a row with a thread.
     bool RigaValida(int32_t riga) const { return riga >= 1 && riga <= ConteggioFili; }
+    /// Row of the canvas height `y`: y rounded half to even, divided by the row height
+    /// truncating toward zero, plus 1. A y on the line between two rows belongs to the lower.
+    int32_t RigaDiY(double y) const { return round32(y) / AltezzaRigaSicura() + 1; }
+    /// The row height as the row and scroll computations divide by it: at least 1 pixel,
+    /// whatever a font measured.
+    int32_t AltezzaRigaSicura() const { return AltezzaRiga > 1 ? AltezzaRiga : 1; }
+    /// Whether the canvas abscissa `x` lies in the label area, both limits excluded.
+    bool InEtichette(double x) const { return x > Margine && x < Margine + LarghezzaEtichette; }
 };
 
 } // namespace teliera

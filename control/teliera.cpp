@@ -25,10 +25,14 @@ template <typename T, typename F> T Silenzioso(F&& f) noexcept {
 
 TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
     : q(owner), ambiente(amb ? std::move(amb) : std::make_shared<Ambiente>()),
-      canvas(new PctDraw(&owner)), pannelloFilo(stato, *canvas, *this),
-      selezione(stato, *canvas, immagini, pannelloFilo.PctEdit(), *this),
-      scorrimento(stato, *canvas, *ambiente),
-      disegno(stato, *canvas, etichette, immagini, *ambiente, *this) {
+      canvas(new PctDraw(&owner)), messageBox(MessageBoxQt(&owner)),
+      pannelloFilo(stato, *canvas, messageBox, *this),
+      selezione(stato, owner, *canvas, immagini, pannelloFilo.PctEdit(), scorrimento, *this),
+      scorrimento(stato, owner, *canvas, *ambiente),
+      disegno(stato, *canvas, etichette, immagini, *ambiente, *this),
+      eventi(new Eventi(owner, *canvas, selezione, scorrimento)),
+      raggruppamento(stato, scorrimento.ShapeRaggruppa(), *this, messageBox),
+      pannelloGruppo(stato, *canvas, etichette, pannelloFilo, *this, messageBox) {
     canvas->setObjectName(QStringLiteral("PctDraw"));
     canvas->move(0, 0);
     canvas->SetEtichette(&etichette);
@@ -36,6 +40,20 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
     // A font that cannot measure "|" still gives rows one pixel high, never zero.
     stato.AltezzaRiga = std::max(1, round32(canvas->TextHeight()));
     stato.GruppoNota = Gruppo::Nuovo();
+    pannelloGruppo.Disponi();
+}
+
+void TelieraPrivata::Disegna() {
+    disegno.Disegna(stato.GruppoNota);
+    // The group panel keeps to its group, wherever the redraw put it, or closes.
+    pannelloGruppo.Verifica();
+}
+
+void TelieraPrivata::MostraPannelloFilo() {
+    // One panel at a time: the thread panel opens only on a current thread.
+    if (stato.RigaValida(stato.IndiceSelezionato))
+        pannelloGruppo.Nascondi();
+    pannelloFilo.MostraPannelloFilo();
 }
 
 void TelieraPrivata::SegnalaUpdate() {
@@ -104,6 +122,10 @@ QString Teliera::Disposizione() const {
 
 void Teliera::SetDisposizione(const QString& vNewValue) {
     Salta([&] { d_->stato.GruppoNota->SetDisposizione(vNewValue.toStdString()); });
+}
+
+void Teliera::SetMessageBox(MessageBox seam) {
+    d_->messageBox = seam ? std::move(seam) : MessageBoxQt(this);
 }
 
 bool Teliera::UserMode() const {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "disegno.h"
+#include "eventi.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
+#include "pannello_gruppo.h"
+#include "raggruppamento.h"
 #include "scorrimento.h"
 #include "selezione.h"
 #include "stato.h"
@@ -10,6 +13,7 @@
 #include <teliera/ambiente.h>
 #include <teliera/il_draw.h>
 #include <teliera/lbl_ripetizione.h>
+#include <teliera/message_box.h>
 #include <teliera/pct_draw.h>
 
 #include <memory>
@@ -24,12 +28,19 @@ class TelieraPrivata final : public Operazioni {
 public:
     TelieraPrivata(Teliera& q, std::shared_ptr<Ambiente> ambiente);
 
-    void Disegna() override { disegno.Disegna(stato.GruppoNota); }
+    void Disegna() override;
     void Seleziona(int32_t indice) override { selezione.Seleziona(indice); }
-    void MostraPannelloFilo() override { pannelloFilo.MostraPannelloFilo(); }
+    void MostraPannelloFilo() override;
     void InserisciDopo(bool ridisegna) override { pannelloFilo.InserisciDopo(ridisegna); }
+    void NascondiPannelloFilo() override { pannelloFilo.Nascondi(); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void SegnalaUpdate() override;
+    void Raggruppa(int32_t rigaDa, int32_t rigaA) override {
+        raggruppamento.Raggruppa(rigaDa, rigaA);
+    }
+    void MostraPannelloGruppo(int32_t idGruppo) override {
+        pannelloGruppo.MostraPannelloGruppo(idGruppo);
+    }
 
     Teliera& q;
     std::shared_ptr<Ambiente> ambiente;
@@ -37,10 +48,14 @@ public:
     PctDraw* canvas;
     LblRipetizione etichette;
     IlDraw immagini;
+    MessageBox messageBox;
     PannelloFilo pannelloFilo;
     Selezione selezione;
     Scorrimento scorrimento;
     Disegno disegno;
+    Eventi* eventi;
+    Raggruppamento raggruppamento;
+    PannelloGruppo pannelloGruppo;
 };
 
 } // namespace teliera

@@ -87,6 +87,55 @@ void Gruppo::EliminaPosizione(int posizione) {
         elementi_.Rimuovi(static_cast<std::size_t>(posizione) - 1);
 }
 
+namespace {
+
+void ImpostaPadre(const std::vector<Elemento>& items, const GruppoPtr& padre) {
+    for (const Elemento& e : items) {
+        if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
+            (*f)->SetPadre(padre);
+        else if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
+            (*g)->SetPadre(padre);
+    }
+}
+
+} // namespace
+
+bool Gruppo::Raccogli(std::size_t da, std::size_t a, const GruppoPtr& nuovo) {
+    if (da < 1 || da > a || a > elementi_.size() || !nuovo || nuovo.get() == this ||
+        nuovo->Dimensione() != 0 || elementi_.Contiene(nuovo->ID()))
+        return false;
+    std::vector<Elemento> presi = elementi_.Estrai(da - 1, a);
+    // The items came from one collection, so their keys are distinct and the empty group
+    // takes them all.
+    nuovo->elementi_.InserisciTutti(0, presi);
+    ImpostaPadre(presi, nuovo);
+    elementi_.Inserisci(da - 1, nuovo, nuovo->ID());
+    nuovo->SetPadre(shared_from_this());
+    return true;
+}
+
+bool Gruppo::Sciogli(std::size_t posizione) {
+    if (posizione < 1 || posizione > elementi_.size())
+        return false;
+    const GruppoPtr* g = std::get_if<GruppoPtr>(&elementi_[posizione - 1]);
+    if (!g || !*g)
+        return false;
+    const GruppoPtr sotto = *g;
+    const std::vector<Elemento>& items = sotto->elementi_.Elementi();
+    // An item that holds this group would make the tree contain itself.
+    for (const Elemento& e : items)
+        if (const GruppoPtr* figlio = std::get_if<GruppoPtr>(&e))
+            if (*figlio && (*figlio)->Contiene(this))
+                return false;
+    elementi_.Rimuovi(posizione - 1);
+    if (!elementi_.InserisciTutti(posizione - 1, items)) {
+        elementi_.Inserisci(posizione - 1, sotto, sotto->ID());
+        return false;
+    }
+    ImpostaPadre(items, shared_from_this());
+    return true;
+}
+
 std::vector<FiloPtr> Gruppo::Sequenza() const {
     std::vector<FiloPtr> out;
     AccodaSequenza(out);

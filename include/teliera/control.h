@@ -6,8 +6,12 @@
 #include <teliera/colori.h>
 #include <teliera/display_list.h>
 #include <teliera/il_draw.h>
+#include <teliera/il_toolbar.h>
 #include <teliera/lbl_ripetizione.h>
+#include <teliera/message_box.h>
 #include <teliera/model.h>
 #include <teliera/pct_draw.h>
+#include <teliera/scroll_bar.h>
+#include <teliera/shape_raggruppa.h>
 #include <teliera/teliera.h>
 #include <teliera/vista_teliera.h>

@@ -101,6 +101,18 @@ public:
     /// Removes the direct item at 1-based `posizione`; nothing outside 1..Conteggio.
     void EliminaPosizione(int posizione);
 
+    /// Moves the direct items at 1-based positions da..a, in one move, into `nuovo`, an empty
+    /// group, and puts `nuovo` at position da in their place; their back links name `nuovo`.
+    /// False, changing nothing, for a range outside 1..Dimensione, da > a, or a `nuovo` that is
+    /// null, this group, not empty or already here.
+    bool Raccogli(std::size_t da, std::size_t a, const GruppoPtr& nuovo);
+
+    /// Puts the items of the sub-group at 1-based `posizione` in its place, in their order, in
+    /// one move; their back links name this group. The sub-group keeps its own list. False,
+    /// changing nothing, when no group stands there, one of its items already stands here, or
+    /// one of them holds this group.
+    bool Sciogli(std::size_t posizione);
+
     /// The thread entries of the whole tree in note order, the objects themselves, repeats not
     /// expanded.
     std::vector<FiloPtr> Sequenza() const;

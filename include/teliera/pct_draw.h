@@ -10,6 +10,7 @@
 namespace teliera {
 
 class LblRipetizione;
+class ShapeRaggruppa;
 
 /// The persistent drawing canvas of the control: what is drawn on it stays, kept as a display
 /// list, and painting replays only the exposed region. It measures in pixels and keeps a text
@@ -78,7 +79,10 @@ public:
     /// The repeat labels drawn over the picture; null for none.
     void SetEtichette(const LblRipetizione* etichette) { etichette_ = etichette; }
 
-    /// Paints the part `area` of the canvas (picture, then repeat labels) with `painter`,
+    /// The drag band drawn over everything else; null for none.
+    void SetRiquadro(const ShapeRaggruppa* riquadro) { riquadro_ = riquadro; }
+
+    /// Paints the part `area` of the canvas (picture, repeat labels, band) with `painter`,
     /// whose origin is the canvas's top left corner.
     void Dipingi(QPainter& painter, const QRect& area) const;
 
@@ -91,6 +95,7 @@ private:
 
     DisplayList lista_;
     const LblRipetizione* etichette_ = nullptr;
+    const ShapeRaggruppa* riquadro_ = nullptr;
     QFont font_;
     float lineHeight_ = 0;
     mutable QHash<QString, float> larghezze_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <teliera/message_box.h>
 #include <teliera/tipi.h>
 #include <teliera/vista_teliera.h>
 
@@ -78,6 +79,9 @@ public:
     bool UserMode() const;
     /// Sets the ambient user mode.
     void SetUserMode(bool userMode);
+
+    /// Sends every message of the control through `seam`; null goes back to Qt's modal box.
+    void SetMessageBox(MessageBox seam);
 
     /// The environment the control reads the screen size and user mode from.
     Ambiente& AmbienteControllo() const;

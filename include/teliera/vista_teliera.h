@@ -18,6 +18,7 @@ class QRect;
 
 namespace teliera {
 
+class ShapeRaggruppa;
 class TelieraPrivata;
 
 /// One row of the diagram: the thread drawn there and where it stands.
@@ -92,6 +93,15 @@ public:
     bool PannelloFiloVisibile() const;
     /// Top left corner of the thread edit panel on the canvas.
     QPoint PosizionePannelloFilo() const;
+    /// Whether the group panel is shown (its own flag, whether or not the control is).
+    bool PannelloGruppoVisibile() const;
+    /// Top left corner of the group panel on the canvas.
+    QPoint PosizionePannelloGruppo() const;
+
+    /// The drag band ShapeRaggruppa, in canvas pixels.
+    const ShapeRaggruppa& Riquadro() const;
+    /// The canvas's mouse pointer.
+    Qt::CursorShape Puntatore() const;
 
     /// Paints the part `area` of the canvas with `painter` as the control shows it.
     void Dipingi(QPainter& painter, const QRect& area) const;

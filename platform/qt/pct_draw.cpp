@@ -1,5 +1,6 @@
 #include <teliera/lbl_ripetizione.h>
 #include <teliera/pct_draw.h>
+#include <teliera/shape_raggruppa.h>
 
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -134,6 +135,8 @@ void PctDraw::Dipingi(QPainter& painter, const QRect& area) const {
     lista_.Replay(painter, area);
     if (etichette_)
         etichette_->Dipingi(painter, area);
+    if (riquadro_)
+        riquadro_->Dipingi(painter, area);
 }
 
 void PctDraw::paintEvent(QPaintEvent* event) {

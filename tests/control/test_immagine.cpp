@@ -19,10 +19,11 @@ TEST_F(Immagine, PngDiUnaNotaPiccola) {
     g->SetDescrizione("fondo");
     t.SetGruppo(G(1, {F(2, "C"), g}));
 
-    // The control as it paints itself on screen.
+    // The control as it paints itself on screen, its viewport as large as the diagram.
     const QSize dim(v.LarghezzaDisegno(), v.AltezzaDisegno());
-    t.resize(dim);
-    const QImage img = t.grab().toImage();
+    const int T = t.findChild<QWidget*>("VScroll")->width();
+    t.resize(dim + QSize(T, T));
+    const QImage img = t.grab(QRect(QPoint(0, 0), dim)).toImage();
     QTemporaryDir dir;
     const QString file = dir.filePath("nota.png");
     ASSERT_TRUE(img.save(file));

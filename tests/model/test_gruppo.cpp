@@ -183,6 +183,51 @@ TEST(Collezione, BulkMovesKeepOrderAndRefuseTakenKeys) {
     EXPECT_FALSE(c.InserisciTutti(0, {fili[3]}));
 }
 
+TEST(Gruppo, RaccogliAndSciogliMoveARangeAndBack) {
+    auto b = F(1, "B"), c = F(1, "C");
+    auto interno = G(2, {F(1, "X")});
+    auto nota = G(1, {F(1, "A"), b, interno, c, F(1, "D")});
+    const std::string prima = nota->ToNODUX();
+    auto nuovo = Gruppo::Nuovo();
+    ASSERT_TRUE(nota->Raccogli(2, 4, nuovo));
+    EXPECT_EQ(Colori(*nota), "A()D");
+    EXPECT_EQ(std::get<GruppoPtr>(nota->Item(2)), nuovo);
+    EXPECT_EQ(nuovo->Padre(), nota);
+    EXPECT_EQ(Colori(*nuovo), "B()C");
+    EXPECT_EQ(b->Padre(), nuovo);
+    EXPECT_EQ(interno->Padre(), nuovo);
+    EXPECT_EQ(nota->Elementi().TrovaID(b->ID()), -1);
+    EXPECT_EQ(nota->Elementi().TrovaID(nuovo->ID()), 1);
+
+    ASSERT_TRUE(nota->Sciogli(2));
+    EXPECT_EQ(nota->ToNODUX(), prima);
+    EXPECT_EQ(c->Padre(), nota);
+    EXPECT_EQ(interno->Padre(), nota);
+    EXPECT_EQ(nota->Elementi().TrovaID(c->ID()), 3);
+    EXPECT_EQ(nota->Elementi().TrovaID(nuovo->ID()), -1);
+}
+
+TEST(Gruppo, RefusedBulkMovesChangeNothing) {
+    auto condiviso = F(1, "S");
+    auto sotto = G(1, {condiviso, F(1, "T")});
+    auto nota = G(1, {F(1, "A"), sotto, condiviso});
+    const std::string prima = nota->ToNODUX();
+    auto pieno = G(1, {F(1, "P")});
+    EXPECT_FALSE(nota->Raccogli(0, 1, Gruppo::Nuovo()));
+    EXPECT_FALSE(nota->Raccogli(2, 1, Gruppo::Nuovo()));
+    EXPECT_FALSE(nota->Raccogli(1, 4, Gruppo::Nuovo()));
+    EXPECT_FALSE(nota->Raccogli(1, 1, nullptr));
+    EXPECT_FALSE(nota->Raccogli(1, 1, pieno));
+    EXPECT_FALSE(nota->Raccogli(1, 1, nota));
+    EXPECT_FALSE(nota->Raccogli(1, 1, sotto)); // already here, and not empty
+    EXPECT_FALSE(nota->Sciogli(1));            // a thread, not a group
+    EXPECT_FALSE(nota->Sciogli(4));
+    // The shared thread already stands in the note: dissolving would drop one of its places.
+    EXPECT_FALSE(nota->Sciogli(2));
+    EXPECT_EQ(nota->ToNODUX(), prima);
+    EXPECT_EQ(std::get<GruppoPtr>(nota->Item(2)), sotto);
+}
+
 TEST(Collezione, ManyAdditionsAndRemovalsKeepEveryKeyRight) {
     // Enough churn to fill the key index with removal marks and rebuild it several times.
     auto g = Gruppo::Nuovo();

@@ -1,0 +1,93 @@
+#include "eventi.h"
+
+#include "scorrimento.h"
+#include "selezione.h"
+
+#include <teliera/pct_draw.h>
+#include <teliera/scroll_bar.h>
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace teliera {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcEventi, "teliera.eventi")
+
+// Button numbers of the handlers: 1 left, 2 right, 4 middle, summed for a state.
+int Pulsanti(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+           (b & Qt::MiddleButton ? 4 : 0);
+}
+
+// Key state of the handlers: 1 Shift, 2 Ctrl, 4 Alt.
+int Tasti(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+void LogErrore(const char* nome, const char* messaggio) noexcept {
+    try {
+        qCWarning(lcEventi, "%s: %s", nome, messaggio);
+    } catch (...) {
+    }
+}
+
+Eventi::Eventi(QWidget& controllo, PctDraw& canvas, Selezione& selezione, Scorrimento& scorrimento)
+    : QObject(&controllo), controllo_(controllo), canvas_(canvas), selezione_(selezione),
+      scorrimento_(scorrimento) {
+    canvas.installEventFilter(this);
+    controllo.installEventFilter(this);
+}
+
+bool Eventi::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == &controllo_) {
+        if (evento->type() == QEvent::Resize)
+            Protetto("Resize", [&] { scorrimento_.Ridimensiona(); });
+        return false;
+    }
+    if (oggetto != &canvas_)
+        return false;
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+        const auto* m = static_cast<QMouseEvent*>(evento);
+        const int shift = Tasti(m->modifiers());
+        const float x = static_cast<float>(m->position().x());
+        const float y = static_cast<float>(m->position().y());
+        if (evento->type() == QEvent::MouseMove)
+            Protetto("PctDraw_MouseMove",
+                     [&] { scorrimento_.PctDraw_MouseMove(Pulsanti(m->buttons()), shift, x, y); });
+        else if (evento->type() == QEvent::MouseButtonPress)
+            Protetto("PctDraw_MouseDown",
+                     [&] { selezione_.PctDraw_MouseDown(Pulsanti(m->button()), shift, x, y); });
+        else
+            Protetto("PctDraw_MouseUp",
+                     [&] { selezione_.PctDraw_MouseUp(Pulsanti(m->button()), shift, x, y); });
+        return true;
+    }
+    case QEvent::Wheel: {
+        // The wheel over the diagram turns the bars, as over any scrolled view in Qt.
+        const auto* w = static_cast<QWheelEvent*>(evento);
+        const bool orizzontale = w->angleDelta().y() == 0 && w->angleDelta().x() != 0;
+        QCoreApplication::sendEvent(orizzontale ? static_cast<QWidget*>(&scorrimento_.HScroll())
+                                                : &scorrimento_.VScroll(),
+                                    evento);
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        // In place of the second press: QWidget would otherwise run the press handler too.
+        Protetto("PctDraw_DblClick", [&] { selezione_.PctDraw_DblClick(); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace teliera

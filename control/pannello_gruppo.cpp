@@ -1,0 +1,339 @@
+#include "pannello_gruppo.h"
+
+#include "eventi.h"
+#include "operazioni.h"
+#include "pannello_filo.h"
+#include "selezione.h"
+#include "stato.h"
+
+#include <teliera/errore.h>
+#include <teliera/filo.h>
+#include <teliera/gruppo.h>
+#include <teliera/lbl_ripetizione.h>
+#include <teliera/numeri.h>
+#include <teliera/pct_draw.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QToolBar>
+#include <QWidget>
+
+namespace teliera {
+
+namespace {
+
+// Measures of the control's design, in pixels.
+constexpr int LarghezzaPannello = 230;
+constexpr int LarghezzaDescrizione = 228;
+constexpr int LeftToolbar = 182;
+constexpr int LarghezzaToolbar = 46;
+constexpr int AltezzaToolbar = 22;
+
+constexpr int TastoInvio = 13;
+constexpr int TastoSu = 38;
+constexpr int TastoGiu = 40;
+
+int CodiceTasto(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TastoInvio;
+    case Qt::Key_Up:
+        return TastoSu;
+    case Qt::Key_Down:
+        return TastoGiu;
+    default:
+        return key;
+    }
+}
+
+QString SenzaSpazi(const std::string& s) {
+    const auto inizio = s.find_first_not_of(' ');
+    if (inizio == std::string::npos)
+        return {};
+    return QString::fromStdString(s.substr(inizio, s.find_last_not_of(' ') - inizio + 1));
+}
+
+} // namespace
+
+PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizione& etichette,
+                               PannelloFilo& pannelloFilo, Operazioni& operazioni,
+                               const MessageBox& messageBox)
+    : s_(stato), canvas_(canvas), etichette_(etichette), pannelloFilo_(pannelloFilo),
+      op_(operazioni), messageBox_(messageBox), pctGruppo_(new QWidget(&canvas)),
+      lblPreRipetizione_(new QLabel(stato.PreRipetizione, pctGruppo_)),
+      txtRipetizione_(new QLineEdit(pctGruppo_)), txtDescrizione_(new QLineEdit(pctGruppo_)),
+      tbGruppo_(new QToolBar(pctGruppo_)) {
+    pctGruppo_->setObjectName(QStringLiteral("PctGruppo"));
+    pctGruppo_->setAutoFillBackground(true);
+    lblPreRipetizione_->setObjectName(QStringLiteral("LblPreRipetizione"));
+    txtRipetizione_->setObjectName(QStringLiteral("TxtRipetizione"));
+    txtRipetizione_->setToolTip(QStringLiteral("Ripetizione del gruppo"));
+    txtDescrizione_->setObjectName(QStringLiteral("TxtDescrizione"));
+    txtDescrizione_->setToolTip(QStringLiteral("Descrizione del gruppo"));
+    QFont monospazio(QStringLiteral("Courier New"));
+    monospazio.setStyleHint(QFont::TypeWriter);
+    txtRipetizione_->setFont(monospazio);
+    txtDescrizione_->setFont(monospazio);
+    txtRipetizione_->installEventFilter(this);
+    txtDescrizione_->installEventFilter(this);
+
+    tbGruppo_->setObjectName(QStringLiteral("TbGruppo"));
+    tbGruppo_->setMovable(false);
+    tbGruppo_->setFloatable(false);
+    tbGruppo_->setIconSize(QSize(immagini_.ImageWidth(), immagini_.ImageHeight()));
+    tbGruppo_->setContentsMargins(0, 0, 0, 0);
+    // Both buttons in the design's 46 pixels, with no room for the style's paddings and
+    // spacing: QToolBar would move the last one into an overflow menu.
+    tbGruppo_->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"
+                                            "QToolButton { padding: 1px; margin: 0px; }"));
+    const struct {
+        const char* key;
+        const char* tooltip;
+    } bottoni[] = {{"SAVE", "Salva le modifiche al gruppo di fili"},
+                   {"DELETE", "Annulla il raggruppamento di fili"}};
+    for (const auto& b : bottoni) {
+        const QString key = QString::fromLatin1(b.key);
+        QAction* azione =
+            tbGruppo_->addAction(QIcon(QPixmap::fromImage(immagini_.ListImages(key))), QString());
+        azione->setObjectName(key);
+        azione->setToolTip(QString::fromUtf8(b.tooltip));
+        if (QWidget* bottone = tbGruppo_->widgetForAction(azione))
+            bottone->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(azione, &QAction::triggered, this, [this, key] {
+            Protetto("TbGruppo_ButtonClick", [&] { TbGruppo_ButtonClick(key); });
+        });
+    }
+    pctGruppo_->hide();
+    canvas.installEventFilter(this);
+}
+
+void PannelloGruppo::Disponi() {
+    const int h = s_.AltezzaRiga;
+    pctGruppo_->resize(LarghezzaPannello, 2 * h + 1);
+    lblPreRipetizione_->adjustSize();
+    lblPreRipetizione_->move(0, 0);
+    const int left = lblPreRipetizione_->width();
+    txtRipetizione_->setGeometry(left, 0, LeftToolbar - left, h);
+    txtDescrizione_->setGeometry(0, h + 1, LarghezzaDescrizione, h);
+    tbGruppo_->setGeometry(LeftToolbar, 0, LarghezzaToolbar, AltezzaToolbar);
+}
+
+void PannelloGruppo::MostraPannelloGruppo(int32_t idGruppo) {
+    int trovato = 0;
+    for (int i = 1; i <= etichette_.UBound() && trovato == 0; ++i) {
+        // Tags hold 32-bit IDs: read them back as 32-bit numbers.
+        bool ok = false;
+        const int32_t tag = etichette_.Item(i).Tag.toInt(&ok);
+        if (ok && tag == idGruppo)
+            trovato = i;
+    }
+    if (trovato == 0 || static_cast<std::size_t>(trovato) >= s_.TabellaGruppi.size())
+        return;
+    const GruppoPtr& g = s_.TabellaGruppi[static_cast<std::size_t>(trovato)];
+    if (!g)
+        return;
+    pannelloFilo_.Nascondi();
+    const Etichetta& L = etichette_.Item(trovato);
+    pctGruppo_->move(L.Left - 1, L.Top - 1);
+    txtRipetizione_->setText(g->Ripetizione() > 1 ? QString::number(g->Ripetizione()) : QString());
+    txtDescrizione_->setText(SenzaSpazi(g->Descrizione()));
+    posizione_ = trovato;
+    idGruppo_ = g->ID();
+    pctGruppo_->show();
+    pctGruppo_->raise();
+    txtRipetizione_->setFocus();
+    txtRipetizione_->selectAll();
+}
+
+GruppoPtr PannelloGruppo::GruppoMostrato() const {
+    if (posizione_ < 1 || static_cast<std::size_t>(posizione_) >= s_.TabellaGruppi.size())
+        return nullptr;
+    const GruppoPtr& g = s_.TabellaGruppi[static_cast<std::size_t>(posizione_)];
+    return g && g->ID() == idGruppo_ ? g : nullptr;
+}
+
+bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
+    bool risultato = false;
+    // A new note rebuilds the tables: the panel's group must still stand where it was shown.
+    const GruppoPtr g = GruppoMostrato();
+    if (!g) {
+        Nascondi();
+        return false;
+    }
+    Salta([&] { g->SetDescrizione(txtDescrizione_->text().toStdString()); });
+    int16_t r = 1;
+    if (annulla) {
+        r = 0;
+    } else {
+        const QString testo = txtRipetizione_->text();
+        bool convertito = false;
+        Salta([&] {
+            r = toInt16(testo.toStdString());
+            convertito = true;
+        });
+        if (!convertito && !testo.isEmpty()) {
+            messageBox_(
+                Messaggio{QStringLiteral("Il valore della ripetizione non è un numero valido."),
+                          QMessageBox::Critical, QString()});
+            txtRipetizione_->setFocus();
+            return false;
+        }
+    }
+    const int16_t prima = g->Ripetizione();
+    g->SetRipetizione(r);
+    if (r < 1)
+        Salta([&] {
+            const GruppoPtr padre = g->Padre();
+            const int32_t pos = PosizioneInGruppo(g);
+            // A dissolution that cannot be done whole leaves the group as it was.
+            if (pos == 0 || !padre->Sciogli(static_cast<std::size_t>(pos)))
+                g->SetRipetizione(prima);
+        });
+    risultato = true;
+    Salta([&] { op_.Disegna(); });
+    if (avanza)
+        Salta([&] {
+            // Down through the last items to the group's last thread; an empty group on the
+            // way has none, and the save ends here.
+            Elemento x = g;
+            while (const GruppoPtr* sotto = std::get_if<GruppoPtr>(&x)) {
+                if (!*sotto || (*sotto)->Dimensione() == 0)
+                    return;
+                x = (*sotto)->Elementi()[(*sotto)->Dimensione() - 1];
+            }
+            const FiloPtr* ultimo = std::get_if<FiloPtr>(&x);
+            if (!ultimo || !*ultimo)
+                return;
+            int32_t k = 1;
+            while (k <= s_.ConteggioFili &&
+                   s_.TabellaFili[static_cast<std::size_t>(k)].Filo != *ultimo)
+                ++k;
+            if (k > s_.ConteggioFili)
+                return;
+            // The old row's marker goes before the selection moves: one marker on screen.
+            op_.Seleziona(0);
+            s_.IndiceSelezionato = k;
+            if (k < s_.ConteggioFili) {
+                op_.Seleziona(k + 1);
+                op_.MostraPannelloFilo();
+            } else {
+                op_.InserisciDopo(true);
+            }
+        });
+    return risultato;
+}
+
+void PannelloGruppo::DopoSalvataggio(bool riuscito) {
+    if (riuscito || !GruppoMostrato())
+        Nascondi();
+    else
+        pctGruppo_->show();
+}
+
+void PannelloGruppo::TbGruppo_ButtonClick(const QString& key) {
+    const QString k = key.toUpper();
+    if (k == QLatin1String("SAVE")) {
+        DopoSalvataggio(SalvaGruppo(false, false));
+    } else if (k == QLatin1String("DELETE")) {
+        SalvaGruppo(true, false);
+        Nascondi();
+    }
+}
+
+void PannelloGruppo::TxtRipetizione_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (KeyCode == TastoSu || KeyCode == TastoGiu) {
+        KeyCode = 0;
+    } else if (KeyCode == TastoInvio) {
+        KeyCode = 0;
+        DopoSalvataggio(SalvaGruppo(false, true));
+    }
+}
+
+void PannelloGruppo::TxtDescrizione_KeyDown(int& KeyCode, int Shift) {
+    TxtRipetizione_KeyDown(KeyCode, Shift);
+}
+
+void PannelloGruppo::LblRipetizione_Click(int Index) {
+    if (Index >= 1 && static_cast<std::size_t>(Index) < s_.TabellaGruppi.size() &&
+        s_.TabellaGruppi[static_cast<std::size_t>(Index)])
+        MostraPannelloGruppo(s_.TabellaGruppi[static_cast<std::size_t>(Index)]->ID());
+}
+
+void PannelloGruppo::PassoGruppo(int passo) {
+    const auto ultimo = static_cast<int32_t>(s_.TabellaGruppi.size()) - 1;
+    if (ultimo < 1 || !GruppoMostrato()) {
+        Nascondi();
+        return;
+    }
+    int32_t pos = posizione_ + passo;
+    if (pos < 1)
+        pos = ultimo;
+    else if (pos > ultimo)
+        pos = 1;
+    const GruppoPtr& g = s_.TabellaGruppi[static_cast<std::size_t>(pos)];
+    if (g)
+        MostraPannelloGruppo(g->ID());
+}
+
+void PannelloGruppo::Verifica() {
+    if (pctGruppo_->isHidden())
+        return;
+    for (std::size_t i = 1; i < s_.TabellaGruppi.size(); ++i)
+        if (s_.TabellaGruppi[i] && s_.TabellaGruppi[i]->ID() == idGruppo_) {
+            posizione_ = static_cast<int32_t>(i);
+            return;
+        }
+    Nascondi();
+}
+
+void PannelloGruppo::Nascondi() {
+    // The focus stays in the control: the canvas takes it from a panel that goes.
+    const bool aveva = pctGruppo_->isAncestorOf(QApplication::focusWidget());
+    pctGruppo_->hide();
+    if (aveva)
+        canvas_.setFocus();
+}
+
+bool PannelloGruppo::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == &canvas_) {
+        const QEvent::Type tipo = evento->type();
+        if (tipo == QEvent::MouseButtonRelease && pressioneEtichetta_) {
+            pressioneEtichetta_ = false;
+            return true;
+        }
+        if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        const int indice = etichette_.HitTest(mouse->position().toPoint());
+        if (indice == 0)
+            return false;
+        pressioneEtichetta_ = true;
+        if (tipo == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            Protetto("LblRipetizione_Click", [&] { LblRipetizione_Click(indice); });
+        return true;
+    }
+    if (evento->type() != QEvent::KeyPress ||
+        (oggetto != txtRipetizione_ && oggetto != txtDescrizione_))
+        return false;
+    int codice = CodiceTasto(static_cast<QKeyEvent*>(evento)->key());
+    const int tasto = codice;
+    Protetto("TxtRipetizione_KeyDown", [&] {
+        // With the panel shown, the control's own key handling steps between groups.
+        if (tasto == TastoSu || tasto == TastoGiu)
+            PassoGruppo(tasto == TastoSu ? -1 : 1);
+        if (oggetto == txtRipetizione_)
+            TxtRipetizione_KeyDown(codice, 0);
+        else
+            TxtDescrizione_KeyDown(codice, 0);
+    });
+    return codice == 0;
+}
+
+} // namespace teliera

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "raggruppamento.h"
+
+#include <teliera/il_toolbar.h>
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QToolBar;
+class QWidget;
+
+namespace teliera {
+
+class LblRipetizione;
+class Operazioni;
+class PannelloFilo;
+class PctDraw;
+struct Stato;
+
+/// The group panel PctGruppo, laid over a group's repeat label: the group's repeat count and
+/// description for editing, saved into the group or the group dissolved.
+class PannelloGruppo : public QObject {
+public:
+    PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizione& etichette,
+                   PannelloFilo& pannelloFilo, Operazioni& operazioni,
+                   const MessageBox& messageBox);
+
+    /// The panel, a hidden child of the canvas.
+    QWidget& PctGruppo() const { return *pctGruppo_; }
+
+    /// Opens the panel over the repeat label of the group with ID `idGruppo`; nothing when no
+    /// label shows that group.
+    void MostraPannelloGruppo(int32_t idGruppo);
+
+    /// Writes the panel into its group and redraws; with `annulla` the group is dissolved
+    /// instead, with `avanza` the thread after the group becomes current. False when the typed
+    /// repeat count is refused, or when the group shown is no longer in the note, which closes
+    /// the panel and changes nothing.
+    bool SalvaGruppo(bool annulla, bool avanza);
+
+    /// The toolbar's commands by key: "SAVE" and "DELETE".
+    void TbGruppo_ButtonClick(const QString& key);
+
+    /// Enter saves and advances; Up and Down are used up (the control steps between groups on
+    /// them). `KeyCode` becomes 0 for a key used up.
+    void TxtRipetizione_KeyDown(int& KeyCode, int Shift);
+    /// As TxtRipetizione_KeyDown.
+    void TxtDescrizione_KeyDown(int& KeyCode, int Shift);
+
+    /// A left press on repeat label `Index`: the panel opens on that label's group. The
+    /// labels lie over the canvas, so the canvas sees none of their mouse events.
+    void LblRipetizione_Click(int Index);
+
+    /// Shows the group `passo` places on in the order of the groups (-1 the one before, 1 the
+    /// one after), wrapping at both ends; closes the panel when the note has no groups or the
+    /// group shown is no longer in it.
+    void PassoGruppo(int passo);
+
+    /// After a redraw: the panel follows its group to the group's new place in the tables, and
+    /// closes when the group is no longer in the note.
+    void Verifica();
+
+    /// Hides the panel.
+    void Nascondi();
+
+    /// Sizes the panel's parts to the row height; again whenever the row height changes.
+    void Disponi();
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    // The group the panel shows, checked by position and ID; null when it is gone.
+    GruppoPtr GruppoMostrato() const;
+    // Hides the panel after a save that succeeded or whose group is gone; shows it otherwise.
+    void DopoSalvataggio(bool riuscito);
+
+    Stato& s_;
+    PctDraw& canvas_;
+    const LblRipetizione& etichette_;
+    PannelloFilo& pannelloFilo_;
+    Operazioni& op_;
+    const MessageBox& messageBox_;
+    QWidget* pctGruppo_;
+    QLabel* lblPreRipetizione_;
+    QLineEdit* txtRipetizione_;
+    QLineEdit* txtDescrizione_;
+    QToolBar* tbGruppo_;
+    IlToolbar immagini_;
+    // The tag: the group's position in TabellaGruppi, and the ID it had there.
+    int32_t posizione_ = 0;
+    int32_t idGruppo_ = 0;
+    // A press that fell on a repeat label: its release is the label's too, not the canvas's.
+    bool pressioneEtichetta_ = false;
+};
+
+} // namespace teliera

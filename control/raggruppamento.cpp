@@ -1,0 +1,144 @@
+#include "raggruppamento.h"
+
+#include "operazioni.h"
+#include "stato.h"
+
+#include <teliera/colori.h>
+#include <teliera/filo.h>
+#include <teliera/gruppo.h>
+#include <teliera/shape_raggruppa.h>
+
+#include <unordered_set>
+#include <utility>
+
+namespace teliera {
+
+namespace {
+
+QString Titolo() {
+    return QStringLiteral("Raggruppamento fili");
+}
+
+// The object an item holds, for comparing identities; null for the empty value.
+const void* Oggetto(const Elemento& e) {
+    if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
+        return f->get();
+    if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
+        return g->get();
+    return nullptr;
+}
+
+bool Stesso(const Elemento& a, const Elemento& b) {
+    const void* oggetto = Oggetto(a);
+    return oggetto && oggetto == Oggetto(b);
+}
+
+GruppoPtr ComeGruppo(const Elemento& e) {
+    const GruppoPtr* g = std::get_if<GruppoPtr>(&e);
+    return g ? *g : nullptr;
+}
+
+// Whether one end of the range passes: from the thread up to just below the common group,
+// every group is entered at its first item (`inizio`) or left at its last.
+bool EstremoValido(const std::vector<Elemento>& catena, std::size_t comune, bool inizio) {
+    for (std::size_t k = 0; k + 1 < comune; ++k) {
+        const Gruppo& padre = *ComeGruppo(catena[k + 1]);
+        const int32_t p = Posizione(padre, catena[k]);
+        if (p == 0)
+            return false;
+        if (inizio ? p > 1 : static_cast<std::size_t>(p) < padre.Dimensione())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int32_t Posizione(const Gruppo& padre, const Elemento& elemento) {
+    int32_t i = 0;
+    for (const Elemento& e : padre) {
+        ++i;
+        if (Stesso(e, elemento))
+            return i;
+    }
+    return 0;
+}
+
+Raggruppamento::Raggruppamento(Stato& stato, ShapeRaggruppa& riquadro, Operazioni& operazioni,
+                               const MessageBox& messageBox)
+    : s_(stato), riquadro_(riquadro), op_(operazioni), messageBox_(messageBox) {}
+
+std::vector<Elemento> Raggruppamento::Catena(int32_t riga) const {
+    const VoceFilo& voce = s_.TabellaFili.at(static_cast<std::size_t>(riga));
+    std::vector<Elemento> catena{voce.Filo};
+    // The row's own group is the one it was drawn in; above it the back links lead to the root.
+    std::unordered_set<const Gruppo*> visti;
+    for (GruppoPtr g = voce.Padre; g && visti.insert(g.get()).second; g = g->Padre()) {
+        catena.emplace_back(g);
+        if (g == s_.GruppoNota)
+            break;
+    }
+    return catena;
+}
+
+void Raggruppamento::Raggruppa(int32_t rigaDa, int32_t rigaA) {
+    if (rigaDa > rigaA)
+        std::swap(rigaDa, rigaA);
+    if (!s_.RigaValida(rigaDa) || !s_.RigaValida(rigaA))
+        return;
+    const std::vector<Elemento> da = Catena(rigaDa);
+    const std::vector<Elemento> a = Catena(rigaA);
+
+    // The common group: the nearest ancestor of the first thread that the last one shares.
+    std::size_t cDa = 0, cA = 0;
+    for (std::size_t i = 1; i < da.size() && cDa == 0; ++i)
+        for (std::size_t j = 1; j < a.size(); ++j)
+            if (Stesso(da[i], a[j])) {
+                cDa = i;
+                cA = j;
+                break;
+            }
+    bool valida = cDa != 0;
+    GruppoPtr comune = valida ? ComeGruppo(da[cDa]) : nullptr;
+    int32_t pInizio = 0, pFine = 0;
+    if (valida) {
+        valida = EstremoValido(da, cDa, true) && EstremoValido(a, cA, false);
+        pInizio = Posizione(*comune, da[cDa - 1]);
+        pFine = Posizione(*comune, a[cA - 1]);
+        // A thread that stands in two places of one note can put the ends out of order.
+        valida = valida && pInizio > 0 && pFine >= pInizio;
+    }
+    if (!valida) {
+        // The band turns red while the refusal is shown.
+        riquadro_.SetBorderColor(ColoreDaNumero(255));
+        try {
+            messageBox_(
+                Messaggio{QStringLiteral("Selezione non valida"), QMessageBox::Warning, Titolo()});
+        } catch (...) {
+            riquadro_.SetBorderColor(riquadro_.FillColor());
+            throw;
+        }
+        riquadro_.SetBorderColor(riquadro_.FillColor());
+        return;
+    }
+    if (pInizio == 1 && static_cast<std::size_t>(pFine) == comune->Dimensione() &&
+        comune != s_.GruppoNota) {
+        const QString testo =
+            QStringLiteral("La selezione effettuata corrisponde ad un gruppo già esistente:") +
+            QStringLiteral("\r\nRipetizione: ") + QString::number(comune->Ripetizione()) +
+            QStringLiteral("\r\nDescrizione:") + QString::fromStdString(comune->Descrizione());
+        messageBox_(Messaggio{testo, QMessageBox::Information, Titolo()});
+        return;
+    }
+    GruppoPtr nuovo = Gruppo::Nuovo();
+    nuovo->SetRipetizione(1);
+    if (!comune->Raccogli(static_cast<std::size_t>(pInizio), static_cast<std::size_t>(pFine),
+                          nuovo))
+        return;
+    op_.Disegna();
+    // Grouping keeps the rows as they were: the range's last row stays where it was.
+    op_.Seleziona(rigaA);
+    op_.MostraPannelloGruppo(nuovo->ID());
+}
+
+} // namespace teliera

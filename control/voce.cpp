@@ -1,0 +1,57 @@
+#include "voce.h"
+
+#include <teliera/errore.h>
+#include <teliera/numeri.h>
+
+#include <QChar>
+
+#include <algorithm>
+
+namespace teliera {
+
+namespace {
+
+// Simple case mapping: a letter stays one code point, so the colour stays one character.
+char32_t Maiuscola(char32_t c) {
+    return static_cast<char32_t>(QChar::toUpper(static_cast<uint>(c)));
+}
+
+} // namespace
+
+std::variant<Voce, QString> LeggiVoce(const QString& testo, const QStringList& lettere) {
+    const QString elenco = lettere.join(QStringLiteral(", "));
+    const QString inserire = QStringLiteral("Inserire una lettara compresa in ") + elenco;
+    const QList<uint> punti = testo.toUcs4();
+    if (punti.isEmpty())
+        return inserire + QStringLiteral(". ") +
+               QStringLiteral(
+                   "Se necessario, inserire la ripetizione del filo prima della lettera.");
+
+    const char32_t colore = Maiuscola(punti.back());
+    const bool ammessa = std::any_of(lettere.begin(), lettere.end(), [&](const QString& l) {
+        const QList<uint> lettera = l.toUcs4();
+        return lettera.size() == 1 && Maiuscola(lettera.front()) == colore;
+    });
+    const QString testoColore = QString::fromUcs4(&colore, 1);
+    if (!ammessa)
+        return inserire + QStringLiteral(".");
+
+    Voce voce;
+    voce.Colore = testoColore.toStdString();
+    if (punti.size() > 1) {
+        const QByteArray cifre =
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(punti.constData()),
+                              punti.size() - 1)
+                .toUtf8();
+        try {
+            voce.Numero = std::max<int16_t>(
+                toInt16(std::string_view(cifre.constData(), std::size_t(cifre.size()))), 1);
+        } catch (const Errore&) {
+            return QStringLiteral("Le cifre precedenti il colore  del filo (") + testoColore +
+                   QStringLiteral(") non sono valide.");
+        }
+    }
+    return voce;
+}
+
+} // namespace teliera

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace teliera {
+
+/// One modal message with an OK button, as the control shows it to the user.
+struct Messaggio {
+    /// The text shown, letter for letter.
+    QString Prompt;
+    /// The icon: Critical, Warning (the exclamation mark) or Information.
+    QMessageBox::Icon Icona = QMessageBox::NoIcon;
+    /// The title; empty when none is given.
+    QString Title;
+
+    friend bool operator==(const Messaggio&, const Messaggio&) = default;
+};
+
+/// The one seam every message of the control goes through: it shows the message and returns
+/// once the user has closed it.
+using MessageBox = std::function<void(const Messaggio& messaggio)>;
+
+/// Qt's modal message box over `parent` (or over the application when null), with an OK button.
+MessageBox MessageBoxQt(QWidget* parent);
+
+/// A seam that shows nothing and keeps every message it is given, oldest first. Copies share
+/// one record, so the seam can be installed and the record read where the test stands.
+class RegistroMessaggi {
+public:
+    RegistroMessaggi();
+
+    /// The seam to install; each message is recorded, then the hook set with SetAlMostrare runs.
+    MessageBox Seam() const;
+
+    /// Every message recorded so far.
+    const std::vector<Messaggio>& Messaggi() const { return stato_->messaggi; }
+
+    /// Forgets the messages recorded.
+    void Svuota() { stato_->messaggi.clear(); }
+
+    /// Runs `hook` while each message stands "shown", to look at the control in that moment.
+    void SetAlMostrare(std::function<void(const Messaggio&)> hook) {
+        stato_->alMostrare = std::move(hook);
+    }
+
+private:
+    struct Registro {
+        std::vector<Messaggio> messaggi;
+        std::function<void(const Messaggio&)> alMostrare;
+    };
+    std::shared_ptr<Registro> stato_;
+};
+
+} // namespace teliera
