@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -88,8 +89,9 @@ void StampaPdf(const GruppoPtr& nota, const OpzioniComando& o, const QImage& log
         QFile::remove(parziale);
         throw;
     }
-    QFile::remove(finale);
-    if (!QFile::rename(parziale, finale)) {
+    // rename(2) replaces an older file in one step: it is never lost if the move fails.
+    if (std::rename(QFile::encodeName(parziale).constData(),
+                    QFile::encodeName(finale).constData()) != 0) {
         QFile::remove(parziale);
         throw Errore(*o.uscita + ": impossibile scrivere il file");
     }

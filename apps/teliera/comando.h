@@ -29,6 +29,11 @@ struct Comando {
     void (*esegui)(Argomenti argomenti, std::string& uscita);
 };
 
+/// What a command has to say on standard error besides its output: main writes it after
+/// standard output, and only when the command and that output succeed, so a failure still
+/// ends in one error line.
+std::string& Avvisi();
+
 /// Every subcommand, in the order --help lists them.
 std::span<const Comando> Comandi();
 

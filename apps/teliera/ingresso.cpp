@@ -8,13 +8,9 @@
 
 namespace teliera::app {
 
-namespace {
-
 std::string NomeIngresso(std::string_view percorso) {
     return percorso == "-" ? std::string("stdin") : std::string(percorso);
 }
-
-} // namespace
 
 std::string LeggiTesto(std::string_view percorso) {
     const bool standard = percorso == "-";

@@ -12,6 +12,9 @@
 
 namespace teliera::app {
 
+/// How messages name the input at `percorso`: "stdin" for "-".
+std::string NomeIngresso(std::string_view percorso);
+
 /// The whole content of the file at `percorso`, or of standard input for "-". Raises Errore
 /// naming the file and the reason when it cannot be read.
 std::string LeggiTesto(std::string_view percorso);

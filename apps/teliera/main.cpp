@@ -3,7 +3,6 @@
 
 #include "comando.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,11 +18,13 @@ namespace {
 void StampaUso(std::FILE* dove) {
     std::string uso =
         "Uso: teliera COMANDO [FILE]\n\n"
-        "Legge una nota XML da FILE, o dallo standard input se FILE manca o e' \"-\",\n"
-        "e ne scrive una forma sullo standard output.\n\nComandi:\n";
+        "Legge una nota da FILE, o dallo standard input se FILE manca o e' \"-\",\n"
+        "e ne scrive una forma sullo standard output. FILE e' una nota XML, salvo dove\n"
+        "il comando dice altro.\n\nComandi:\n";
     for (const Comando& c : Comandi()) {
         std::string voce = "  " + std::string(c.nome) + " " + std::string(c.argomenti);
-        voce.resize(std::max<std::size_t>(voce.size() + 1, 20), ' ');
+        // A long usage takes its own line, the help below it in the column of the others.
+        voce += voce.size() < 20 ? std::string(20 - voce.size(), ' ') : "\n" + std::string(20, ' ');
         uso += voce + std::string(c.aiuto) + "\n";
     }
     uso += "  --help            questo aiuto\n";
@@ -76,5 +77,6 @@ int main(int argc, char** argv) {
     if (std::fwrite(uscita.data(), 1, uscita.size(), stdout) != uscita.size() ||
         std::fflush(stdout) != 0)
         return Fallisci(std::string("scrittura sullo standard output: ") + std::strerror(errno), 1);
+    std::fputs(Avvisi().c_str(), stderr);
     return 0;
 }

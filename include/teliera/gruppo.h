@@ -3,6 +3,7 @@
 #include <teliera/collezione.h>
 #include <teliera/nodux/xml_parser.h>
 #include <teliera/tipi.h>
+#include <teliera/totali.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -122,6 +123,11 @@ public:
 
     /// Length in bytes of Sviluppo(), without building it; saturates at UINT64_MAX.
     uint64_t LunghezzaSviluppo() const;
+
+    /// Threads per colour in the expansion, repeats multiplied, in order of first appearance,
+    /// and their sum; counted without building the expansion. Entries with an empty colour or
+    /// a count of 0 or less add nothing. Raises ErroreOverflow past 64 bits.
+    TotaliFili Totali() const;
 
     /// The note in NODUX notation, such as "2A(1B1C)*4 5D".
     std::string ToNODUX() const;

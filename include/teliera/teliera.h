@@ -5,6 +5,7 @@
 #include <teliera/vista_teliera.h>
 
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -15,6 +16,7 @@ namespace teliera {
 
 class Ambiente;
 class PropertyBag;
+class Surface;
 class TelieraPrivata;
 
 /// The note editor control: it holds one note, the root group GruppoNota, shares it with the
@@ -126,6 +128,18 @@ public:
 
     /// The environment the control reads the screen size and user mode from.
     Ambiente& AmbienteControllo() const;
+
+    /// Prints the note, or the group `GruppoBase` of it, on `Dest` from its current text position:
+    /// the rows on squared paper with brackets, repeat labels and descriptions, across pages
+    /// under StampaIntestazione on a printer, growing a picture box to hold it all. Raises Errore
+    /// when the printout cannot be made (see teliera::Stampa).
+    void Stampa(Surface& Dest, const QString& Articolo, const QImage& Logo,
+                GruppoPtr GruppoBase = nullptr) const;
+
+    /// Prints the article-sheet header for `Articolo` on `Dest` from x, with `Logo` at the right
+    /// margin (nothing for a null image); on a printer the page number too.
+    void StampaIntestazione(Surface& Dest, float x, const QString& Articolo,
+                            const QImage& Logo) const;
 
     /// A read-only look at the state, the tables, the canvas and the repeat labels.
     VistaTeliera Vista() const { return VistaTeliera(d_.get()); }

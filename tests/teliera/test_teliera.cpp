@@ -165,7 +165,9 @@ TEST_F(Teliera, HelpAndWriteFailure) {
     const Esito aiuto = Esegui({"--help"});
     EXPECT_EQ(aiuto.stato, 0);
     EXPECT_EQ(aiuto.uscita.rfind("Uso: teliera COMANDO [FILE]\n", 0), 0u);
-    for (const char* comando : {"nodux [FILE]", "sviluppo [FILE]", "xml [FILE]", "--help"})
+    for (const char* comando :
+         {"nodux [FILE]", "sviluppo [FILE]", "xml [FILE]", "leggi-nodux [FILE]", "totali [FILE]",
+          "comprimi [FILE] [--xml]", "wif-nota FILE.wif", "nota-wif [FILE]", "--help"})
         EXPECT_NE(aiuto.uscita.find(std::string("\n  ") + comando), std::string::npos) << comando;
     EXPECT_EQ(aiuto.errori, "");
 
@@ -173,6 +175,238 @@ TEST_F(Teliera, HelpAndWriteFailure) {
     const Esito pieno = Esegui({"nodux", Ordito}, "", "/dev/full");
     EXPECT_EQ(pieno.stato, 1);
     EXPECT_EQ(pieno.errori, "teliera: scrittura sullo standard output: No space left on device\n");
+    // Nor may the colour mapping come without the note it belongs to.
+    const Esito mappa =
+        Esegui({"wif-nota", std::string(TELIERA_ESEMPI) + "/ordito.wif"}, "", "/dev/full");
+    EXPECT_EQ(mappa.stato, 1);
+    EXPECT_EQ(mappa.errori, "teliera: scrittura sullo standard output: No space left on device\n");
+}
+
+// Large repeats nested: 32767 x 32767 threads of A, far too many to expand.
+const std::string Enorme =
+    "<Nota><Gruppo><Ripetizioni>32767</Ripetizioni><Gruppo><Ripetizioni>32767</Ripetizioni>"
+    "<Filo><CodiceFilato>A</CodiceFilato></Filo></Gruppo></Gruppo></Nota>";
+
+const std::string Xml2A1B = "<?xml version=\"1.0\"?><Nota><Filo><CodiceFilato>A</CodiceFilato>"
+                            "<NumeroFili>2</NumeroFili></Filo><Filo><CodiceFilato>B</CodiceFilato>"
+                            "</Filo></Nota>\n";
+
+TEST_F(Teliera, NoduxTotalsAndCompression) {
+    const struct {
+        std::vector<std::string> argomenti;
+        std::string ingresso, uscita;
+    } casi[] = {
+        {{"leggi-nodux"}, "2A 1B\n", Xml2A1B},
+        // A byte order mark, CR LF, inner line ends and tabs are no colours.
+        {{"leggi-nodux"},
+         "\xEF\xBB\xBF"
+         "2A\r\n\t1B\r\n",
+         Xml2A1B},
+        {{"leggi-nodux", "-"}, "", "\n"},
+        {{"totali", Ordito}, "", "A\t16\nB\t6\nC\t6\nD\t2\nE\t4\nTotale\t34\n"},
+        {{"totali"}, Enorme, "A\t1073676289\nTotale\t1073676289\n"},
+        {{"totali"}, "", "Totale\t0\n"},
+        {{"comprimi"}, "AABC BCBC\nBCDD\r\nDDD\n", "2A(1B1C)*4 5D\n"},
+        {{"comprimi", "--xml"},
+         "\xEF\xBB\xBF"
+         "AA\tB\n",
+         Xml2A1B},
+        {{"comprimi"}, "\n", "\n"},
+    };
+    for (const auto& c : casi) {
+        const Esito e = Esegui(c.argomenti, c.ingresso);
+        EXPECT_EQ(e.stato, 0) << c.argomenti[0] << ' ' << e.errori;
+        EXPECT_EQ(e.uscita, c.uscita) << c.argomenti[0] << ' ' << c.ingresso;
+        EXPECT_EQ(e.errori, "") << c.argomenti[0];
+    }
+
+    // The notation read back is the note it was written from, and so is its expansion compressed.
+    const Esito xml = Esegui({"leggi-nodux"}, NoduxOrdito);
+    EXPECT_EQ(Esegui({"nodux"}, xml.uscita).uscita, NoduxOrdito);
+    const Esito compressa = Esegui({"comprimi", "--xml"}, SviluppoOrdito);
+    EXPECT_EQ(Esegui({"sviluppo"}, compressa.uscita).uscita, SviluppoOrdito);
+}
+
+// Runs each case and checks that it fails with `stato`, prints nothing and writes one error line
+// that begins as `errore` does.
+struct CasoErrore {
+    std::vector<std::string> argomenti;
+    std::string ingresso;
+    int stato;
+    std::string errore;
+};
+
+TEST_F(Teliera, NoduxAndExpansionErrorsNameLineAndColumn) {
+    const std::string file = Scrivi("nodux.txt", "2A\r\n(1B 3").string();
+    const CasoErrore casi[] = {
+        {{"leggi-nodux"},
+         "(1A\n",
+         1,
+         "teliera: stdin: NODUX non valido alla riga 1, colonna 4: si attende ')'\n"},
+        {{"leggi-nodux", file},
+         "",
+         1,
+         "teliera: " + file + ": NODUX non valido alla riga 2, colonna 6: si attende un colore\n"},
+        {{"leggi-nodux"},
+         "2A\n3\tB",
+         1,
+         "teliera: stdin: NODUX non valido alla riga 2, colonna 2: si attende un colore\n"},
+        {{"leggi-nodux"},
+         "\xEF\xBB\xBF"
+         "2A 99999B",
+         1,
+         "teliera: stdin: NODUX non valido alla riga 1, colonna 4: si attende un numero tra -32768 "
+         "e 32767\n"},
+        {{"leggi-nodux"},
+         "\xC3\xA8\xC3\xA8"
+         "2A\xFF",
+         1,
+         "teliera: stdin: NODUX non valido alla riga 1, colonna 5: si attende un carattere UTF-8 "
+         "valido\n"},
+        {{"comprimi"},
+         "AA\r\n B(C",
+         1,
+         "teliera: stdin: sviluppo non valido alla riga 2, colonna 3: si attende un colore\n"},
+        {{"comprimi"},
+         "\xC3\xA8\n\t\xC3\xA8"
+         "9",
+         1,
+         "teliera: stdin: sviluppo non valido alla riga 2, colonna 3: si attende un colore\n"},
+        {{"totali"},
+         "<Nota><Filo></Nota>",
+         1,
+         "teliera: stdin: XML non valido alla riga 1, colonna 15"},
+        {{"comprimi", "-q"}, "", 2, "teliera: comprimi: opzione sconosciuta: -q\n"},
+        {{"leggi-nodux", "--xml"}, "", 2, "teliera: leggi-nodux: opzione sconosciuta: --xml\n"},
+        {{"leggi-nodux", "a", "b"}, "", 2, "teliera: leggi-nodux: troppi argomenti"},
+    };
+    for (const auto& c : casi) {
+        const Esito e = Esegui(c.argomenti, c.ingresso);
+        EXPECT_EQ(e.stato, c.stato) << e.errori;
+        EXPECT_EQ(e.uscita, "") << e.errori;
+        EXPECT_EQ(e.errori.rfind(c.errore, 0), 0u) << e.errori << "wanted: " << c.errore;
+        EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+    }
+}
+
+const std::string OrditoWif = std::string(TELIERA_ESEMPI) + "/ordito.wif";
+// The warp of ordito.wif: blue, with red and white stripes.
+const std::string SviluppoWif = "AABCBCAABCAA\n";
+
+TEST_F(Teliera, WifToNoteAndBack) {
+    // The example has CR LF line ends and a 0..999 range; this one LF, other cases, blanks.
+    const std::string trama =
+        Scrivi("trama.wif", "[wif]\nversion = 1.1\n[Contents]\ncolor palette=true\ncolor "
+                            "table=true\nweft=true\n[color palette]\nentries=2\nrange=0,255\n"
+                            "[color table]\n1=10,20,30\n2=40,50,60\n[weft]\nthreads=3\n"
+                            "color=2\n[weft colors]\n2=1\n")
+            .string();
+    const struct {
+        std::vector<std::string> argomenti;
+        std::string sviluppo, mappa;
+    } casi[] = {
+        {{"wif-nota", OrditoWif}, SviluppoWif, "# A=0,0,255\n# B=255,0,0\n# C=255,255,255\n"},
+        {{"wif-nota", OrditoWif, "--lettere", "R=255,0,0,w=255,255,255"},
+         "AARwRwAARwAA\n",
+         "# A=0,0,255\n# R=255,0,0\n# w=255,255,255\n"},
+        {{"wif-nota", trama, "--trama"}, "ABA\n", "# A=40,50,60\n# B=10,20,30\n"},
+    };
+    for (const auto& c : casi) {
+        const Esito e = Esegui(c.argomenti);
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        EXPECT_EQ(e.errori, c.mappa);
+        EXPECT_EQ(Esegui({"sviluppo"}, e.uscita).uscita, c.sviluppo);
+    }
+
+    // Written as a weft with one colour given, the note reads back with that colour.
+    const std::string nota = Esegui({"wif-nota", OrditoWif}).uscita;
+    const fs::path wif = cartella_ / "nota.wif";
+    const Esito scritto =
+        Esegui({"nota-wif", "--trama", "--colori", "B=1,2,3", "-o", wif.string()}, nota);
+    EXPECT_EQ(scritto.stato, 0) << scritto.errori;
+    EXPECT_EQ(scritto.uscita + scritto.errori, "");
+    EXPECT_FALSE(fs::exists(wif.string() + ".parziale"));
+    const Esito letto = Esegui({"wif-nota", wif.string(), "--trama"});
+    EXPECT_EQ(letto.stato, 0) << letto.errori;
+    EXPECT_EQ(Esegui({"sviluppo"}, letto.uscita).uscita, SviluppoWif);
+    EXPECT_NE(letto.errori.find("# B=1,2,3\n"), std::string::npos) << letto.errori;
+
+    const Esito standard = Esegui({"nota-wif", "-o", "-"}, nota);
+    EXPECT_EQ(standard.stato, 0);
+    EXPECT_EQ(standard.uscita.rfind("[WIF]\r\nVersion=1.1\r\n", 0), 0u) << standard.uscita;
+    EXPECT_NE(standard.uscita.find("\r\n[WARP]\r\nThreads=12\r\n"), std::string::npos);
+}
+
+TEST_F(Teliera, WifErrorsLeaveNoFile) {
+    const std::string oltre = Scrivi("oltre.wif", "[WIF]\r\nVersion=1.1\r\n[COLOR TABLE]\r\n"
+                                                  "1=0,0,0\r\n[WARP]\r\nThreads=2\r\nColor=1\r\n"
+                                                  "[WARP COLORS]\r\n3=1\r\n")
+                                  .string();
+    const fs::path vecchio = Scrivi("vecchio.wif", "vecchio");
+    const std::string nota = Leggi(Ordito);
+    const CasoErrore casi[] = {
+        {{"wif-nota", OrditoWif, "--trama"},
+         "",
+         1,
+         "teliera: " + OrditoWif + ": WIF [WEFT]: manca la sezione\n"},
+        {{"wif-nota", oltre}, "", 1, "teliera: " + oltre + ": WIF [WARP COLORS] riga 9: "},
+        {{"wif-nota", "-"}, "", 1, "teliera: stdin: WIF ["},
+        {{"wif-nota", "/nessun/file.wif"},
+         "",
+         1,
+         "teliera: /nessun/file.wif: No such file or directory\n"},
+        {{"nota-wif", "-o", vecchio.string()}, "<Nota><Filo>", 1, "teliera: stdin: XML non valido"},
+        {{"nota-wif", "-o", vecchio.string()}, Enorme, 1, "teliera: stdin: "},
+        {{"nota-wif", "-o", "/nessuna/cartella/nota.wif"},
+         nota,
+         1,
+         "teliera: /nessuna/cartella/nota.wif: No such file or directory\n"},
+        {{"wif-nota"}, "", 2, "teliera: wif-nota: manca FILE.wif\n"},
+        {{"wif-nota", OrditoWif, "--lettere"},
+         "",
+         2,
+         "teliera: wif-nota: manca il valore di --lettere\n"},
+        {{"wif-nota", OrditoWif, "--lettere", "A=1,2"},
+         "",
+         2,
+         "teliera: wif-nota: --lettere: ogni colore vuole tre numeri"},
+        {{"wif-nota", OrditoWif, "--lettere", "AB=1,2,3"},
+         "",
+         2,
+         "teliera: wif-nota: --lettere: \"AB\" non e' una lettera"},
+        {{"wif-nota", OrditoWif, "--lettere", "1=1,2,3"},
+         "",
+         2,
+         "teliera: wif-nota: --lettere: \"1\" non e' una lettera"},
+        {{"nota-wif", "-o", "x.wif", "--colori", "A=1,2,256"},
+         nota,
+         2,
+         "teliera: nota-wif: --colori: \"256\" non e' un numero da 0 a 255"},
+        {{"nota-wif", "-o", "x.wif", "--colori", "A=1,2,3,A=4,5,6"},
+         nota,
+         2,
+         "teliera: nota-wif: --colori: \"A\" ripetuta"},
+        {{"nota-wif", "-o", "x.wif", "--colori", "A1,2,3"},
+         nota,
+         2,
+         "teliera: nota-wif: --colori: manca '='"},
+        {{"nota-wif"}, nota, 2, "teliera: nota-wif: manca -o OUT.wif\n"},
+        {{"nota-wif", "--lettere", "A=1,2,3", "-o", "x.wif"},
+         nota,
+         2,
+         "teliera: nota-wif: opzione sconosciuta: --lettere\n"},
+    };
+    for (const auto& c : casi) {
+        const Esito e = Esegui(c.argomenti, c.ingresso);
+        EXPECT_EQ(e.stato, c.stato) << e.errori;
+        EXPECT_EQ(e.uscita, "") << e.errori;
+        EXPECT_EQ(e.errori.rfind(c.errore, 0), 0u) << e.errori << "wanted: " << c.errore;
+        EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+    }
+    // A failed write keeps the file that was there and leaves nothing beside it.
+    EXPECT_EQ(Leggi(vecchio), "vecchio");
+    EXPECT_FALSE(fs::exists(vecchio.string() + ".parziale"));
+    EXPECT_FALSE(fs::exists(cartella_ / "x.wif"));
 }
 
 } // namespace

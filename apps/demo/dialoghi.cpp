@@ -1,0 +1,69 @@
+#include "dialoghi.h"
+
+#include "dialogo_articolo.h"
+#include "dialogo_impostazioni.h"
+#include "finestra_anteprima.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace teliera::demo {
+
+QString DialoghiQt::FileDaAprire(QWidget* parent, const QString& cartella) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Apri nota"), cartella,
+                                        QStringLiteral("Note XML (*.xml);;Tutti i file (*)"));
+}
+
+QString DialoghiQt::FileDaSalvare(QWidget* parent, const QString& proposto, const QString& filtro) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Salva con nome"), proposto, filtro);
+}
+
+void DialoghiQt::Errore(QWidget* parent, const QString& testo) {
+    QMessageBox::critical(parent, QStringLiteral("Teliera"), testo);
+}
+
+Dialoghi::Risposta DialoghiQt::SalvareModifiche(QWidget* parent, const QString& nome) {
+    const auto scelta = QMessageBox::warning(
+        parent, QStringLiteral("Teliera"),
+        QStringLiteral("La nota %1 è stata modificata.\nSalvare le modifiche?").arg(nome),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    switch (scelta) {
+    case QMessageBox::Save:
+        return Risposta::Salva;
+    case QMessageBox::Discard:
+        return Risposta::Scarta;
+    default:
+        return Risposta::Annulla;
+    }
+}
+
+std::optional<Articolo> DialoghiQt::ChiediArticolo(QWidget* parent, const Articolo& proposto) {
+    DialogoArticolo dialogo(proposto, parent);
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.Valore();
+}
+
+bool DialoghiQt::ImpostaStampante(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialogo(&printer, parent);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+std::optional<Impostazioni> DialoghiQt::ChiediImpostazioni(QWidget* parent,
+                                                           const Impostazioni& attuali) {
+    DialogoImpostazioni dialogo(attuali, parent);
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.Valore();
+}
+
+void DialoghiQt::MostraAnteprima(QWidget* parent, const QImage& anteprima) {
+    // Not modal: the user may keep the preview open beside the note.
+    auto* finestra = new FinestraAnteprima(anteprima, parent);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->show();
+}
+
+} // namespace teliera::demo

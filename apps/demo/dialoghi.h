@@ -1,0 +1,78 @@
+#pragma once
+
+// Every question the demo asks its user and every message it shows goes through one object, so
+// that the end-to-end tests answer them without a modal window.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace teliera::demo {
+
+/// What a printout is headed with: the article's name and, optionally, a logo image file.
+struct Articolo {
+    /// The article's name, printed after "Scheda articolo ".
+    QString Nome;
+    /// Path of the logo image; empty for none.
+    QString Logo;
+};
+
+/// What the settings dialog sets.
+struct Impostazioni {
+    /// The colour letters given to the control with SetLettere.
+    QStringList Lettere;
+};
+
+/// The demo's dialogs and message boxes.
+class Dialoghi {
+public:
+    /// The answer to the question about unsaved edits.
+    enum class Risposta { Salva, Scarta, Annulla };
+
+    virtual ~Dialoghi() = default;
+
+    /// The note file to open; empty when the user cancels.
+    virtual QString FileDaAprire(QWidget* parent, const QString& cartella) = 0;
+    /// The file to save to, proposing `proposto`, with a file-dialog `filtro`; empty on cancel.
+    virtual QString FileDaSalvare(QWidget* parent, const QString& proposto,
+                                  const QString& filtro) = 0;
+    /// Shows an error message.
+    virtual void Errore(QWidget* parent, const QString& testo) = 0;
+    /// Asks whether the edits of the note called `nome` are to be saved before they are lost.
+    virtual Risposta SalvareModifiche(QWidget* parent, const QString& nome) = 0;
+    /// Asks for the article header of a printout, starting from `proposto`; none on cancel.
+    virtual std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) = 0;
+    /// Lets the user choose and set up the printer; false on cancel.
+    virtual bool ImpostaStampante(QWidget* parent, QPrinter& printer) = 0;
+    /// Asks for the settings, starting from `attuali`; none on cancel.
+    virtual std::optional<Impostazioni> ChiediImpostazioni(QWidget* parent,
+                                                           const Impostazioni& attuali) = 0;
+    /// Shows the preview of a printout.
+    virtual void MostraAnteprima(QWidget* parent, const QImage& anteprima) = 0;
+
+protected:
+    Dialoghi() = default;
+    Dialoghi(const Dialoghi&) = default;
+    Dialoghi& operator=(const Dialoghi&) = default;
+};
+
+/// The real dialogs: Qt's file, print and message dialogs and the demo's own.
+class DialoghiQt final : public Dialoghi {
+public:
+    QString FileDaAprire(QWidget* parent, const QString& cartella) override;
+    QString FileDaSalvare(QWidget* parent, const QString& proposto, const QString& filtro) override;
+    void Errore(QWidget* parent, const QString& testo) override;
+    Risposta SalvareModifiche(QWidget* parent, const QString& nome) override;
+    std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) override;
+    bool ImpostaStampante(QWidget* parent, QPrinter& printer) override;
+    std::optional<Impostazioni> ChiediImpostazioni(QWidget* parent,
+                                                   const Impostazioni& attuali) override;
+    void MostraAnteprima(QWidget* parent, const QImage& anteprima) override;
+};
+
+} // namespace teliera::demo

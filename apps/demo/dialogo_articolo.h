@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dialoghi.h"
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace teliera::demo {
+
+/// Asks for the article header of a printout: the article's name and an optional logo file.
+class DialogoArticolo : public QDialog {
+    Q_OBJECT
+
+public:
+    /// A dialog filled with `proposto`.
+    explicit DialogoArticolo(const Articolo& proposto, QWidget* parent = nullptr);
+
+    /// What the user typed; the logo path without blanks around it.
+    Articolo Valore() const;
+
+private:
+    void SfogliaLogo();
+
+    QLineEdit* nome_;
+    QLineEdit* logo_;
+};
+
+} // namespace teliera::demo

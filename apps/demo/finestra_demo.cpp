@@ -1,0 +1,344 @@
+#include "finestra_demo.h"
+
+#include "dialogo_impostazioni.h"
+#include "pannello_nota.h"
+
+#include <teliera/errore.h>
+#include <teliera/teliera.h>
+#include <teliera/xml.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStringDecoder>
+
+namespace teliera::demo {
+
+namespace {
+
+const QString ChiaveLettere = QStringLiteral("Lettere");
+const QString ChiaveCartella = QStringLiteral("UltimaCartella");
+const QString ChiaveGeometria = QStringLiteral("Finestra/Geometria");
+const QString ChiaveStato = QStringLiteral("Finestra/Stato");
+const QString ChiaveArticolo = QStringLiteral("Stampa/Articolo");
+const QString ChiaveLogo = QStringLiteral("Stampa/Logo");
+const QString FiltroNote = QStringLiteral("Note XML (*.xml);;Tutti i file (*)");
+
+QString Testo(const std::exception& e) {
+    return QString::fromStdString(e.what());
+}
+
+} // namespace
+
+FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget* parent)
+    : QMainWindow(parent), impostazioni_(impostazioni), dialoghi_(dialoghi), recenti_(impostazioni),
+      teliera_(new Teliera(this)), pannello_(new PannelloNota(*teliera_)) {
+    teliera_->setObjectName(QStringLiteral("Teliera"));
+    setCentralWidget(teliera_);
+
+    auto* dock = new QDockWidget(QStringLiteral("Nota"), this);
+    dock->setObjectName(QStringLiteral("PannelloNota"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(pannello_);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+
+    const QStringList lettere = impostazioni_.value(ChiaveLettere).toStringList();
+    teliera_->SetLettere(lettere.isEmpty() ? LetterePredefinite() : lettere);
+
+    CreaAzioni();
+    // A load redraws too; it marks the note clean afterwards.
+    connect(teliera_, &Teliera::Update, this, [this] { setWindowModified(true); });
+    connect(pannello_, &PannelloNota::NotaModificata, this, [this] { setWindowModified(true); });
+
+    teliera_->Clear();
+    SegnaPulita(QString());
+    articolo_ = {impostazioni_.value(ChiaveArticolo).toString(),
+                 impostazioni_.value(ChiaveLogo).toString()};
+    resize(1100, 700);
+    restoreGeometry(impostazioni_.value(ChiaveGeometria).toByteArray());
+    restoreState(impostazioni_.value(ChiaveStato).toByteArray());
+}
+
+FinestraDemo::~FinestraDemo() = default;
+
+void FinestraDemo::CreaAzioni() {
+    const auto azione = [this](QMenu* menu, const QString& nome, const QString& testo,
+                               QKeySequence tasti, auto&& fai) {
+        QAction* a = menu->addAction(testo);
+        a->setObjectName(nome);
+        a->setShortcut(tasti);
+        connect(a, &QAction::triggered, this, fai);
+        return a;
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    azione(file, QStringLiteral("Nuovo"), QStringLiteral("&Nuovo"), QKeySequence::New,
+           [this] { Nuovo(); });
+    azione(file, QStringLiteral("Apri"), QStringLiteral("&Apri..."), QKeySequence::Open,
+           [this] { ApriScelto(); });
+    menuRecenti_ = file->addMenu(QStringLiteral("File &recenti"));
+    menuRecenti_->setObjectName(QStringLiteral("FileRecenti"));
+    file->addSeparator();
+    azione(file, QStringLiteral("Salva"), QStringLiteral("&Salva"), QKeySequence::Save,
+           [this] { Salva(); });
+    azione(file, QStringLiteral("SalvaConNome"), QStringLiteral("Salva &con nome..."),
+           QKeySequence::SaveAs, [this] { SalvaConNome(); });
+    file->addSeparator();
+    azione(file, QStringLiteral("Stampa"), QStringLiteral("S&tampa..."), QKeySequence::Print,
+           [this] { StampaNota(); });
+    azione(file, QStringLiteral("Anteprima"), QStringLiteral("Ante&prima di stampa..."),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { AnteprimaNota(); });
+    azione(file, QStringLiteral("EsportaPdf"), QStringLiteral("&Esporta PDF..."),
+           QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EsportaPdfNota(); });
+    file->addSeparator();
+    azione(file, QStringLiteral("Esci"), QStringLiteral("E&sci"), QKeySequence::Quit,
+           [this] { close(); });
+
+    QMenu* strumenti = menuBar()->addMenu(QStringLiteral("&Strumenti"));
+    azione(strumenti, QStringLiteral("Impostazioni"), QStringLiteral("&Impostazioni..."),
+           QKeySequence::Preferences, [this] { ApriImpostazioni(); });
+    AggiornaRecenti();
+}
+
+QString FinestraDemo::NomeNota() const {
+    return percorso_.isEmpty() ? QStringLiteral("Senza titolo") : QFileInfo(percorso_).fileName();
+}
+
+void FinestraDemo::AggiornaTitolo() {
+    setWindowTitle(QStringLiteral("%1[*] - Teliera").arg(NomeNota()));
+}
+
+void FinestraDemo::SegnaPulita(const QString& percorso) {
+    percorso_ = percorso;
+    if (!percorso.isEmpty()) {
+        recenti_.Aggiungi(percorso);
+        impostazioni_.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
+        AggiornaRecenti();
+    }
+    setWindowModified(false);
+    AggiornaTitolo();
+}
+
+void FinestraDemo::AggiornaRecenti() {
+    menuRecenti_->clear();
+    const QStringList elenco = recenti_.Elenco();
+    for (int i = 0; i < elenco.size(); ++i) {
+        const QString percorso = elenco[i];
+        QAction* a = menuRecenti_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(percorso)));
+        a->setData(percorso);
+        connect(a, &QAction::triggered, this, [this, percorso] {
+            if (!QFileInfo::exists(percorso)) {
+                dialoghi_.Errore(this, QStringLiteral("Il file %1 non esiste più.").arg(percorso));
+                recenti_.Rimuovi(percorso);
+                AggiornaRecenti();
+                return;
+            }
+            Apri(percorso);
+        });
+    }
+    menuRecenti_->setEnabled(!elenco.isEmpty());
+}
+
+bool FinestraDemo::PuoPerdereModifiche() {
+    if (!isWindowModified())
+        return true;
+    switch (dialoghi_.SalvareModifiche(this, NomeNota())) {
+    case Dialoghi::Risposta::Salva:
+        return Salva();
+    case Dialoghi::Risposta::Scarta:
+        return true;
+    case Dialoghi::Risposta::Annulla:
+        break;
+    }
+    return false;
+}
+
+void FinestraDemo::Nuovo() {
+    if (!PuoPerdereModifiche())
+        return;
+    teliera_->Clear();
+    SegnaPulita(QString());
+}
+
+void FinestraDemo::ApriScelto() {
+    if (!PuoPerdereModifiche())
+        return;
+    const QString percorso =
+        dialoghi_.FileDaAprire(this, impostazioni_.value(ChiaveCartella).toString());
+    if (!percorso.isEmpty())
+        Carica(percorso);
+}
+
+bool FinestraDemo::Apri(const QString& percorso) {
+    return PuoPerdereModifiche() && Carica(percorso);
+}
+
+bool FinestraDemo::Carica(const QString& percorso) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialoghi_.Errore(
+            this,
+            QStringLiteral("Il file %1 non si può aprire: %2").arg(percorso, file.errorString()));
+        return false;
+    }
+    const QByteArray byte = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        dialoghi_.Errore(
+            this,
+            QStringLiteral("Il file %1 non si può leggere: %2").arg(percorso, file.errorString()));
+        return false;
+    }
+    // The control takes the note as text: bytes that are not UTF-8 would reach it changed.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString testo = utf8.decode(byte);
+    if (utf8.hasError()) {
+        dialoghi_.Errore(
+            this, QStringLiteral("Il file %1 non è una nota: il testo non è UTF-8.").arg(percorso));
+        return false;
+    }
+    try {
+        teliera_->SetXML(testo);
+    } catch (const std::exception& e) {
+        dialoghi_.Errore(
+            this, QStringLiteral("Il file %1 non è una nota valida:\n%2").arg(percorso, Testo(e)));
+        return false;
+    }
+    SegnaPulita(percorso);
+    return true;
+}
+
+bool FinestraDemo::Salva() {
+    return percorso_.isEmpty() ? SalvaConNome() : SalvaSu(percorso_);
+}
+
+bool FinestraDemo::SalvaConNome() {
+    const QString proposto =
+        percorso_.isEmpty() ? QDir(impostazioni_.value(ChiaveCartella, QDir::homePath()).toString())
+                                  .filePath(QStringLiteral("nota.xml"))
+                            : percorso_;
+    const QString percorso = dialoghi_.FileDaSalvare(this, proposto, FiltroNote);
+    return !percorso.isEmpty() && SalvaSu(percorso);
+}
+
+bool FinestraDemo::SalvaSu(const QString& percorso) {
+    const QByteArray xml = teliera_->XML().toUtf8() + '\n';
+    // A file that would not open again is no save: the reader refuses, for one, groups nested
+    // deeper than it can walk, which a host or many groupings can build.
+    try {
+        LeggiNota(std::string_view(xml.constData(), std::size_t(xml.size())));
+    } catch (const std::exception& e) {
+        dialoghi_.Errore(this, QStringLiteral("La nota non si può salvare in %1: non si potrebbe "
+                                              "riaprire.\n%2")
+                                   .arg(percorso, Testo(e)));
+        return false;
+    }
+    // Written beside the file and put in its place only when whole.
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly)) {
+        dialoghi_.Errore(
+            this,
+            QStringLiteral("Il file %1 non si può salvare: %2").arg(percorso, file.errorString()));
+        return false;
+    }
+    file.write(xml);
+    if (!file.commit()) {
+        dialoghi_.Errore(
+            this,
+            QStringLiteral("Il file %1 non si può salvare: %2").arg(percorso, file.errorString()));
+        return false;
+    }
+    SegnaPulita(percorso);
+    return true;
+}
+
+void FinestraDemo::closeEvent(QCloseEvent* evento) {
+    if (!PuoPerdereModifiche()) {
+        evento->ignore();
+        return;
+    }
+    impostazioni_.setValue(ChiaveGeometria, saveGeometry());
+    impostazioni_.setValue(ChiaveStato, saveState());
+    evento->accept();
+}
+
+std::optional<Intestazione> FinestraDemo::ChiediIntestazione() {
+    const std::optional<Articolo> scelto = dialoghi_.ChiediArticolo(this, articolo_);
+    if (!scelto)
+        return std::nullopt;
+    articolo_ = *scelto;
+    impostazioni_.setValue(ChiaveArticolo, articolo_.Nome);
+    impostazioni_.setValue(ChiaveLogo, articolo_.Logo);
+    try {
+        return Intestazione{articolo_.Nome, LeggiLogo(articolo_.Logo)};
+    } catch (const Errore& e) {
+        dialoghi_.Errore(this, QStringLiteral("Il logo non si può leggere: %1").arg(Testo(e)));
+        return std::nullopt;
+    }
+}
+
+void FinestraDemo::StampaNota() {
+    const std::optional<Intestazione> testa = ChiediIntestazione();
+    if (!testa)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(NomeNota());
+    if (!dialoghi_.ImpostaStampante(this, printer))
+        return;
+    try {
+        StampaSuStampante(printer, teliera_->Vista().GruppoNota(), *testa,
+                          teliera_->Vista().Font());
+    } catch (const Errore& e) {
+        dialoghi_.Errore(
+            this, QStringLiteral("La nota %1 non si può stampare: %2").arg(NomeNota(), Testo(e)));
+    }
+}
+
+void FinestraDemo::EsportaPdfNota() {
+    const std::optional<Intestazione> testa = ChiediIntestazione();
+    if (!testa)
+        return;
+    const QFileInfo nota(percorso_.isEmpty() ? QStringLiteral("nota.xml") : percorso_);
+    const QString proposto = nota.dir().filePath(nota.completeBaseName() + ".pdf");
+    const QString percorso =
+        dialoghi_.FileDaSalvare(this, proposto, QStringLiteral("Documenti PDF (*.pdf)"));
+    if (percorso.isEmpty())
+        return;
+    try {
+        EsportaPdf(percorso, teliera_->Vista().GruppoNota(), *testa, teliera_->Vista().Font());
+    } catch (const Errore& e) {
+        dialoghi_.Errore(this, QStringLiteral("Il PDF non si può scrivere: %1").arg(Testo(e)));
+    }
+}
+
+void FinestraDemo::AnteprimaNota() {
+    const std::optional<Intestazione> testa = ChiediIntestazione();
+    if (!testa)
+        return;
+    try {
+        dialoghi_.MostraAnteprima(
+            this, Anteprima(teliera_->Vista().GruppoNota(), *testa, teliera_->Vista().Font()));
+    } catch (const Errore& e) {
+        dialoghi_.Errore(this,
+                         QStringLiteral("L'anteprima non si può preparare: %1").arg(Testo(e)));
+    }
+}
+
+void FinestraDemo::ApriImpostazioni() {
+    const std::optional<Impostazioni> scelte =
+        dialoghi_.ChiediImpostazioni(this, {teliera_->Vista().Lettere()});
+    if (!scelte)
+        return;
+    teliera_->SetLettere(scelte->Lettere);
+    impostazioni_.setValue(ChiaveLettere, scelte->Lettere);
+}
+
+} // namespace teliera::demo

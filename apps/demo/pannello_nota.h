@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableWidget;
+
+namespace teliera {
+class Teliera;
+}
+
+namespace teliera::demo {
+
+/// The side panel: what the note on the control amounts to, brought up to date at every Update
+/// (its NODUX notation, its expansion and length, its threads per colour), and the note's
+/// comment and arrangement, which the user edits here.
+class PannelloNota : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Longest expansion shown whole; a longer one shows only its length.
+    static constexpr uint64_t SviluppoMostrato = 100000;
+
+    /// A panel that follows `teliera`, which must outlive it.
+    explicit PannelloNota(Teliera& teliera, QWidget* parent = nullptr);
+
+    /// Reads the note from the control again.
+    void Aggiorna();
+
+signals:
+    /// The user changed the note's comment or arrangement.
+    void NotaModificata();
+
+private:
+    void AggiornaColori();
+
+    Teliera& teliera_;
+    QPlainTextEdit* nodux_;
+    QLabel* lunghezza_;
+    QPlainTextEdit* sviluppo_;
+    QTableWidget* colori_;
+    QPlainTextEdit* commento_;
+    QLineEdit* disposizione_;
+    bool riempio_ = false;
+};
+
+} // namespace teliera::demo

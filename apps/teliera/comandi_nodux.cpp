@@ -1,0 +1,144 @@
+#include "comandi_nodux.h"
+
+#include "ingresso.h"
+
+#include <teliera/comprimi.h>
+#include <teliera/lettura_nodux.h>
+#include <teliera/totali.h>
+
+#include <optional>
+
+namespace teliera::app {
+
+namespace {
+
+struct Opzioni {
+    std::string_view percorso = "-";
+    bool xml = false;
+};
+
+// [FILE], and --xml where the command takes it.
+Opzioni LeggiOpzioni(Argomenti argomenti, bool conXml) {
+    Opzioni o;
+    std::optional<std::string_view> file;
+    for (const std::string_view a : argomenti) {
+        if (conXml && a == "--xml")
+            o.xml = true;
+        else if (a.size() > 1 && a[0] == '-')
+            throw ErroreUso("opzione sconosciuta: " + std::string(a));
+        else if (file)
+            throw ErroreUso("troppi argomenti: un solo FILE alla volta");
+        else
+            file = a;
+    }
+    if (file)
+        o.percorso = *file;
+    return o;
+}
+
+// The text of a file without the byte order mark that some editors put in front: the model would
+// read it as a colour, and the user does not see it as a column.
+std::string_view SenzaBOM(std::string_view testo) {
+    if (testo.starts_with("\xEF\xBB\xBF"))
+        testo.remove_prefix(3);
+    return testo;
+}
+
+bool FineRiga(char c) {
+    return c == '\n' || c == '\r';
+}
+
+bool Spazio(char c) {
+    return c == ' ' || c == '\t' || FineRiga(c);
+}
+
+bool Sempre(char) {
+    return true;
+}
+
+bool NonSpazio(char c) {
+    return !Spazio(c);
+}
+
+// Where in `testo` the `colonna`-th (1-based) code point among those `tenuto` keeps stands, as
+// "riga R, colonna C" of the file (columns in code points, every code point counted); one past
+// the end when the text has fewer. `tenuto` sees the first byte of each code point.
+std::string Posizione(std::string_view testo, std::size_t colonna, bool (*tenuto)(char)) {
+    std::size_t riga = 1, colonnaFile = 1, contati = 0;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const char c = testo[i];
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80)
+            continue; // inside a code point
+        if (tenuto(c) && ++contati == colonna)
+            break;
+        if (c == '\n' || (c == '\r' && (i + 1 == testo.size() || testo[i + 1] != '\n'))) {
+            ++riga;
+            colonnaFile = 1;
+        } else {
+            ++colonnaFile;
+        }
+    }
+    return "riga " + std::to_string(riga) + ", colonna " + std::to_string(colonnaFile);
+}
+
+} // namespace
+
+void EseguiLeggiNodux(Argomenti argomenti, std::string& uscita) {
+    const Opzioni o = LeggiOpzioni(argomenti, false);
+    const std::string contenuto = LeggiTesto(o.percorso);
+    std::string_view testo = SenzaBOM(contenuto);
+    // The line end that closes the last line is no part of the notation.
+    if (testo.ends_with('\n'))
+        testo.remove_suffix(1);
+    if (testo.ends_with('\r'))
+        testo.remove_suffix(1);
+    // Inner line ends and tabs separate items as blanks do; one byte for one keeps the columns.
+    std::string nodux(testo);
+    for (char& c : nodux)
+        if (Spazio(c))
+            c = ' ';
+    try {
+        LeggiNODUX(nodux)->ScriviXML(uscita);
+    } catch (const ErroreColonna& e) {
+        throw Errore(NomeIngresso(o.percorso) + ": NODUX non valido alla " +
+                     Posizione(testo, e.Colonna(), Sempre) + ": si attende " + e.Atteso());
+    } catch (const Errore& e) {
+        throw Errore(NomeIngresso(o.percorso) + ": " + e.what());
+    }
+    uscita += '\n';
+}
+
+void EseguiTotali(Argomenti argomenti, std::string& uscita) {
+    ConNota(argomenti, [&](const Gruppo& nota) {
+        const TotaliFili totali = nota.Totali();
+        for (const TotaleColore& t : totali.Colori)
+            uscita += t.Colore + '\t' + std::to_string(t.Fili) + '\n';
+        uscita += "Totale\t" + std::to_string(totali.Totale) + '\n';
+    });
+}
+
+void EseguiComprimi(Argomenti argomenti, std::string& uscita) {
+    const Opzioni o = LeggiOpzioni(argomenti, true);
+    const std::string contenuto = LeggiTesto(o.percorso);
+    const std::string_view testo = SenzaBOM(contenuto);
+    std::string sviluppo;
+    sviluppo.reserve(testo.size());
+    for (const char c : testo)
+        if (!Spazio(c))
+            sviluppo += c;
+    try {
+        const GruppoPtr nota = Comprimi(sviluppo);
+        if (o.xml)
+            nota->ScriviXML(uscita);
+        else
+            nota->ScriviNODUX(uscita);
+    } catch (const ErroreColonna& e) {
+        throw Errore(NomeIngresso(o.percorso) + ": sviluppo non valido alla " +
+                     Posizione(testo, e.Colonna(), NonSpazio) + ": si attende " + e.Atteso());
+    } catch (const Errore& e) {
+        throw Errore(NomeIngresso(o.percorso) + ": " + e.what());
+    }
+    uscita += '\n';
+}
+
+} // namespace teliera::app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <teliera/errore_colonna.h>
+#include <teliera/tipi.h>
+
+#include <string_view>
+
+namespace teliera {
+
+/// A new root Gruppo whose expansion is exactly `sviluppo`, one colour character (code point)
+/// per thread: runs become entries (AAAB gives 3A1B) and repeated stretches become groups, nested
+/// where the repeats nest (AABCBCBCBCDDDDD gives 2A(1B1C)*4 5D).
+///
+/// The NODUX of the result is never longer than the plain run form. Counts and repeats stay
+/// within 16 bits: a longer run or repeat is split. Every character must be a colour as NODUX
+/// knows it (not a digit, blank, '(', ')', '*' or '-'), since the result must read back;
+/// nothing is skipped, so the caller strips line ends. Raises ErroreColonna at the first
+/// character that is not a colour or not valid UTF-8.
+GruppoPtr Comprimi(std::string_view sviluppo);
+
+} // namespace teliera

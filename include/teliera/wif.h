@@ -1,0 +1,103 @@
+#pragma once
+
+/// Exchange of warp and weft colour orders with weaving programs through WIF 1.1 texts.
+
+#include <teliera/errore.h>
+#include <teliera/info_nota.h>
+#include <teliera/tipi.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace teliera {
+
+/// A colour as red, green and blue in 0..255.
+struct ColoreRGB {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    bool operator==(const ColoreRGB&) const = default;
+};
+
+/// Colour letters and their colours: "A" to 255,0,0.
+using MappaColori = std::map<std::string, ColoreRGB>;
+
+/// A WIF text that cannot be read: what() names the section, the line and what is wrong.
+class ErroreWIF : public Errore {
+public:
+    ErroreWIF(std::string sezione, int riga, const std::string& cosa);
+
+    /// The section concerned, as the text names it ("WARP COLORS").
+    const std::string& Sezione() const { return sezione_; }
+
+    /// 1-based line of the text where the fault is; 0 when the section is missing altogether.
+    int Riga() const { return riga_; }
+
+private:
+    std::string sezione_;
+    int riga_;
+};
+
+/// The most threads that a WIF text may give a warp or a weft, read or written.
+inline constexpr std::size_t LimiteFiliWIF = 1000000;
+
+/// The colour order of the warp or the weft of a WIF text as the file gives it.
+struct OrdineWIF {
+    /// The palette entry (1-based) of each thread, in thread order.
+    std::vector<int32_t> voci;
+    /// The colour of each palette entry that some thread uses, scaled to 0..255.
+    std::map<int32_t, ColoreRGB> tavolozza;
+};
+
+/// Reads the warp (Ordito) or weft (trama) colour order of a WIF text. Raises ErroreWIF for a
+/// bad file: a missing section or key, a value that is not a number, more threads than
+/// LimiteFiliWIF, a thread past Threads or given twice, a palette entry not in the table, a colour
+/// outside the palette's range, a thread without a colour when the section has no default Color.
+OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato);
+
+/// Letters for an order: one colour letter per thread, and each letter's colour.
+struct LettereWIF {
+    /// The colour letter of each thread in a row: the expansion of the note.
+    std::string sviluppo;
+    /// The letters used and their colours.
+    MappaColori mappa;
+};
+
+/// Gives each palette entry of `ordine` a letter: the letter of `lettere` whose colour it has
+/// (the first in letter order when several share it), else the next of A..Z, a..z that
+/// `lettere` does not hold, in order of first use. Raises Errore for a key of `lettere` that is
+/// not one letter, and when more entries are used than letters remain.
+LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere = {});
+
+/// A note read from a WIF text, with the colour of each of its letters.
+struct NotaWIF {
+    /// The root of the note, its expansion the file's colour order.
+    GruppoPtr nota;
+    /// The letters of the note and their colours.
+    MappaColori mappa;
+};
+
+/// Reads the warp (Ordito) or weft (trama) colour order of a WIF text into a compressed note,
+/// letters assigned as AssegnaLettere does. Raises as LeggiOrdineWIF and AssegnaLettere do;
+/// nothing is returned from a text that is not read whole.
+NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori& lettere = {});
+
+/// The colour that a letter without one in the given mapping gets in a written WIF: a fixed
+/// colour of its own for each of A..Z, a lighter one for a..z, a darker one for other
+/// characters.
+ColoreRGB ColoreStandard(std::string_view lettera);
+
+/// Writes the expansion of `nota` as the warp (Ordito) or weft (trama) of a WIF text with
+/// CR LF line ends: [WIF], [CONTENTS], [COLOR PALETTE], [COLOR TABLE], [WARP] or [WEFT] with
+/// Color= the most used entry, and the colours section for the other threads. Each character of
+/// the expansion is one thread; its palette entry (numbered in order of first use) has the colour
+/// that `colori` gives its letter, else ColoreStandard. Date= is `data`, today when empty.
+/// Raises Errore when the expansion is too long to build or has more than LimiteFiliWIF threads.
+std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColori& colori = {},
+                      std::string_view data = {});
+
+} // namespace teliera

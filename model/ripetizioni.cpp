@@ -1,0 +1,166 @@
+#include "ripetizioni.h"
+
+#include <algorithm>
+
+namespace teliera {
+
+namespace {
+
+// Polynomial hashes of every prefix modulo 2^61 - 1, so that two stretches compare in O(1).
+// A hash only proposes a length; every stretch found is checked element by element.
+class Impronte {
+public:
+    explicit Impronte(const std::vector<uint64_t>& seq) : h_(seq.size() + 1), pot_(seq.size() + 1) {
+        pot_[0] = 1;
+        for (std::size_t i = 0; i < seq.size(); ++i) {
+            h_[i + 1] = Somma(Prodotto(h_[i], Base), Mescola(seq[i]) % Modulo);
+            pot_[i + 1] = Prodotto(pot_[i], Base);
+        }
+    }
+
+    // The hash of the `n` elements from `i`.
+    uint64_t Di(std::size_t i, std::size_t n) const {
+        return Somma(h_[i + n], Modulo - Prodotto(h_[i], pot_[n]));
+    }
+
+private:
+    static constexpr uint64_t Modulo = (1ull << 61) - 1;
+    static constexpr uint64_t Base = 0x1F2E3D4C5B6A7988ull % Modulo;
+
+    static uint64_t Prodotto(uint64_t a, uint64_t b) {
+        const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+        const uint64_t r = static_cast<uint64_t>(p & Modulo) + static_cast<uint64_t>(p >> 61);
+        return r >= Modulo ? r - Modulo : r;
+    }
+    static uint64_t Somma(uint64_t a, uint64_t b) {
+        const uint64_t r = a + b;
+        return r >= Modulo ? r - Modulo : r;
+    }
+    static uint64_t Mescola(uint64_t x) {
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdull;
+        x ^= x >> 33;
+        return x;
+    }
+
+    std::vector<uint64_t> h_, pot_;
+};
+
+class Confronto {
+public:
+    explicit Confronto(const std::vector<uint64_t>& seq) : seq_(seq), impronte_(seq) {}
+
+    // How many elements from i equal those from j, at most `limite`.
+    std::size_t Avanti(std::size_t i, std::size_t j, std::size_t limite) const {
+        return Estensione(
+            limite, [&](std::size_t n) { return seq_[i + n] == seq_[j + n]; },
+            [&](std::size_t n) { return impronte_.Di(i, n) == impronte_.Di(j, n); });
+    }
+
+    // How many elements before i equal those before j, at most `limite`.
+    std::size_t Indietro(std::size_t i, std::size_t j, std::size_t limite) const {
+        return Estensione(
+            limite, [&](std::size_t n) { return seq_[i - 1 - n] == seq_[j - 1 - n]; },
+            [&](std::size_t n) { return impronte_.Di(i - n, n) == impronte_.Di(j - n, n); });
+    }
+
+    // Whether the `n` elements from i and from j may be equal (their hashes are).
+    bool ForseUguali(std::size_t i, std::size_t j, std::size_t n) const {
+        return impronte_.Di(i, n) == impronte_.Di(j, n);
+    }
+
+private:
+    // The length of a common extension: element by element for the first few (the usual
+    // answer is 0 or 1), then galloping and halving on the hashes of whole lengths.
+    template <typename Uguale, typename UgualiN>
+    static std::size_t Estensione(std::size_t limite, Uguale uguale, UgualiN ugualiN) {
+        std::size_t n = 0;
+        for (; n < limite && n < 8; ++n)
+            if (!uguale(n))
+                return n;
+        std::size_t basso = n, passo = 16;
+        while (passo <= limite && ugualiN(passo)) {
+            basso = passo;
+            passo *= 2;
+        }
+        std::size_t alto = std::min(passo, limite + 1); // the first length not known equal
+        while (alto - basso > 1) {
+            const std::size_t mezzo = basso + (alto - basso) / 2;
+            (ugualiN(mezzo) ? basso : alto) = mezzo;
+        }
+        return basso;
+    }
+
+    const std::vector<uint64_t>& seq_;
+    Impronte impronte_;
+};
+
+} // namespace
+
+std::vector<TrattoPeriodico> TrovaTrattiPeriodici(const std::vector<uint64_t>& seq) {
+    std::vector<TrattoPeriodico> out;
+    const std::size_t m = seq.size();
+    if (m < 3)
+        return out;
+    const Confronto confronto(seq);
+    // Smallest prime factor of every possible period: a period is not primitive when the
+    // stretch also repeats with p / r for a prime r of p.
+    std::vector<std::size_t> primo(m / 2 + 2, 0);
+    for (std::size_t r = 2; r < primo.size(); ++r)
+        if (primo[r] == 0)
+            for (std::size_t k = r; k < primo.size(); k += r)
+                if (primo[k] == 0)
+                    primo[k] = r;
+    auto primitivo = [&](std::size_t inizio, std::size_t p) {
+        for (std::size_t resto = p; resto > 1;) {
+            const std::size_t r = primo[resto];
+            const std::size_t q = p / r;
+            if (confronto.Avanti(inizio, inizio + q, p - q) == p - q)
+                return false;
+            while (resto % r == 0)
+                resto /= r;
+        }
+        return true;
+    };
+    // A stretch of period p and at least 2p - 2 elements holds one of the positions 0, s, 2s...
+    // (s = p - 1) together with the one p further on; each is found from the first such
+    // position in it.
+    for (std::size_t p = 2; 2 * p - 2 <= m; ++p) {
+        const std::size_t s = std::max<std::size_t>(1, p - 1);
+        // Half the stretch lies on one side of a position or the other: for a long period, two
+        // hashes rule most positions out before any extension is measured.
+        const std::size_t meta = (p - 1) / 2;
+        for (std::size_t i = 0; i + p <= m;) {
+            if (p >= 32 && !(i >= meta && confronto.ForseUguali(i - meta, i - meta + p, meta)) &&
+                !(i + p + meta <= m && confronto.ForseUguali(i, i + p, meta))) {
+                i += s;
+                continue;
+            }
+            // Backwards at most s: a longer match means an earlier position found the stretch.
+            const std::size_t dietro = i == 0 ? 0 : confronto.Indietro(i, i + p, std::min(i, s));
+            if (dietro == s) {
+                i += s;
+                continue;
+            }
+            const std::size_t avanti = i + p == m ? 0 : confronto.Avanti(i, i + p, m - i - p);
+            if (dietro + avanti + 2 < p) {
+                i += s;
+                continue;
+            }
+            const std::size_t inizio = i - dietro, fine = i + p + avanti;
+            if (primitivo(inizio, p)) {
+                bool esatto = true;
+                for (std::size_t k = inizio + p; k < fine && esatto; ++k)
+                    esatto = seq[k] == seq[k - p];
+                if (esatto)
+                    out.push_back({inizio, fine, p});
+            }
+            // Two stretches of one period overlap by less than p elements.
+            const std::size_t prossimo = fine - p + 1;
+            i = std::max(i + s, (prossimo + s - 1) / s * s);
+        }
+    }
+    return out;
+}
+
+} // namespace teliera

@@ -1,0 +1,295 @@
+// Reading the warp or weft colour order of a WIF 1.1 text.
+
+#include "ini.h"
+
+#include <teliera/comprimi.h>
+#include <teliera/gruppo.h>
+#include <teliera/numeri.h>
+#include <teliera/wif.h>
+
+#include <charconv>
+#include <optional>
+#include <unordered_map>
+
+namespace teliera {
+
+namespace {
+
+constexpr std::string_view PALETTE = "COLOR PALETTE";
+constexpr std::string_view TABELLA = "COLOR TABLE";
+
+// The letters given to palette entries without a letter of their own, in this order.
+constexpr std::string_view LETTERE = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+std::string Citato(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+// A whole number of the file: digits only (blanks around are gone already).
+int64_t Intero(std::string_view testo, std::string_view sezione, int riga, std::string_view cosa) {
+    int64_t v = 0;
+    const char* fine = testo.data() + testo.size();
+    const auto [p, ec] = std::from_chars(testo.data(), fine, v);
+    if (testo.empty() || testo.front() == '-' || ec != std::errc() || p != fine)
+        throw ErroreWIF(std::string(sezione), riga,
+                        std::string(cosa) + " " + Citato(testo) + " non e' un numero");
+    return v;
+}
+
+// The one line of `chiave` in a section, or null; a key given twice is refused, since which of
+// the two is meant cannot be told.
+const VoceIni* Unica(const SezioneIni& s, std::string_view sezione, std::string_view chiave) {
+    const auto trovate = s.Trova(chiave);
+    if (trovate.size() > 1)
+        throw ErroreWIF(std::string(sezione), trovate[1]->riga,
+                        std::string(chiave) + " ripetuto (gia' alla riga " +
+                            std::to_string(trovate[0]->riga) + ")");
+    return trovate.empty() ? nullptr : trovate[0];
+}
+
+void RichiediUguale(const SezioneIni& s, std::string_view sezione) {
+    for (const VoceIni& v : s.voci)
+        if (!v.uguale)
+            throw ErroreWIF(std::string(sezione), v.riga, "riga senza '=': " + Citato(v.chiave));
+}
+
+// The values of a "a,b,c" list, each a whole number.
+std::vector<int64_t> Lista(std::string_view testo, std::size_t quanti, std::string_view sezione,
+                           int riga, std::string_view cosa) {
+    std::vector<int64_t> valori;
+    std::size_t pos = 0;
+    while (true) {
+        const std::size_t virgola = testo.find(',', pos);
+        std::string_view parte = testo.substr(pos, virgola - pos);
+        while (!parte.empty() && (parte.front() == ' ' || parte.front() == '\t'))
+            parte.remove_prefix(1);
+        while (!parte.empty() && (parte.back() == ' ' || parte.back() == '\t'))
+            parte.remove_suffix(1);
+        valori.push_back(Intero(parte, sezione, riga, cosa));
+        if (virgola == std::string_view::npos)
+            break;
+        pos = virgola + 1;
+    }
+    if (valori.size() != quanti)
+        throw ErroreWIF(std::string(sezione), riga,
+                        std::string(cosa) + " " + Citato(testo) + " non ha " +
+                            std::to_string(quanti) + " valori separati da virgole");
+    return valori;
+}
+
+struct Tavolozza {
+    int64_t minimo = 0;
+    int64_t massimo = 255;
+    std::optional<int64_t> voci; // Entries, when given
+};
+
+Tavolozza LeggiTavolozza(const TestoIni& ini) {
+    Tavolozza t;
+    const SezioneIni* s = ini.Sezione(PALETTE);
+    if (!s)
+        return t;
+    RichiediUguale(*s, PALETTE);
+    if (const VoceIni* v = Unica(*s, PALETTE, "Entries"))
+        t.voci = Intero(v->valore, PALETTE, v->riga, "Entries");
+    if (const VoceIni* v = Unica(*s, PALETTE, "Range")) {
+        const auto r = Lista(v->valore, 2, PALETTE, v->riga, "Range");
+        if (r[0] >= r[1])
+            throw ErroreWIF(std::string(PALETTE), v->riga,
+                            "Range " + Citato(v->valore) + " non va da un minimo a un massimo");
+        t.minimo = r[0];
+        t.massimo = r[1];
+    }
+    return t;
+}
+
+struct VoceTabella {
+    ColoreRGB colore;
+    int riga;
+};
+
+std::unordered_map<int64_t, VoceTabella> LeggiTabella(const TestoIni& ini, const Tavolozza& t) {
+    std::unordered_map<int64_t, VoceTabella> tabella;
+    const SezioneIni* s = ini.Sezione(TABELLA);
+    if (!s)
+        return tabella;
+    RichiediUguale(*s, TABELLA);
+    for (const VoceIni& v : s->voci) {
+        const int64_t i = Intero(v.chiave, TABELLA, v.riga, "la voce");
+        if (i < 1)
+            throw ErroreWIF(std::string(TABELLA), v.riga, "la voce 0 non esiste");
+        if (t.voci && i > *t.voci)
+            throw ErroreWIF(std::string(TABELLA), v.riga,
+                            "la voce " + std::to_string(i) + " supera Entries (" +
+                                std::to_string(*t.voci) + ") di [COLOR PALETTE]");
+        const auto rgb = Lista(v.valore, 3, TABELLA, v.riga, "il colore");
+        uint8_t scalato[3];
+        for (int k = 0; k < 3; ++k) {
+            if (rgb[k] < t.minimo || rgb[k] > t.massimo)
+                throw ErroreWIF(std::string(TABELLA), v.riga,
+                                "il colore " + Citato(v.valore) + " esce da Range " +
+                                    std::to_string(t.minimo) + ".." + std::to_string(t.massimo));
+            const double x = double(rgb[k] - t.minimo) * 255.0 / double(t.massimo - t.minimo);
+            scalato[k] = static_cast<uint8_t>(roundHalfEven(x));
+        }
+        const auto [it, nuova] =
+            tabella.try_emplace(i, VoceTabella{{scalato[0], scalato[1], scalato[2]}, v.riga});
+        if (!nuova)
+            throw ErroreWIF(std::string(TABELLA), v.riga,
+                            "la voce " + std::to_string(i) + " e' gia' alla riga " +
+                                std::to_string(it->second.riga));
+    }
+    return tabella;
+}
+
+// A palette entry named by a thread line or by Color=.
+int32_t VoceTavolozza(std::string_view testo, std::string_view sezione, int riga) {
+    const int64_t i = Intero(testo, sezione, riga, "la voce di tavolozza");
+    if (i < 1 || i > INT32_MAX)
+        throw ErroreWIF(std::string(sezione), riga,
+                        "la voce di tavolozza " + std::to_string(i) + " non esiste");
+    return static_cast<int32_t>(i);
+}
+
+} // namespace
+
+ErroreWIF::ErroreWIF(std::string sezione, int riga, const std::string& cosa)
+    : Errore("WIF [" + sezione + "]" + (riga > 0 ? " riga " + std::to_string(riga) : "") + ": " +
+             cosa),
+      sezione_(std::move(sezione)), riga_(riga) {}
+
+OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato) {
+    const std::string nomeFili = lato == OrditoTramaEnum::trama ? "WEFT" : "WARP";
+    const std::string nomeColori = nomeFili + " COLORS";
+
+    std::optional<TestoIni> letto;
+    try {
+        letto.emplace(testo);
+    } catch (const ErroreIni& e) {
+        std::string_view nome = std::string_view(e.linea).substr(1);
+        while (!nome.empty() && (nome.front() == ' ' || nome.front() == '\t'))
+            nome.remove_prefix(1);
+        throw ErroreWIF(std::string(nome), e.riga, "manca ']' nell'intestazione");
+    }
+    const TestoIni& ini = *letto;
+
+    const SezioneIni* fili = ini.Sezione(nomeFili);
+    if (!fili)
+        throw ErroreWIF(nomeFili, 0, "manca la sezione");
+    RichiediUguale(*fili, nomeFili);
+    const VoceIni* threads = Unica(*fili, nomeFili, "Threads");
+    if (!threads)
+        throw ErroreWIF(nomeFili, fili->riga, "manca Threads");
+    const int64_t n = Intero(threads->valore, nomeFili, threads->riga, "Threads");
+    // A few bytes in the file ask for a buffer per thread: no draft comes near this many.
+    if (n > static_cast<int64_t>(LimiteFiliWIF))
+        throw ErroreWIF(nomeFili, threads->riga,
+                        "Threads " + std::to_string(n) + " supera il limite di " +
+                            std::to_string(LimiteFiliWIF) + " fili");
+    const VoceIni* color = Unica(*fili, nomeFili, "Color");
+    const int32_t predefinita = color ? VoceTavolozza(color->valore, nomeFili, color->riga) : 0;
+
+    // voci[k] stays 0 for a thread without a line of its own until the default fills it in.
+    OrdineWIF ordine;
+    ordine.voci.assign(static_cast<std::size_t>(n), 0);
+    const SezioneIni* colori = ini.Sezione(nomeColori);
+    // The line of thread t in the colours section; looked for only to word an error.
+    auto rigaDelFilo = [&](int64_t t) {
+        for (const VoceIni& v : colori->voci)
+            if (Intero(v.chiave, nomeColori, v.riga, "il filo") == t)
+                return v.riga;
+        return 0;
+    };
+    if (colori) {
+        RichiediUguale(*colori, nomeColori);
+        for (const VoceIni& v : colori->voci) {
+            const int64_t t = Intero(v.chiave, nomeColori, v.riga, "il filo");
+            if (t < 1 || t > n)
+                throw ErroreWIF(nomeColori, v.riga,
+                                "il filo " + std::to_string(t) + " esce da 1.." +
+                                    std::to_string(n) + " (Threads di [" + nomeFili + "])");
+            const auto k = static_cast<std::size_t>(t - 1);
+            if (ordine.voci[k] != 0)
+                throw ErroreWIF(nomeColori, v.riga,
+                                "il filo " + std::to_string(t) + " ha gia' un colore alla riga " +
+                                    std::to_string(rigaDelFilo(t)));
+            ordine.voci[k] = VoceTavolozza(v.valore, nomeColori, v.riga);
+        }
+    }
+
+    const Tavolozza tavolozza = LeggiTavolozza(ini);
+    const auto tabella = LeggiTabella(ini, tavolozza);
+    // Each entry is looked up at the first thread that uses it, so that an error names the
+    // line that asked for it.
+    int32_t ultima = 0;
+    for (std::size_t k = 0; k < ordine.voci.size(); ++k) {
+        int32_t& i = ordine.voci[k];
+        const bool propria = i != 0;
+        if (!propria) {
+            if (!color)
+                throw ErroreWIF(nomeFili, threads->riga,
+                                "il filo " + std::to_string(k + 1) + " non ha colore in [" +
+                                    nomeColori + "] e manca Color");
+            i = predefinita;
+        }
+        if (i == ultima || ordine.tavolozza.count(i))
+            continue;
+        ultima = i;
+        const auto it = tabella.find(i);
+        if (it == tabella.end())
+            throw ErroreWIF(propria ? nomeColori : nomeFili,
+                            propria ? rigaDelFilo(int64_t(k) + 1) : color->riga,
+                            "la voce di tavolozza " + std::to_string(i) + " non e' in [" +
+                                std::string(TABELLA) + "]");
+        ordine.tavolozza.emplace(i, it->second.colore);
+    }
+    return ordine;
+}
+
+LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere) {
+    for (const auto& [lettera, colore] : lettere)
+        if (lettera.size() != 1 || LETTERE.find(lettera[0]) == std::string_view::npos)
+            throw Errore("WIF: " + Citato(lettera) + " non e' una lettera di colore");
+
+    LettereWIF risultato;
+    std::unordered_map<int32_t, char> assegnate;
+    std::size_t prossima = 0;
+    auto lettera = [&](int32_t voce) {
+        const auto trovato = ordine.tavolozza.find(voce);
+        if (trovato == ordine.tavolozza.end())
+            throw Errore("WIF: la voce di tavolozza " + std::to_string(voce) + " non ha colore");
+        const ColoreRGB colore = trovato->second;
+        for (const auto& [l, c] : lettere)
+            if (c == colore)
+                return l[0];
+        while (prossima < LETTERE.size() && lettere.count(std::string(1, LETTERE[prossima])))
+            ++prossima;
+        if (prossima == LETTERE.size())
+            throw Errore("WIF: piu' colori di quante lettere restano (" +
+                         std::to_string(LETTERE.size()) + " in tutto)");
+        return LETTERE[prossima++];
+    };
+
+    risultato.sviluppo.reserve(ordine.voci.size());
+    int32_t ultima = 0;
+    char letteraUltima = 0;
+    for (const int32_t voce : ordine.voci) {
+        if (voce != ultima) {
+            auto [it, nuova] = assegnate.try_emplace(voce, 0);
+            if (nuova) {
+                it->second = lettera(voce);
+                risultato.mappa[std::string(1, it->second)] = ordine.tavolozza.find(voce)->second;
+            }
+            ultima = voce;
+            letteraUltima = it->second;
+        }
+        risultato.sviluppo += letteraUltima;
+    }
+    return risultato;
+}
+
+NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori& lettere) {
+    LettereWIF l = AssegnaLettere(LeggiOrdineWIF(testo, lato), lettere);
+    return NotaWIF{Comprimi(l.sviluppo), std::move(l.mappa)};
+}
+
+} // namespace teliera

@@ -1,0 +1,161 @@
+// Writing a note as the warp or weft of a WIF 1.1 text.
+
+#include <teliera/gruppo.h>
+#include <teliera/wif.h>
+
+#include <ctime>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace teliera {
+
+namespace {
+
+// Colours far apart from each other, so that the letters of a note stay told apart in the
+// weaving program. Their lower-case muted forms (half the value plus 64) are all distinct too,
+// which is why the greys are not at 128 or 64, where that form would meet another entry.
+constexpr ColoreRGB BASE[26] = {{230, 25, 75},   {60, 180, 75},   {255, 225, 25},  {0, 130, 200},
+                                {245, 130, 48},  {145, 30, 180},  {70, 240, 240},  {240, 50, 230},
+                                {210, 245, 60},  {250, 190, 212}, {0, 128, 128},   {220, 190, 255},
+                                {170, 110, 40},  {255, 250, 200}, {128, 0, 0},     {170, 255, 195},
+                                {128, 128, 0},   {255, 215, 180}, {0, 0, 128},     {100, 100, 100},
+                                {255, 255, 255}, {0, 0, 0},       {192, 192, 192}, {96, 96, 96},
+                                {255, 99, 71},   {46, 139, 87}};
+
+ColoreRGB Smorzato(ColoreRGB c) {
+    return {uint8_t(c.r / 2 + 64), uint8_t(c.g / 2 + 64), uint8_t(c.b / 2 + 64)};
+}
+
+// Length in bytes of the UTF-8 character that starts with byte c; a stray byte stands alone.
+std::size_t LunghezzaCarattere(std::string_view s, std::size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF8 ? 4 : 1;
+    if (i + n > s.size())
+        return 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+            return 1;
+    return n;
+}
+
+std::string Oggi() {
+    const std::time_t adesso = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&adesso, &tm);
+    char testo[64];
+    const std::size_t n = std::strftime(testo, sizeof testo, "%B %d, %Y", &tm);
+    return std::string(testo, n);
+}
+
+void Riga(std::string& out, std::string_view chiave, std::string_view valore) {
+    out += chiave;
+    out += '=';
+    out += valore;
+    out += "\r\n";
+}
+
+void Intestazione(std::string& out, std::string_view nome) {
+    if (!out.empty())
+        out += "\r\n";
+    out += '[';
+    out += nome;
+    out += "]\r\n";
+}
+
+} // namespace
+
+ColoreRGB ColoreStandard(std::string_view lettera) {
+    if (lettera.size() == 1 && lettera[0] >= 'A' && lettera[0] <= 'Z')
+        return BASE[lettera[0] - 'A'];
+    if (lettera.size() == 1 && lettera[0] >= 'a' && lettera[0] <= 'z')
+        return Smorzato(BASE[lettera[0] - 'a']);
+    uint32_t h = 0;
+    for (const char c : lettera)
+        h = h * 31 + static_cast<unsigned char>(c);
+    const ColoreRGB c = BASE[h % 26];
+    return {uint8_t(c.r / 2), uint8_t(c.g / 2), uint8_t(c.b / 2)};
+}
+
+std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColori& colori,
+                      std::string_view data) {
+    const std::string nomeFili = lato == OrditoTramaEnum::trama ? "WEFT" : "WARP";
+    // A character takes at most four bytes: a longer expansion has too many threads for certain
+    // and is not built at all.
+    const auto troppi = [] {
+        return Errore("WIF: la nota ha piu' di " + std::to_string(LimiteFiliWIF) + " fili");
+    };
+    if (nota.LunghezzaSviluppo() > 4 * uint64_t(LimiteFiliWIF))
+        throw troppi();
+    const std::string sviluppo = nota.Sviluppo();
+
+    // Palette entries numbered in order of first use; voci[t] is the entry of thread t + 1.
+    std::vector<std::string_view> lettere;
+    std::vector<std::size_t> usi;
+    std::unordered_map<std::string_view, int32_t> numeri;
+    std::vector<int32_t> voci;
+    voci.reserve(sviluppo.size());
+    for (std::size_t i = 0; i < sviluppo.size();) {
+        const std::string_view lettera(sviluppo.data() + i, LunghezzaCarattere(sviluppo, i));
+        i += lettera.size();
+        auto [it, nuova] = numeri.try_emplace(lettera, int32_t(lettere.size() + 1));
+        if (nuova) {
+            lettere.push_back(lettera);
+            usi.push_back(0);
+        }
+        ++usi[it->second - 1];
+        voci.push_back(it->second);
+    }
+    if (voci.size() > LimiteFiliWIF)
+        throw troppi();
+    int32_t predefinita = 0; // the most used entry; the first used of those that tie
+    for (std::size_t k = 0; k < usi.size(); ++k)
+        if (predefinita == 0 || usi[k] > usi[predefinita - 1])
+            predefinita = int32_t(k + 1);
+    const bool righeColori = voci.size() > (predefinita ? usi[predefinita - 1] : 0);
+
+    std::string out;
+    out.reserve(256 + voci.size() * 12);
+    Intestazione(out, "WIF");
+    Riga(out, "Version", "1.1");
+    Riga(out, "Date", data.empty() ? Oggi() : std::string(data));
+    Riga(out, "Developers", "Teliera");
+    Riga(out, "Source Program", "Teliera");
+
+    Intestazione(out, "CONTENTS");
+    Riga(out, "COLOR PALETTE", "true");
+    if (!lettere.empty())
+        Riga(out, "COLOR TABLE", "true");
+    Riga(out, nomeFili, "true");
+    if (righeColori)
+        Riga(out, nomeFili + " COLORS", "true");
+
+    Intestazione(out, "COLOR PALETTE");
+    Riga(out, "Entries", std::to_string(lettere.size()));
+    Riga(out, "Range", "0,255");
+
+    if (!lettere.empty()) {
+        Intestazione(out, "COLOR TABLE");
+        for (std::size_t k = 0; k < lettere.size(); ++k) {
+            const auto dato = colori.find(std::string(lettere[k]));
+            const ColoreRGB c = dato != colori.end() ? dato->second : ColoreStandard(lettere[k]);
+            Riga(out, std::to_string(k + 1),
+                 std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
+        }
+    }
+
+    Intestazione(out, nomeFili);
+    Riga(out, "Threads", std::to_string(voci.size()));
+    if (predefinita)
+        Riga(out, "Color", std::to_string(predefinita));
+
+    if (righeColori) {
+        Intestazione(out, nomeFili + " COLORS");
+        for (std::size_t t = 0; t < voci.size(); ++t)
+            if (voci[t] != predefinita)
+                Riga(out, std::to_string(t + 1), std::to_string(voci[t]));
+    }
+    return out;
+}
+
+} // namespace teliera

@@ -1,0 +1,137 @@
+#pragma once
+
+// The demo's window on settings of its own, with dialogs that answer as the test says and
+// remember what they were asked and shown.
+
+#include "dialoghi.h"
+#include "finestra_demo.h"
+
+#include <teliera/gruppo.h>
+#include <teliera/teliera.h>
+#include <teliera/xml.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+namespace test {
+
+inline QString Esempio(const char* nome) {
+    return QStringLiteral(TELIERA_ESEMPI "/") + QString::fromUtf8(nome);
+}
+
+/// The note of the file at `percorso`, read with the model alone.
+inline teliera::GruppoPtr NotaDelFile(const QString& percorso) {
+    QFile f(percorso);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
+    const QByteArray b = f.readAll();
+    return teliera::LeggiNota(std::string_view(b.constData(), std::size_t(b.size())));
+}
+
+/// Sends a mouse event to the widget of `radice` under `p` (in `radice`'s coordinates), or to
+/// `bersaglio` when given, as the window system would; moves keep going to the pressed widget.
+inline void Mouse(QWidget& radice, QWidget* bersaglio, QEvent::Type tipo, QPoint p,
+                  Qt::MouseButton b, Qt::MouseButtons premuti, Qt::KeyboardModifiers tasti) {
+    QWidget* w = bersaglio ? bersaglio : radice.childAt(p);
+    if (!w)
+        w = &radice;
+    const QPointF locale = w->mapFrom(&radice, QPointF(p));
+    QMouseEvent e(tipo, locale, w->mapToGlobal(locale), b, premuti, tasti);
+    QApplication::sendEvent(w, &e);
+}
+
+class DialoghiProva final : public teliera::demo::Dialoghi {
+public:
+    std::deque<QString> daAprire;  ///< answers to the open dialog, in turn; empty: cancel
+    std::deque<QString> daSalvare; ///< answers to the save dialog, in turn; empty: cancel
+    Risposta risposta = Risposta::Annulla;
+    std::optional<teliera::demo::Articolo> articolo = teliera::demo::Articolo{"Articolo 7", {}};
+    QString stampaSu; ///< the PDF the "printer" writes to; empty: the print dialog is cancelled
+    std::optional<teliera::demo::Impostazioni> scelte;
+
+    teliera::demo::Articolo proposto; ///< what the article dialog was last filled with
+    QStringList errori;
+    QStringList domande;
+    std::vector<QImage> anteprime;
+
+    QString FileDaAprire(QWidget*, const QString&) override { return Prendi(daAprire); }
+    QString FileDaSalvare(QWidget*, const QString&, const QString&) override {
+        return Prendi(daSalvare);
+    }
+    void Errore(QWidget*, const QString& testo) override { errori << testo; }
+    Risposta SalvareModifiche(QWidget*, const QString& nome) override {
+        domande << nome;
+        return risposta;
+    }
+    std::optional<teliera::demo::Articolo>
+    ChiediArticolo(QWidget*, const teliera::demo::Articolo& p) override {
+        proposto = p;
+        return articolo;
+    }
+    bool ImpostaStampante(QWidget*, QPrinter& printer) override {
+        if (stampaSu.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(stampaSu);
+        return true;
+    }
+    std::optional<teliera::demo::Impostazioni>
+    ChiediImpostazioni(QWidget*, const teliera::demo::Impostazioni&) override {
+        return scelte;
+    }
+    void MostraAnteprima(QWidget*, const QImage& a) override { anteprime.push_back(a); }
+
+private:
+    static QString Prendi(std::deque<QString>& d) {
+        if (d.empty())
+            return {};
+        QString s = d.front();
+        d.pop_front();
+        return s;
+    }
+};
+
+class DemoTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QSettings impostazioni{dir.filePath("impostazioni.ini"), QSettings::IniFormat};
+    DialoghiProva dialoghi;
+    teliera::demo::FinestraDemo w{impostazioni, dialoghi};
+
+    teliera::Teliera& t() { return w.Controllo(); }
+
+    /// Triggers the window's action `nome`, as its menu entry or shortcut does.
+    void Aziona(const char* nome) {
+        QAction* a = w.findChild<QAction*>(QString::fromUtf8(nome));
+        ASSERT_NE(a, nullptr) << nome;
+        a->trigger();
+    }
+
+    /// A copy of the example `nome` in the test's folder.
+    QString Copia(const char* nome, const QString& come) {
+        const QString p = dir.filePath(come);
+        QFile::remove(p);
+        EXPECT_TRUE(QFile::copy(Esempio(nome), p));
+        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+        return p;
+    }
+
+    QString Scrivi(const QString& come, const QByteArray& testo) {
+        const QString p = dir.filePath(come);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+        return p;
+    }
+};
+
+} // namespace test

@@ -1,0 +1,114 @@
+// Print, Export PDF and Print Preview of the note on screen, under the article header asked for.
+
+#include "demo_helpers.h"
+#include "stampa_nota.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace teliera;
+using test::DemoTest;
+
+namespace {
+
+/// The text of a PDF, by pdftotext; empty when the tool is missing.
+QString TestoPdf(const QString& pdf) {
+    const QString strumento = QStandardPaths::findExecutable("pdftotext");
+    if (strumento.isEmpty())
+        return {};
+    QProcess p;
+    p.start(strumento, {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool ComincaConPdf(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
+}
+
+// The printer and the PDF file get the header with the article asked for and the note's rows.
+TEST_F(DemoTest, StampaEPdfConIntestazione) {
+    ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
+    const QString pdf = dir.filePath("ordito.pdf");
+    const QString stampato = dir.filePath("stampante.pdf");
+    Scrivi("ordito.pdf", "vecchio"); // replaced whole
+    dialoghi.daSalvare = {pdf};
+    Aziona("EsportaPdf");
+    dialoghi.stampaSu = stampato;
+    Aziona("Stampa");
+    EXPECT_TRUE(dialoghi.errori.isEmpty()) << dialoghi.errori.join('\n').toStdString();
+
+    for (const QString& p : {pdf, stampato}) {
+        SCOPED_TRACE(p.toStdString());
+        ASSERT_TRUE(ComincaConPdf(p));
+        const QString testo = TestoPdf(p);
+        if (testo.isEmpty())
+            continue;
+        EXPECT_TRUE(testo.contains("Scheda articolo Articolo 7")) << testo.toStdString();
+        EXPECT_TRUE(testo.contains("x3")) << testo.toStdString();
+        EXPECT_TRUE(testo.contains("quadro")) << testo.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(pdf + ".parziale"));
+
+    // The next run proposes the article of the last printout.
+    demo::FinestraDemo dopo(impostazioni, dialoghi);
+    dialoghi.articolo.reset();
+    dopo.findChild<QAction*>("Anteprima")->trigger();
+    EXPECT_EQ(dialoghi.proposto.Nome, "Articolo 7");
+}
+
+TEST_F(DemoTest, AnteprimaCresceConLaNota) {
+    ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
+    Aziona("Anteprima");
+    t().SetGruppo(test::NotaDelFile(test::Esempio("ordito.xml")));
+    for (int i = 0; i < 40; ++i)
+        t().Vista().GruppoNota()->AggiungiNuovoFilo(1, "A");
+    Aziona("Anteprima");
+    ASSERT_EQ(dialoghi.anteprime.size(), 2u);
+    EXPECT_EQ(dialoghi.anteprime[0].width(), 718);
+    EXPECT_GT(dialoghi.anteprime[1].height(), dialoghi.anteprime[0].height());
+}
+
+// Cancelled dialogs print nothing; a logo or a PDF that cannot be had is said so, by name.
+TEST_F(DemoTest, StampaAnnullataOErrata) {
+    ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
+    dialoghi.articolo.reset();
+    dialoghi.daSalvare = {dir.filePath("mai.pdf")};
+    Aziona("EsportaPdf");
+    Aziona("Anteprima");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("mai.pdf")));
+    EXPECT_TRUE(dialoghi.anteprime.empty());
+
+    const QString logo = Scrivi("logo.png", "non un'immagine");
+    dialoghi.articolo = demo::Articolo{"Articolo 7", logo};
+    Aziona("Anteprima");
+    ASSERT_EQ(dialoghi.errori.size(), 1);
+    EXPECT_TRUE(dialoghi.errori[0].contains(logo));
+    EXPECT_TRUE(dialoghi.anteprime.empty());
+
+    dialoghi.articolo = demo::Articolo{"Articolo 7", {}};
+    const QString altrove = dir.filePath("manca/nota.pdf");
+    dialoghi.daSalvare = {altrove};
+    Aziona("EsportaPdf");
+    ASSERT_EQ(dialoghi.errori.size(), 2);
+    EXPECT_TRUE(dialoghi.errori[1].contains(altrove));
+}
+
+// A logo that reads goes on the page at the right margin of the header band.
+TEST(StampaNota, LogoNellIntestazione) {
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const QImage con = demo::Anteprima(teliera::LeggiNota("<Nota><Filo><CodiceFilato>A"
+                                                          "</CodiceFilato></Filo></Nota>"),
+                                       {"Articolo", logo}, QFont("DejaVu Sans", 10));
+    bool rosso = false;
+    for (int x = con.width() - 60; x < con.width() && !rosso; ++x)
+        for (int y = 0; y < 40 && !rosso; ++y)
+            rosso = con.pixelColor(x, y) == Qt::red;
+    EXPECT_TRUE(rosso);
+}
+
+} // namespace
