@@ -181,7 +181,8 @@ bool Aspetto::eventFilter(QObject* oggetto, QEvent* evento) {
         // the palette, which every part of the control would inherit.
         QPainter painter(&q_);
         painter.fillRect(static_cast<QPaintEvent*>(evento)->rect(), sfondo_);
-    } else if (evento->type() == QEvent::ApplicationPaletteChange) {
+    } else if (evento->type() == QEvent::ApplicationPaletteChange ||
+               evento->type() == QEvent::PaletteChange) {
         // System colours follow the palette; the numbers stay.
         ApplicaColori();
     }

@@ -249,6 +249,18 @@ TEST_F(Aspetto, UnColoreDiSistemaRestaUnNumero) {
     MemoryPropertyBag bag;
     t.WriteProperties(bag);
     EXPECT_EQ(bag.Valori().value("BackColor").toUInt(), facciaPulsanti);
+
+    // A new palette gives the system colour its new look; the number stays.
+    const QPalette prima = QApplication::palette();
+    QPalette rossa = prima;
+    rossa.setColor(QPalette::Button, Qt::red);
+    QApplication::setPalette(rossa);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+    const QColor dopo = Canvas().BackColor();
+    QApplication::setPalette(prima);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+    EXPECT_EQ(dopo, QColor(Qt::red));
+    EXPECT_EQ(t.BackColor(), facciaPulsanti);
 }
 
 TEST_F(Aspetto, LeMisureDelDisegnoSeguonoIPuntiPerPollice) {
@@ -346,6 +358,17 @@ TEST_F(Aspetto, AndataERitornoInUnFileDiImpostazioni) {
         EXPECT_TRUE(impostazioni.allKeys().isEmpty())
             << impostazioni.allKeys().join(' ').toStdString();
     }
+}
+
+TEST_F(Aspetto, UnFileDiImpostazioniNonScrivibileSollevaErrore) {
+    QSettings impostazioni(QStringLiteral("/proc/teliera.ini"), QSettings::IniFormat);
+    SettingsPropertyBag bag(impostazioni);
+    t.SetBorderStyle(0);
+    t.WriteProperties(bag);
+    impostazioni.sync();
+    ASSERT_EQ(impostazioni.status(), QSettings::AccessError);
+    EXPECT_THROW(t.WriteProperties(bag), Errore);
+    EXPECT_THROW(t.ReadProperties(bag), Errore);
 }
 
 TEST_F(Aspetto, UnValoreSalvatoNonValidoPrendeIlPredefinito) {
