@@ -243,7 +243,7 @@ void Aspetto::SetBackColor(uint32_t New_BackColor) {
         ValoreNonValido();
     backColor_ = New_BackColor;
     ApplicaColori();
-    // A new background erases the picture, as on the canvas of the original toolkit.
+    // A new background erases what the canvas holds, even where nothing is redrawn after.
     canvas_.Cls();
     emit q_.BackColorChanged();
     op_.Disegna();

@@ -49,18 +49,8 @@ int16_t Carattere(const QKeyEvent& tasto) {
     return 0;
 }
 
-} // namespace
-
-Tastiera::Tastiera(QWidget& controllo, Stato& stato, PctDraw& canvas, PannelloFilo& pannelloFilo,
-                   PannelloGruppo& pannelloGruppo, Operazioni& operazioni)
-    : s_(stato), canvas_(canvas), pannelloFilo_(pannelloFilo), pannelloGruppo_(pannelloGruppo),
-      op_(operazioni),
-      txtRipetizione_(pannelloGruppo.PctGruppo().findChild<QLineEdit*>("TxtRipetizione")),
-      txtDescrizione_(pannelloGruppo.PctGruppo().findChild<QLineEdit*>("TxtDescrizione")) {
-    Osserva(&controllo);
-}
-
-int16_t Tastiera::CodiceTasto(int key) {
+// The code of the key table for Qt's `key`; 0 for a key the control does not handle.
+int16_t CodiceTasto(int key) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -84,6 +74,17 @@ int16_t Tastiera::CodiceTasto(int key) {
     default:
         return 0;
     }
+}
+
+} // namespace
+
+Tastiera::Tastiera(QWidget& controllo, Stato& stato, PctDraw& canvas, PannelloFilo& pannelloFilo,
+                   PannelloGruppo& pannelloGruppo, Operazioni& operazioni)
+    : s_(stato), canvas_(canvas), pannelloFilo_(pannelloFilo), pannelloGruppo_(pannelloGruppo),
+      op_(operazioni),
+      txtRipetizione_(pannelloGruppo.PctGruppo().findChild<QLineEdit*>("TxtRipetizione")),
+      txtDescrizione_(pannelloGruppo.PctGruppo().findChild<QLineEdit*>("TxtDescrizione")) {
+    Osserva(&controllo);
 }
 
 void Tastiera::Osserva(QObject* oggetto) {
@@ -130,7 +131,7 @@ bool Tastiera::Tasto(QObject* oggetto, QEvent* evento) {
     int16_t KeyCode = CodiceTasto(tasto.key());
     if (KeyCode != 0) {
         Protetto("Teliera_KeyDown", [&] { Teliera_KeyDown(KeyCode, Shift); });
-        // Then the key down of the text box that got the key, as it would follow the preview.
+        // Then the key down of the panel's text box that got the key, after the preview.
         if (KeyCode != 0 && oggetto == &pannelloFilo_.TxtFilo())
             Protetto("TxtFilo_KeyDown", [&] { pannelloFilo_.TxtFilo_KeyDown(KeyCode, Shift); });
         if (KeyCode != 0 && (oggetto == txtRipetizione_ || oggetto == txtDescrizione_)) {

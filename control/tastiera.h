@@ -35,9 +35,6 @@ public:
     /// so that no text box takes them.
     static void Teliera_KeyPress(int16_t& KeyAscii);
 
-    /// The code of the key table for Qt's `key`; 0 for a key the control does not handle.
-    static int16_t CodiceTasto(int key);
-
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
