@@ -5,6 +5,7 @@
 
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace teliera;
 using test::F;
@@ -148,6 +149,30 @@ TEST_F(Tastiera, OgniParteDelControlloDaIlTastoAlControlloUnaVolta) {
     EXPECT_EQ(v.IndiceSelezionato(), --atteso);
     QTest::keyClick(&Txt(), Qt::Key_PageDown);
     EXPECT_EQ(v.IndiceSelezionato(), atteso + 5);
+}
+
+TEST_F(Tastiera, DalSistemaAlWidgetConIlFuoco) {
+    // Keys as the window system delivers them: to the window, on to the focused part.
+    t.resize(400, 300);
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    Nota();
+    ClicMargine(3);
+    Apri(3);
+    ASSERT_EQ(QApplication::focusWidget(), &Txt());
+    QWindow* finestra = t.windowHandle();
+    QTest::keyClick(finestra, Qt::Key_Down);
+    EXPECT_EQ(v.IndiceSelezionato(), 4);
+    QTest::keyClick(finestra, Qt::Key_PageDown);
+    EXPECT_EQ(v.IndiceSelezionato(), 9);
+    QTest::keyClick(finestra, Qt::Key_Escape);
+    EXPECT_FALSE(v.PannelloFiloVisibile());
+    EXPECT_EQ(QApplication::focusWidget(), &Canvas()) << "the focus stays in the control";
+    QTest::keyClick(finestra, Qt::Key_Home);
+    EXPECT_EQ(v.IndiceSelezionato(), 1);
+    QTest::keyClick(finestra, Qt::Key_Return);
+    EXPECT_TRUE(v.PannelloFiloVisibile());
+    EXPECT_EQ(Txt().text(), "1A");
 }
 
 TEST_F(Tastiera, InvioEdEscNonRaggiungonoNessunaCasella) {
