@@ -87,10 +87,10 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
     tbGruppo_->setObjectName(QStringLiteral("TbGruppo"));
     tbGruppo_->setMovable(false);
     tbGruppo_->setFloatable(false);
-    // Small enough that both buttons fit: QToolBar would move the last into an overflow menu.
     tbGruppo_->setIconSize(QSize(immagini_.ImageWidth(), immagini_.ImageHeight()));
     tbGruppo_->setContentsMargins(0, 0, 0, 0);
-    // Two buttons in the design's 46 pixels: no room for the style's paddings and spacing.
+    // Both buttons in the design's 46 pixels, with no room for the style's paddings and
+    // spacing: QToolBar would move the last one into an overflow menu.
     tbGruppo_->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"
                                             "QToolButton { padding: 1px; margin: 0px; }"));
     const struct {
@@ -112,7 +112,6 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
     }
     pctGruppo_->hide();
     canvas.installEventFilter(this);
-    Disponi();
 }
 
 void PannelloGruppo::Disponi() {

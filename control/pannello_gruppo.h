@@ -69,7 +69,7 @@ public:
     /// Hides the panel.
     void Nascondi();
 
-    /// Sizes the panel's parts to the row height.
+    /// Sizes the panel's parts to the row height; again whenever the row height changes.
     void Disponi();
 
 protected:

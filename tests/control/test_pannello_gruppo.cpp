@@ -91,6 +91,16 @@ TEST_F(PannelloGruppo, DeleteScioglieIlGruppoAlSuoPosto) {
     EXPECT_FALSE(v.PannelloGruppoVisibile());
     EXPECT_EQ(update.count(), updatePrima + 1);
     EXPECT_EQ(v.TabellaGruppi().size(), 1u);
+
+    // A thread the host put both in the group and beside it: the group cannot give its items
+    // back whole, so it stays as it was instead of losing one.
+    auto condiviso = F(1, "S");
+    auto con = G(3, {condiviso, F(1, "T")});
+    t.SetGruppo(G(1, {con, condiviso}));
+    Clic(LabelDi(con));
+    Bottone("DELETE");
+    EXPECT_EQ(Nota(), "(ST)3S");
+    EXPECT_EQ(con->Ripetizione(), 3);
 }
 
 TEST_F(PannelloGruppo, InvioAvanzaAlFiloDopoIlGruppo) {
