@@ -24,6 +24,10 @@ void DialoghiQt::Errore(QWidget* parent, const QString& testo) {
     QMessageBox::critical(parent, QStringLiteral("Teliera"), testo);
 }
 
+void DialoghiQt::MessaggioControllo(QWidget* parent, const Messaggio& messaggio) {
+    MessageBoxQt(parent)(messaggio);
+}
+
 Dialoghi::Risposta DialoghiQt::SalvareModifiche(QWidget* parent, const QString& nome) {
     const auto scelta = QMessageBox::warning(
         parent, QStringLiteral("Teliera"),

@@ -3,6 +3,8 @@
 // Every question the demo asks its user and every message it shows goes through one object, so
 // that the end-to-end tests answer them without a modal window.
 
+#include <teliera/message_box.h>
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,8 @@ public:
                                   const QString& filtro) = 0;
     /// Shows an error message.
     virtual void Errore(QWidget* parent, const QString& testo) = 0;
+    /// Shows a message of the control (a refused entry or range), as the control would.
+    virtual void MessaggioControllo(QWidget* parent, const Messaggio& messaggio) = 0;
     /// Asks whether the edits of the note called `nome` are to be saved before they are lost.
     virtual Risposta SalvareModifiche(QWidget* parent, const QString& nome) = 0;
     /// Asks for the article header of a printout, starting from `proposto`; none on cancel.
@@ -67,6 +71,7 @@ public:
     QString FileDaAprire(QWidget* parent, const QString& cartella) override;
     QString FileDaSalvare(QWidget* parent, const QString& proposto, const QString& filtro) override;
     void Errore(QWidget* parent, const QString& testo) override;
+    void MessaggioControllo(QWidget* parent, const Messaggio& messaggio) override;
     Risposta SalvareModifiche(QWidget* parent, const QString& nome) override;
     std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) override;
     bool ImpostaStampante(QWidget* parent, QPrinter& printer) override;

@@ -50,6 +50,9 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     dock->setWidget(pannello_);
     addDockWidget(Qt::RightDockWidgetArea, dock);
 
+    // The control's own messages go through the demo's dialogs too, so tests see them all.
+    teliera_->SetMessageBox(
+        [this](const Messaggio& messaggio) { dialoghi_.MessaggioControllo(this, messaggio); });
     const QStringList lettere = impostazioni_.value(ChiaveLettere).toStringList();
     teliera_->SetLettere(lettere.isEmpty() ? LetterePredefinite() : lettere);
 
@@ -294,8 +297,7 @@ void FinestraDemo::StampaNota() {
     if (!dialoghi_.ImpostaStampante(this, printer))
         return;
     try {
-        StampaSuStampante(printer, teliera_->Vista().GruppoNota(), *testa,
-                          teliera_->Vista().Font());
+        StampaSuStampante(printer, *teliera_, *testa);
     } catch (const Errore& e) {
         dialoghi_.Errore(
             this, QStringLiteral("La nota %1 non si può stampare: %2").arg(NomeNota(), Testo(e)));
@@ -313,7 +315,7 @@ void FinestraDemo::EsportaPdfNota() {
     if (percorso.isEmpty())
         return;
     try {
-        EsportaPdf(percorso, teliera_->Vista().GruppoNota(), *testa, teliera_->Vista().Font());
+        EsportaPdf(percorso, *teliera_, *testa);
     } catch (const Errore& e) {
         dialoghi_.Errore(this, QStringLiteral("Il PDF non si può scrivere: %1").arg(Testo(e)));
     }
@@ -324,8 +326,7 @@ void FinestraDemo::AnteprimaNota() {
     if (!testa)
         return;
     try {
-        dialoghi_.MostraAnteprima(
-            this, Anteprima(teliera_->Vista().GruppoNota(), *testa, teliera_->Vista().Font()));
+        dialoghi_.MostraAnteprima(this, Anteprima(*teliera_, *testa));
     } catch (const Errore& e) {
         dialoghi_.Errore(this,
                          QStringLiteral("L'anteprima non si può preparare: %1").arg(Testo(e)));

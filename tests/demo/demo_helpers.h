@@ -60,6 +60,7 @@ public:
 
     teliera::demo::Articolo proposto; ///< what the article dialog was last filled with
     QStringList errori;
+    std::vector<teliera::Messaggio> messaggi; ///< the control's messages
     QStringList domande;
     std::vector<QImage> anteprime;
 
@@ -68,6 +69,9 @@ public:
         return Prendi(daSalvare);
     }
     void Errore(QWidget*, const QString& testo) override { errori << testo; }
+    void MessaggioControllo(QWidget*, const teliera::Messaggio& m) override {
+        messaggi.push_back(m);
+    }
     Risposta SalvareModifiche(QWidget*, const QString& nome) override {
         domande << nome;
         return risposta;
