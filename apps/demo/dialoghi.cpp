@@ -5,6 +5,7 @@
 #include "finestra_anteprima.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -41,6 +42,20 @@ Dialoghi::Risposta DialoghiQt::SalvareModifiche(QWidget* parent, const QString& 
     default:
         return Risposta::Annulla;
     }
+}
+
+bool DialoghiQt::Conferma(QWidget* parent, const QString& testo) {
+    return QMessageBox::question(parent, QStringLiteral("Teliera"), testo) == QMessageBox::Yes;
+}
+
+std::optional<QString> DialoghiQt::ChiediNODUX(QWidget* parent, const QString& proposto) {
+    bool ok = false;
+    const QString testo =
+        QInputDialog::getMultiLineText(parent, QStringLiteral("Incolla NODUX"),
+                                       QStringLiteral("Nota in notazione NODUX:"), proposto, &ok);
+    if (!ok)
+        return std::nullopt;
+    return testo;
 }
 
 std::optional<Articolo> DialoghiQt::ChiediArticolo(QWidget* parent, const Articolo& proposto) {

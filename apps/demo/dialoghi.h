@@ -49,6 +49,10 @@ public:
     virtual void MessaggioControllo(QWidget* parent, const Messaggio& messaggio) = 0;
     /// Asks whether the edits of the note called `nome` are to be saved before they are lost.
     virtual Risposta SalvareModifiche(QWidget* parent, const QString& nome) = 0;
+    /// Asks the question `testo`, to be answered yes or no; true for yes.
+    virtual bool Conferma(QWidget* parent, const QString& testo) = 0;
+    /// Asks for a note in NODUX notation, starting from `proposto`; none on cancel.
+    virtual std::optional<QString> ChiediNODUX(QWidget* parent, const QString& proposto) = 0;
     /// Asks for the article header of a printout, starting from `proposto`; none on cancel.
     virtual std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) = 0;
     /// Lets the user choose and set up the printer; false on cancel.
@@ -73,6 +77,8 @@ public:
     void Errore(QWidget* parent, const QString& testo) override;
     void MessaggioControllo(QWidget* parent, const Messaggio& messaggio) override;
     Risposta SalvareModifiche(QWidget* parent, const QString& nome) override;
+    bool Conferma(QWidget* parent, const QString& testo) override;
+    std::optional<QString> ChiediNODUX(QWidget* parent, const QString& proposto) override;
     std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) override;
     bool ImpostaStampante(QWidget* parent, QPrinter& printer) override;
     std::optional<Impostazioni> ChiediImpostazioni(QWidget* parent,

@@ -1,18 +1,22 @@
 #include "finestra_demo.h"
 
 #include "dialogo_impostazioni.h"
+#include "forme_nota.h"
 #include "pannello_nota.h"
 
 #include <teliera/errore.h>
+#include <teliera/gruppo.h>
 #include <teliera/teliera.h>
 #include <teliera/xml.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -105,6 +109,12 @@ void FinestraDemo::CreaAzioni() {
     azione(file, QStringLiteral("Esci"), QStringLiteral("E&sci"), QKeySequence::Quit,
            [this] { close(); });
 
+    QMenu* modifica = menuBar()->addMenu(QStringLiteral("&Modifica"));
+    azione(modifica, QStringLiteral("IncollaNodux"), QStringLiteral("&Incolla NODUX..."),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { IncollaNodux(); });
+    azione(modifica, QStringLiteral("Comprimi"), QStringLiteral("&Comprimi..."), QKeySequence(),
+           [this] { ComprimiNota(); });
+
     QMenu* strumenti = menuBar()->addMenu(QStringLiteral("&Strumenti"));
     azione(strumenti, QStringLiteral("Impostazioni"), QStringLiteral("&Impostazioni..."),
            QKeySequence::Preferences, [this] { ApriImpostazioni(); });
@@ -179,6 +189,49 @@ void FinestraDemo::ApriScelto() {
         dialoghi_.FileDaAprire(this, impostazioni_.value(ChiaveCartella).toString());
     if (!percorso.isEmpty())
         Carica(percorso);
+}
+
+void FinestraDemo::SostituisciNota(const GruppoPtr& nota) {
+    teliera_->SetGruppo(nota);
+    percorso_.clear();
+    AggiornaTitolo();
+    // Nothing on disk holds it yet.
+    setWindowModified(true);
+}
+
+void FinestraDemo::IncollaNodux() {
+    if (!PuoPerdereModifiche())
+        return;
+    const std::optional<QString> testo =
+        dialoghi_.ChiediNODUX(this, QGuiApplication::clipboard()->text());
+    if (!testo)
+        return;
+    try {
+        SostituisciNota(NotaDaNODUX(*testo));
+    } catch (const Errore& e) {
+        dialoghi_.Errore(this, Testo(e));
+    }
+}
+
+void FinestraDemo::ComprimiNota() {
+    GruppoPtr compressa;
+    try {
+        compressa = NotaCompressa(*teliera_->Vista().GruppoNota());
+    } catch (const Errore& e) {
+        dialoghi_.Errore(this, Testo(e));
+        return;
+    }
+    QString nodux = QString::fromStdString(compressa->ToNODUX());
+    if (nodux.size() > 200)
+        nodux = nodux.left(200) + QStringLiteral("...");
+    if (!dialoghi_.Conferma(
+            this,
+            QStringLiteral("Sostituire la nota %1 con la forma compressa del suo sviluppo?\n%2\n"
+                           "Le descrizioni dei fili e dei gruppi non si conservano.")
+                .arg(NomeNota(), nodux)))
+        return;
+    // The note keeps its file: the edit is saved, or warned about, as any other.
+    teliera_->SetGruppo(compressa);
 }
 
 bool FinestraDemo::Apri(const QString& percorso) {

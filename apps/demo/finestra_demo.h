@@ -4,6 +4,8 @@
 #include "file_recenti.h"
 #include "stampa_nota.h"
 
+#include <teliera/tipi.h>
+
 #include <QMainWindow>
 #include <QString>
 
@@ -22,8 +24,8 @@ class PannelloNota;
 
 /// The demo's main window: a note editor around the Teliera control, with the note's file, the
 /// side panel, printing and settings. Its actions carry object names (Nuovo, Apri, Salva,
-/// SalvaConNome, Stampa, EsportaPdf, Anteprima, Impostazioni, Esci), as do the control and
-/// the panel's fields, so that tests find them.
+/// SalvaConNome, Stampa, EsportaPdf, Anteprima, IncollaNodux, Comprimi, Impostazioni, Esci),
+/// as do the control and the panel's fields, so that tests find them.
 class FinestraDemo : public QMainWindow {
     Q_OBJECT
 
@@ -65,6 +67,9 @@ private:
     void EsportaPdfNota();
     void AnteprimaNota();
     void ApriImpostazioni();
+    void SostituisciNota(const GruppoPtr& nota);
+    void IncollaNodux();
+    void ComprimiNota();
     std::optional<Intestazione> ChiediIntestazione();
     QString NomeNota() const;
 

@@ -57,11 +57,15 @@ public:
     std::optional<teliera::demo::Articolo> articolo = teliera::demo::Articolo{"Articolo 7", {}};
     QString stampaSu; ///< the PDF the "printer" writes to; empty: the print dialog is cancelled
     std::optional<teliera::demo::Impostazioni> scelte;
+    bool conferma = true;         ///< the answer to every yes-or-no question
+    std::optional<QString> nodux; ///< the notation typed in; none: cancelled
 
     teliera::demo::Articolo proposto; ///< what the article dialog was last filled with
     QStringList errori;
     std::vector<teliera::Messaggio> messaggi; ///< the control's messages
     QStringList domande;
+    QStringList conferme;  ///< the yes-or-no questions asked
+    QString noduxProposto; ///< what the NODUX dialog was last filled with
     std::vector<QImage> anteprime;
 
     QString FileDaAprire(QWidget*, const QString&) override { return Prendi(daAprire); }
@@ -75,6 +79,14 @@ public:
     Risposta SalvareModifiche(QWidget*, const QString& nome) override {
         domande << nome;
         return risposta;
+    }
+    bool Conferma(QWidget*, const QString& testo) override {
+        conferme << testo;
+        return conferma;
+    }
+    std::optional<QString> ChiediNODUX(QWidget*, const QString& proposto) override {
+        noduxProposto = proposto;
+        return nodux;
     }
     std::optional<teliera::demo::Articolo>
     ChiediArticolo(QWidget*, const teliera::demo::Articolo& p) override {

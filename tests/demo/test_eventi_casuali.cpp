@@ -191,8 +191,9 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
     const GruppoPtr salvato = t().Vista().GruppoNota();
     ASSERT_TRUE(w.Apri(salvata));
     EXPECT_EQ(t().Vista().GruppoNota()->Sviluppo(), salvato->Sviluppo());
-    if (Completa(*salvato))
+    if (Completa(*salvato)) {
         EXPECT_EQ(t().NODUX().toStdString(), salvato->ToNODUX());
+    }
 }
 
 } // namespace
