@@ -12,9 +12,8 @@
 
 namespace teliera::demo {
 
-QString DialoghiQt::FileDaAprire(QWidget* parent, const QString& cartella) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Apri nota"), cartella,
-                                        QStringLiteral("Note XML (*.xml);;Tutti i file (*)"));
+QString DialoghiQt::FileDaAprire(QWidget* parent, const QString& cartella, const QString& filtro) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Apri"), cartella, filtro);
 }
 
 QString DialoghiQt::FileDaSalvare(QWidget* parent, const QString& proposto, const QString& filtro) {

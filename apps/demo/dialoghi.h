@@ -4,6 +4,7 @@
 // that the end-to-end tests answer them without a modal window.
 
 #include <teliera/message_box.h>
+#include <teliera/wif.h>
 
 #include <QImage>
 #include <QString>
@@ -28,6 +29,9 @@ struct Articolo {
 struct Impostazioni {
     /// The colour letters given to the control with SetLettere.
     QStringList Lettere;
+    /// The colours chosen for letters, written into WIF files; a letter without one has its
+    /// standard colour (ColoreStandard).
+    MappaColori Colori;
 };
 
 /// The demo's dialogs and message boxes.
@@ -38,8 +42,10 @@ public:
 
     virtual ~Dialoghi() = default;
 
-    /// The note file to open; empty when the user cancels.
-    virtual QString FileDaAprire(QWidget* parent, const QString& cartella) = 0;
+    /// The file to open from `cartella`, with a file-dialog `filtro`; empty when the user
+    /// cancels.
+    virtual QString FileDaAprire(QWidget* parent, const QString& cartella,
+                                 const QString& filtro) = 0;
     /// The file to save to, proposing `proposto`, with a file-dialog `filtro`; empty on cancel.
     virtual QString FileDaSalvare(QWidget* parent, const QString& proposto,
                                   const QString& filtro) = 0;
@@ -72,7 +78,7 @@ protected:
 /// The real dialogs: Qt's file, print and message dialogs and the demo's own.
 class DialoghiQt final : public Dialoghi {
 public:
-    QString FileDaAprire(QWidget* parent, const QString& cartella) override;
+    QString FileDaAprire(QWidget* parent, const QString& cartella, const QString& filtro) override;
     QString FileDaSalvare(QWidget* parent, const QString& proposto, const QString& filtro) override;
     void Errore(QWidget* parent, const QString& testo) override;
     void MessaggioControllo(QWidget* parent, const Messaggio& messaggio) override;
