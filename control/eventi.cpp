@@ -45,6 +45,12 @@ Eventi::Eventi(QWidget& controllo, PctDraw& canvas, Selezione& selezione, Scorri
     controllo.installEventFilter(this);
 }
 
+bool Eventi::SuUnFiglio(const QMouseEvent* m) const {
+    // On screen, that is: a child of a control not shown catches nothing.
+    const QWidget* figlio = canvas_.childAt(m->position().toPoint());
+    return figlio && figlio->isVisible();
+}
+
 bool Eventi::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == &controllo_) {
         if (evento->type() == QEvent::Resize)
@@ -58,6 +64,10 @@ bool Eventi::eventFilter(QObject* oggetto, QEvent* evento) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: {
         const auto* m = static_cast<QMouseEvent*>(evento);
+        // A press on a panel that lies on the canvas is the panel's, even when the panel lets
+        // Qt hand it on. Moves and releases of a press on the canvas stay the canvas's.
+        if (evento->type() == QEvent::MouseButtonPress && SuUnFiglio(m))
+            return false;
         const int shift = Tasti(m->modifiers());
         const float x = static_cast<float>(m->position().x());
         const float y = static_cast<float>(m->position().y());
@@ -82,6 +92,8 @@ bool Eventi::eventFilter(QObject* oggetto, QEvent* evento) {
         return true;
     }
     case QEvent::MouseButtonDblClick:
+        if (SuUnFiglio(static_cast<QMouseEvent*>(evento)))
+            return false;
         // In place of the second press: QWidget would otherwise run the press handler too.
         Protetto("PctDraw_DblClick", [&] { selezione_.PctDraw_DblClick(); });
         return true;

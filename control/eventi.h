@@ -4,6 +4,7 @@
 
 #include <exception>
 
+class QMouseEvent;
 class QWidget;
 
 namespace teliera {
@@ -41,6 +42,8 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    bool SuUnFiglio(const QMouseEvent* m) const;
+
     QWidget& controllo_;
     PctDraw& canvas_;
     Selezione& selezione_;

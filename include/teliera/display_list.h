@@ -64,8 +64,9 @@ public:
     /// Appends a picture operation.
     void AddImage(DrawOp op, const QImage& image);
 
-    /// Appends an opaque filled box and drops earlier operations it hides completely, so that
-    /// marks painted and erased again and again do not pile up.
+    /// Appends an opaque filled box and drops earlier operations it hides completely (a picture
+    /// counts as hidden when its painted pixels are), so that marks painted and erased again and
+    /// again do not pile up.
     void AddBox(DrawOp op);
 
     /// The operations in drawing order.
@@ -114,6 +115,8 @@ private:
     std::vector<uint32_t> tall_;
     std::vector<QFont> fonts_;
     std::vector<QImage> images_;
+    // Per picture, the part that holds painted pixels, relative to its top left corner.
+    std::vector<QRectF> dipinte_;
 };
 
 } // namespace teliera

@@ -10,6 +10,20 @@ namespace teliera {
 
 namespace {
 
+// The pixels of `image` that are not fully transparent; empty for none.
+QRectF Dipinte(const QImage& image) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    return right < 0 ? QRectF() : QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
+}
+
 QRectF Limiti(float x1, float y1, float x2, float y2) {
     const float left = std::min(x1, x2), right = std::max(x1, x2);
     const float top = std::min(y1, y2), bottom = std::max(y1, y2);
@@ -53,6 +67,7 @@ void DisplayList::Clear() {
     tall_.clear();
     fonts_.clear();
     images_.clear();
+    dipinte_.clear();
 }
 
 void DisplayList::Add(DrawOp op) {
@@ -87,8 +102,10 @@ void DisplayList::AddText(DrawOp op, const QFont& font) {
 void DisplayList::AddImage(DrawOp op, const QImage& image) {
     auto same = std::find_if(images_.begin(), images_.end(),
                              [&](const QImage& i) { return i.cacheKey() == image.cacheKey(); });
-    if (same == images_.end())
+    if (same == images_.end()) {
         same = images_.insert(images_.end(), image);
+        dipinte_.push_back(Dipinte(image));
+    }
     op.resource = static_cast<uint16_t>(same - images_.begin());
     op.kind = DrawOp::Kind::Image;
     op.x2 = op.x1 + static_cast<float>(image.width()) - 1;
@@ -105,7 +122,11 @@ void DisplayList::AddBox(DrawOp op) {
     const QRectF box = op.Bounds();
     std::vector<uint32_t> hidden;
     Candidates(box, [&](uint32_t i) {
-        if (box.contains(ops_[i].Bounds()))
+        const Record& r = ops_[i];
+        const QRectF coperto = r.kind == DrawOp::Kind::Image
+                                   ? dipinte_[r.resource].translated(r.x1, r.y1)
+                                   : r.Bounds();
+        if (box.contains(coperto))
             hidden.push_back(i);
     });
     for (uint32_t i : hidden) {

@@ -240,6 +240,24 @@ TEST_F(Banco, AltezzaRigaZero) {
     EXPECT_EQ(stato.IndiceSelezionato, 3);
 }
 
+// Moving the marker back and forth on short rows erases each old marker for good: the canvas
+// keeps no growing pile of them.
+TEST_F(Banco, SegnoSpostatoNonSiAccumula) {
+    for (int px : {6, 10, 12}) {
+        QFont f = canvas->Font();
+        f.setPixelSize(px);
+        canvas->SetFont(f);
+        stato.AltezzaRiga = std::max(1, round32(canvas->TextHeight()));
+        Nota(6);
+        for (int r : {2, 3, 2, 3})
+            selezione.Seleziona(r);
+        const std::size_t dopo = canvas->Lista().Size();
+        for (int k = 0; k < 50; ++k)
+            selezione.Seleziona(2 + k % 2);
+        EXPECT_EQ(canvas->Lista().Size(), dopo) << "h " << h();
+    }
+}
+
 TEST(PosizioneInGruppo, OggettoStessoNonValore) {
     auto terzo = F(1, "A");
     auto sotto = G(2, {F(1, "B")});
@@ -336,6 +354,57 @@ TEST_F(Clic, DoppioClic) {
     doppio(XEtichetta(), YRiga(12));
     EXPECT_EQ(v.ConteggioFili(), 11) << "one thread appended, not two";
     EXPECT_EQ(v.IndiceSelezionato(), 11);
+}
+
+// A drag down from row 2 to row 5 and one up from 5 to 2 make the same group of four rows.
+TEST_F(Clic, TrascinamentoInSuEInGiu) {
+    for (auto [da, a] : {std::pair{2, 5}, std::pair{5, 2}}) {
+        t.SetGruppo(Fili(8));
+        Premi(XEtichetta(), YRiga(da));
+        Muovi(XEtichetta(), YRiga(a));
+        Rilascia(XEtichetta(), YRiga(a));
+        const GruppoPtr nota = v.GruppoNota();
+        ASSERT_EQ(nota->Dimensione(), 5u) << da;
+        const Elemento secondo = nota->Item(2);
+        ASSERT_TRUE(std::holds_alternative<GruppoPtr>(secondo)) << da;
+        EXPECT_EQ(std::get<GruppoPtr>(secondo)->Dimensione(), 4u);
+        EXPECT_FALSE(v.Riquadro().Visible());
+    }
+}
+
+// A press whose row cannot be computed raises inside the handler: it is logged, and the
+// control goes on.
+TEST_F(Clic, ErroreNelGestoreNonEsce) {
+    static std::vector<QString> log;
+    log.clear();
+    t.SetGruppo(Fili(3));
+    const auto prima = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { log.push_back(m); });
+    Premi(10, 3e9);
+    qInstallMessageHandler(prima);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log[0].startsWith("PctDraw_MouseDown: ")) << log[0].toStdString();
+    EXPECT_EQ(v.ConteggioFili(), 3);
+    Premi(10, YRiga(2));
+    EXPECT_EQ(v.IndiceSelezionato(), 2);
+}
+
+// A press on the open thread panel belongs to the panel: Qt hands it on to the canvas when the
+// panel does not take it, and the row under the panel must not become current.
+TEST_F(Clic, PressioneSulPannelloNonSeleziona) {
+    t.SetGruppo(Fili(10));
+    Premi(XEtichetta(), YRiga(3), Qt::RightButton);
+    Rilascia(XEtichetta(), YRiga(3), Qt::RightButton);
+    ASSERT_TRUE(v.PannelloFiloVisibile());
+    QWidget* pannello = t.findChild<QWidget*>("PctEdit");
+    const QPoint angolo(pannello->width() - 2, pannello->height() - 2);
+    ASSERT_EQ(pannello->childAt(angolo), nullptr) << "a spot of the panel itself";
+    ASSERT_GT(pannello->mapToParent(angolo).y(), 3 * h()) << "over another row";
+    QTest::mousePress(pannello, Qt::LeftButton, {}, angolo);
+    QTest::mouseDClick(pannello, Qt::LeftButton, {}, angolo);
+    QTest::mouseRelease(pannello, Qt::LeftButton, {}, angolo);
+    EXPECT_EQ(v.IndiceSelezionato(), 3);
+    EXPECT_EQ(v.TrascinaDa(), 0);
 }
 
 // Past y = 32767 the mouse, the bar and the band still reach every row.
