@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
 
 using namespace teliera;
 using test::DemoTest;
@@ -71,8 +72,12 @@ TEST_F(DemoTest, IncollaNoduxChiedePrimaDiPerdereLeModifiche) {
     Aziona("IncollaNodux");
     EXPECT_EQ(t().NODUX(), "5C");
 
+    // Through its shortcut, as typed on the window.
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     dialoghi.nodux = "1A";
-    Aziona("IncollaNodux");
+    QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(t().NODUX(), "1A");
 }
 
