@@ -166,6 +166,8 @@ void Mouse(QWidget* canvas, QEvent::Type tipo, Qt::MouseButton b, Qt::MouseButto
 void BM_TrascinaMouse(benchmark::State& state) {
     const bool dipingi = state.range(0) != 0;
     auto t = Controllo();
+    // The release groups nothing (the range cuts through groups): its notice is dropped.
+    t->SetMessageBox([](const Messaggio&) {});
     t->SetGruppo(Nota(1000));
     t->show();
     QCoreApplication::processEvents();
