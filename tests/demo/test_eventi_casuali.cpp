@@ -86,6 +86,9 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
     // The side panel shows the note.
     std::set<std::string> visti;
     int fallite = 0;
+    bool caricando = false;
+    int raggruppati = 0;
+    std::ptrdiff_t gruppiPrima = 3;
     auto* pannelloNodux = w.Pannello().findChild<QPlainTextEdit*>("NODUX");
     const auto riletta = [](const Gruppo& nota) {
         const GruppoPtr g = LeggiNota(nota.ToXML());
@@ -99,6 +102,11 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
             ++fallite <= 3)
             ADD_FAILURE() << "after an Update: " << nodux << "\n" << nota->ToXML();
         visti.insert(nodux);
+        // A group more than the note before, not by loading another: one the run made.
+        const auto gruppi = std::count(nodux.begin(), nodux.end(), '(');
+        if (!caricando && gruppi > gruppiPrima)
+            ++raggruppati;
+        gruppiPrima = gruppi;
     });
     Casuale caso(20261222);
     const auto punto = [&] {
@@ -118,12 +126,14 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
             fuoco = &controllo;
         if (scelta <= 3) { // the host's own doings: a new note, another note, a new size
             const int cosa = caso.Tra(1, 3);
+            caricando = true;
             if (cosa == 1)
                 Aziona("Nuovo");
             else if (cosa == 2)
                 w.Apri(test::Esempio(caso.Su(50) ? "ordito.xml" : "trama.xml"));
             else
                 w.resize(caso.Tra(200, 1400), caso.Tra(150, 900));
+            caricando = false;
         } else if (scelta <= 30) { // the wheel
             const QPoint p = punto();
             QWidget* sotto = controllo.childAt(p) ? controllo.childAt(p) : &controllo;
@@ -175,12 +185,10 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
     QCoreApplication::processEvents();
     EXPECT_EQ(modali, 0);
 
-    // Edits happened: many notes, groups the run made and repeated (the examples hold at most
-    // three groups), refusals shown through the demo's dialogs.
+    // Edits happened: many notes, groups the run made, refusals shown through the demo's
+    // dialogs.
     EXPECT_GE(visti.size(), 50u);
-    const auto gruppi = [](const std::string& n) { return std::count(n.begin(), n.end(), '('); };
-    EXPECT_TRUE(std::any_of(visti.begin(), visti.end(),
-                            [&](const std::string& n) { return gruppi(n) > 3; }));
+    EXPECT_GE(raggruppati, 3);
     EXPECT_FALSE(dialoghi.messaggi.empty());
 
     EXPECT_EQ(fallite, 0);
