@@ -11,8 +11,8 @@
 
 namespace teliera::demo {
 
-/// Longest expansion that Comprimi is run on in the window, in threads: beyond it the user
-/// would wait seconds with the window frozen.
+/// Longest expansion that Comprimi is run on in the window, in threads: 2,000,000 random
+/// threads compress in about a third of a second; far beyond, the window would stay frozen.
 inline constexpr uint64_t LimiteComprimi = 2000000;
 
 /// The note written in NODUX in `testo`. Line ends and tabs count as blanks, as a notation
