@@ -2,11 +2,9 @@
 #include "comandi_nota.h"
 #include "comandi_wif.h"
 #include "comando.h"
-#ifdef TELIERA_STAMPA
-#include "comandi_stampa.h"
-#endif
-#ifdef TELIERA_DISEGNA
+#ifdef TELIERA_QT
 #include "comandi_disegno.h"
+#include "comandi_stampa.h"
 #endif
 
 namespace teliera::app {
@@ -32,13 +30,11 @@ std::span<const Comando> Comandi() {
          EseguiWifNota},
         {"nota-wif", "[FILE] [--trama] [--colori A=r,g,b,...] -o OUT.wif",
          "lo sviluppo della nota come ordito (o trama) di un file WIF", EseguiNotaWif},
-#ifdef TELIERA_STAMPA
+#ifdef TELIERA_QT
         {"stampa", "[FILE] -o OUT.pdf",
          "la nota in PDF sotto l'intestazione; --articolo TESTO, --logo IMMAGINE, "
          "--anteprima OUT.png",
          EseguiStampa},
-#endif
-#ifdef TELIERA_DISEGNA
         {"disegna", "[FILE] -o OUT.png", "il diagramma della nota in un'immagine PNG",
          EseguiDisegna},
 #endif

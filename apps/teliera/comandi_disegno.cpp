@@ -1,10 +1,9 @@
 #include "comandi_disegno.h"
 #include "ingresso.h"
+#include "senza_schermo.h"
 
 #include <teliera/control.h>
-#include <teliera/xml.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -54,27 +53,8 @@ void EseguiDisegna(Argomenti argomenti, std::string&) {
     }
     if (!uscita)
         throw ErroreUso("manca -o OUT.png");
-    if (file.size() > 1)
-        throw ErroreUso("troppi argomenti: un solo FILE alla volta");
-    const std::string_view percorso = file.empty() ? std::string_view("-") : file[0];
-    // The control edits the note it shows (an empty one gets its blank entry), so it takes
-    // the note itself rather than the read-only look the text commands get.
-    const std::string testo = LeggiTesto(percorso);
-    GruppoPtr nota;
-    try {
-        nota = LeggiNota(testo);
-    } catch (const Errore& e) {
-        throw Errore((percorso == "-" ? std::string("stdin") : std::string(percorso)) + ": " +
-                     e.what());
-    }
-
-    // No display is needed, and Qt's own notices must not add lines to standard error.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static int argc = 1;
-    static char nome[] = "teliera";
-    static char* argv[] = {nome, nullptr};
-    QApplication applicazione(argc, argv);
+    const GruppoPtr nota = LeggiNotaDa(file);
+    const auto applicazione = ApplicazioneSenzaSchermo(true);
 
     const QImage immagine = Disegna(nota);
     const std::string png(*uscita);

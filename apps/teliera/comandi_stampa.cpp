@@ -1,5 +1,6 @@
 #include "comandi_stampa.h"
 #include "ingresso.h"
+#include "senza_schermo.h"
 
 #include <teliera/print.h>
 
@@ -114,20 +115,7 @@ void EseguiStampa(Argomenti argomenti, std::string&) {
     const GruppoPtr nota = LeggiNotaDa(o.file);
 
     // Fonts and images need a Gui application; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        // The folder Qt would fall back to, made private so that it does not warn about it.
-        const QString dir =
-            QDir::tempPath() + "/runtime-" + qEnvironmentVariable("USER", "teliera");
-        QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir.toUtf8());
-    }
-    static int argc = 1;
-    static char nome[] = "teliera";
-    static char* argv[] = {nome, nullptr};
-    QGuiApplication app(argc, argv);
+    const auto applicazione = ApplicazioneSenzaSchermo(false);
 
     const QImage logo = o.logo ? LeggiLogo(*o.logo) : QImage();
     StampaPdf(nota, o, logo);
