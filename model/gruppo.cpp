@@ -17,6 +17,11 @@ GruppoPtr Gruppo::Nuovo() {
 
 bool Gruppo::Aggiungi(const Elemento& item, const RiferimentoOpzionale& before,
                       const RiferimentoOpzionale& after) {
+    return Prendi(Elemento(item), before, after);
+}
+
+bool Gruppo::Prendi(Elemento item, const RiferimentoOpzionale& before,
+                    const RiferimentoOpzionale& after) {
     const FiloPtr* filo = std::get_if<FiloPtr>(&item);
     const GruppoPtr* gruppo = std::get_if<GruppoPtr>(&item);
     if ((filo && !*filo) || (gruppo && !*gruppo) || (!filo && !gruppo))
@@ -36,13 +41,19 @@ bool Gruppo::Aggiungi(const Elemento& item, const RiferimentoOpzionale& before,
         indice = static_cast<std::size_t>(trovato) + (after ? 1 : 0);
     }
     const int32_t id = IDElemento(item);
-    if (!elementi_.Inserisci(indice, item, id))
-        return false;
-    // The back link is set only once the group really holds the item.
-    if (filo)
-        (*filo)->SetPadre(shared_from_this());
-    else
-        (*gruppo)->SetPadre(shared_from_this());
+    // The back link is set only once the group really holds the item; it is taken straight
+    // from this group's own weak reference, without making a counted one first.
+    if (filo) {
+        Filo& f = **filo;
+        if (!elementi_.Inserisci(indice, std::move(item), id))
+            return false;
+        f.padre_ = weak_from_this();
+    } else {
+        Gruppo& g = **gruppo;
+        if (!elementi_.Inserisci(indice, std::move(item), id))
+            return false;
+        g.padre_ = weak_from_this();
+    }
     return true;
 }
 
@@ -58,12 +69,12 @@ bool Gruppo::AggiungiNuovoFilo(int16_t numero, std::string colore, std::string d
 
 bool Gruppo::AggiungiFilo(const FiloPtr& item, const RiferimentoOpzionale& before,
                           const RiferimentoOpzionale& after) {
-    return Aggiungi(Elemento(item), before, after);
+    return Prendi(Elemento(item), before, after);
 }
 
 bool Gruppo::AggiungiGruppo(const GruppoPtr& item, const RiferimentoOpzionale& before,
                             const RiferimentoOpzionale& after) {
-    return Aggiungi(Elemento(item), before, after);
+    return Prendi(Elemento(item), before, after);
 }
 
 int16_t Gruppo::Conteggio() const {

@@ -5,15 +5,15 @@
 #include "finestra_anteprima.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace teliera::demo {
 
-QString DialoghiQt::FileDaAprire(QWidget* parent, const QString& cartella) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Apri nota"), cartella,
-                                        QStringLiteral("Note XML (*.xml);;Tutti i file (*)"));
+QString DialoghiQt::FileDaAprire(QWidget* parent, const QString& cartella, const QString& filtro) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Apri"), cartella, filtro);
 }
 
 QString DialoghiQt::FileDaSalvare(QWidget* parent, const QString& proposto, const QString& filtro) {
@@ -22,6 +22,10 @@ QString DialoghiQt::FileDaSalvare(QWidget* parent, const QString& proposto, cons
 
 void DialoghiQt::Errore(QWidget* parent, const QString& testo) {
     QMessageBox::critical(parent, QStringLiteral("Teliera"), testo);
+}
+
+void DialoghiQt::MessaggioControllo(QWidget* parent, const Messaggio& messaggio) {
+    MessageBoxQt(parent)(messaggio);
 }
 
 Dialoghi::Risposta DialoghiQt::SalvareModifiche(QWidget* parent, const QString& nome) {
@@ -37,6 +41,20 @@ Dialoghi::Risposta DialoghiQt::SalvareModifiche(QWidget* parent, const QString& 
     default:
         return Risposta::Annulla;
     }
+}
+
+bool DialoghiQt::Conferma(QWidget* parent, const QString& testo) {
+    return QMessageBox::question(parent, QStringLiteral("Teliera"), testo) == QMessageBox::Yes;
+}
+
+std::optional<QString> DialoghiQt::ChiediNODUX(QWidget* parent, const QString& proposto) {
+    bool ok = false;
+    const QString testo =
+        QInputDialog::getMultiLineText(parent, QStringLiteral("Incolla NODUX"),
+                                       QStringLiteral("Nota in notazione NODUX:"), proposto, &ok);
+    if (!ok)
+        return std::nullopt;
+    return testo;
 }
 
 std::optional<Articolo> DialoghiQt::ChiediArticolo(QWidget* parent, const Articolo& proposto) {

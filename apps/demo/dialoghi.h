@@ -3,6 +3,9 @@
 // Every question the demo asks its user and every message it shows goes through one object, so
 // that the end-to-end tests answer them without a modal window.
 
+#include <teliera/message_box.h>
+#include <teliera/wif.h>
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -26,6 +29,9 @@ struct Articolo {
 struct Impostazioni {
     /// The colour letters given to the control with SetLettere.
     QStringList Lettere;
+    /// The colours chosen for letters, written into WIF files; a letter without one has its
+    /// standard colour (ColoreStandard).
+    MappaColori Colori;
 };
 
 /// The demo's dialogs and message boxes.
@@ -36,15 +42,23 @@ public:
 
     virtual ~Dialoghi() = default;
 
-    /// The note file to open; empty when the user cancels.
-    virtual QString FileDaAprire(QWidget* parent, const QString& cartella) = 0;
+    /// The file to open from `cartella`, with a file-dialog `filtro`; empty when the user
+    /// cancels.
+    virtual QString FileDaAprire(QWidget* parent, const QString& cartella,
+                                 const QString& filtro) = 0;
     /// The file to save to, proposing `proposto`, with a file-dialog `filtro`; empty on cancel.
     virtual QString FileDaSalvare(QWidget* parent, const QString& proposto,
                                   const QString& filtro) = 0;
     /// Shows an error message.
     virtual void Errore(QWidget* parent, const QString& testo) = 0;
+    /// Shows a message of the control (a refused entry or range), as the control would.
+    virtual void MessaggioControllo(QWidget* parent, const Messaggio& messaggio) = 0;
     /// Asks whether the edits of the note called `nome` are to be saved before they are lost.
     virtual Risposta SalvareModifiche(QWidget* parent, const QString& nome) = 0;
+    /// Asks the question `testo`, to be answered yes or no; true for yes.
+    virtual bool Conferma(QWidget* parent, const QString& testo) = 0;
+    /// Asks for a note in NODUX notation, starting from `proposto`; none on cancel.
+    virtual std::optional<QString> ChiediNODUX(QWidget* parent, const QString& proposto) = 0;
     /// Asks for the article header of a printout, starting from `proposto`; none on cancel.
     virtual std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) = 0;
     /// Lets the user choose and set up the printer; false on cancel.
@@ -64,10 +78,13 @@ protected:
 /// The real dialogs: Qt's file, print and message dialogs and the demo's own.
 class DialoghiQt final : public Dialoghi {
 public:
-    QString FileDaAprire(QWidget* parent, const QString& cartella) override;
+    QString FileDaAprire(QWidget* parent, const QString& cartella, const QString& filtro) override;
     QString FileDaSalvare(QWidget* parent, const QString& proposto, const QString& filtro) override;
     void Errore(QWidget* parent, const QString& testo) override;
+    void MessaggioControllo(QWidget* parent, const Messaggio& messaggio) override;
     Risposta SalvareModifiche(QWidget* parent, const QString& nome) override;
+    bool Conferma(QWidget* parent, const QString& testo) override;
+    std::optional<QString> ChiediNODUX(QWidget* parent, const QString& proposto) override;
     std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) override;
     bool ImpostaStampante(QWidget* parent, QPrinter& printer) override;
     std::optional<Impostazioni> ChiediImpostazioni(QWidget* parent,

@@ -1,18 +1,23 @@
 #include "finestra_demo.h"
 
+#include "colori_lettere.h"
 #include "dialogo_impostazioni.h"
+#include "forme_nota.h"
 #include "pannello_nota.h"
 
 #include <teliera/errore.h>
+#include <teliera/gruppo.h>
 #include <teliera/teliera.h>
 #include <teliera/xml.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -25,12 +30,18 @@ namespace teliera::demo {
 namespace {
 
 const QString ChiaveLettere = QStringLiteral("Lettere");
+const QString ChiaveColori = QStringLiteral("ColoriLettere");
 const QString ChiaveCartella = QStringLiteral("UltimaCartella");
 const QString ChiaveGeometria = QStringLiteral("Finestra/Geometria");
 const QString ChiaveStato = QStringLiteral("Finestra/Stato");
 const QString ChiaveArticolo = QStringLiteral("Stampa/Articolo");
 const QString ChiaveLogo = QStringLiteral("Stampa/Logo");
 const QString FiltroNote = QStringLiteral("Note XML (*.xml);;Tutti i file (*)");
+const QString FiltroWif = QStringLiteral("File WIF (*.wif);;Tutti i file (*)");
+
+QString Lato(OrditoTramaEnum lato) {
+    return lato == OrditoTramaEnum::Ordito ? QStringLiteral("ordito") : QStringLiteral("trama");
+}
 
 QString Testo(const std::exception& e) {
     return QString::fromStdString(e.what());
@@ -50,8 +61,12 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     dock->setWidget(pannello_);
     addDockWidget(Qt::RightDockWidgetArea, dock);
 
+    // The control's own messages go through the demo's dialogs too, so tests see them all.
+    teliera_->SetMessageBox(
+        [this](const Messaggio& messaggio) { dialoghi_.MessaggioControllo(this, messaggio); });
     const QStringList lettere = impostazioni_.value(ChiaveLettere).toStringList();
     teliera_->SetLettere(lettere.isEmpty() ? LetterePredefinite() : lettere);
+    colori_ = ColoriDaTesti(impostazioni_.value(ChiaveColori).toStringList());
 
     CreaAzioni();
     // A load redraws too; it marks the note clean afterwards.
@@ -92,6 +107,17 @@ void FinestraDemo::CreaAzioni() {
     azione(file, QStringLiteral("SalvaConNome"), QStringLiteral("Salva &con nome..."),
            QKeySequence::SaveAs, [this] { SalvaConNome(); });
     file->addSeparator();
+    QMenu* importa = file->addMenu(QStringLiteral("&Importa WIF"));
+    QMenu* esporta = file->addMenu(QStringLiteral("Esporta &WIF"));
+    for (const OrditoTramaEnum lato : {OrditoTramaEnum::Ordito, OrditoTramaEnum::trama}) {
+        const QString nome =
+            lato == OrditoTramaEnum::Ordito ? QStringLiteral("Ordito") : QStringLiteral("Trama");
+        azione(importa, QStringLiteral("ImportaWif") + nome, QStringLiteral("&%1...").arg(nome),
+               QKeySequence(), [this, lato] { ImportaWif(lato); });
+        azione(esporta, QStringLiteral("EsportaWif") + nome, QStringLiteral("&%1...").arg(nome),
+               QKeySequence(), [this, lato] { EsportaWif(lato); });
+    }
+    file->addSeparator();
     azione(file, QStringLiteral("Stampa"), QStringLiteral("S&tampa..."), QKeySequence::Print,
            [this] { StampaNota(); });
     azione(file, QStringLiteral("Anteprima"), QStringLiteral("Ante&prima di stampa..."),
@@ -101,6 +127,12 @@ void FinestraDemo::CreaAzioni() {
     file->addSeparator();
     azione(file, QStringLiteral("Esci"), QStringLiteral("E&sci"), QKeySequence::Quit,
            [this] { close(); });
+
+    QMenu* modifica = menuBar()->addMenu(QStringLiteral("&Modifica"));
+    azione(modifica, QStringLiteral("IncollaNodux"), QStringLiteral("&Incolla NODUX..."),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { IncollaNodux(); });
+    azione(modifica, QStringLiteral("Comprimi"), QStringLiteral("&Comprimi..."), QKeySequence(),
+           [this] { ComprimiNota(); });
 
     QMenu* strumenti = menuBar()->addMenu(QStringLiteral("&Strumenti"));
     azione(strumenti, QStringLiteral("Impostazioni"), QStringLiteral("&Impostazioni..."),
@@ -173,30 +205,170 @@ void FinestraDemo::ApriScelto() {
     if (!PuoPerdereModifiche())
         return;
     const QString percorso =
-        dialoghi_.FileDaAprire(this, impostazioni_.value(ChiaveCartella).toString());
+        dialoghi_.FileDaAprire(this, impostazioni_.value(ChiaveCartella).toString(), FiltroNote);
     if (!percorso.isEmpty())
         Carica(percorso);
+}
+
+void FinestraDemo::SostituisciNota(const GruppoPtr& nota) {
+    teliera_->SetGruppo(nota);
+    percorso_.clear();
+    AggiornaTitolo();
+    // Nothing on disk holds it yet.
+    setWindowModified(true);
+}
+
+void FinestraDemo::IncollaNodux() {
+    if (!PuoPerdereModifiche())
+        return;
+    const std::optional<QString> testo =
+        dialoghi_.ChiediNODUX(this, QGuiApplication::clipboard()->text());
+    if (!testo)
+        return;
+    try {
+        SostituisciNota(NotaDaNODUX(*testo));
+    } catch (const Errore& e) {
+        dialoghi_.Errore(this, Testo(e));
+    }
+}
+
+void FinestraDemo::ComprimiNota() {
+    GruppoPtr compressa;
+    try {
+        compressa = NotaCompressa(*teliera_->Vista().GruppoNota());
+    } catch (const Errore& e) {
+        dialoghi_.Errore(this, Testo(e));
+        return;
+    }
+    QString nodux = QString::fromStdString(compressa->ToNODUX());
+    if (nodux.size() > 200)
+        nodux = nodux.left(200) + QStringLiteral("...");
+    if (!dialoghi_.Conferma(
+            this,
+            QStringLiteral("Sostituire la nota %1 con la forma compressa del suo sviluppo?\n%2\n"
+                           "Le descrizioni dei fili e dei gruppi non si conservano.")
+                .arg(NomeNota(), nodux)))
+        return;
+    // The note keeps its file: the edit is saved, or warned about, as any other.
+    teliera_->SetGruppo(compressa);
+}
+
+void FinestraDemo::ImportaWif(OrditoTramaEnum lato) {
+    if (!PuoPerdereModifiche())
+        return;
+    const QString percorso =
+        dialoghi_.FileDaAprire(this, impostazioni_.value(ChiaveCartella).toString(), FiltroWif);
+    if (percorso.isEmpty())
+        return;
+    const std::optional<QByteArray> byte = LeggiFile(percorso);
+    if (!byte)
+        return;
+    NotaWIF letta;
+    try {
+        // The letters whose colours are kept take the entries of those colours.
+        letta =
+            LeggiWIF(std::string_view(byte->constData(), std::size_t(byte->size())), lato, colori_);
+    } catch (const Errore& e) {
+        dialoghi_.Errore(this, QStringLiteral("Il file %1 non si può importare come %2:\n%3")
+                                   .arg(percorso, Lato(lato), Testo(e)));
+        return;
+    }
+    impostazioni_.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
+    SostituisciNota(letta.nota);
+    OffriColori(letta.mappa, QFileInfo(percorso).fileName());
+}
+
+void FinestraDemo::OffriColori(const MappaColori& mappa, const QString& file) {
+    MappaColori nuovi;
+    for (const auto& voce : mappa)
+        if (!colori_.contains(voce.first))
+            nuovi.insert(voce);
+    if (nuovi.empty())
+        return;
+    QStringList elenco;
+    for (const auto& [lettera, c] : nuovi)
+        elenco << QStringLiteral("%1 (%2, %3, %4)")
+                      .arg(QString::fromStdString(lettera))
+                      .arg(c.r)
+                      .arg(c.g)
+                      .arg(c.b);
+    if (!dialoghi_.Conferma(this, QStringLiteral("Tenere i colori di %1 per le lettere %2?")
+                                      .arg(file, elenco.join(QStringLiteral(", ")))))
+        return;
+    colori_.insert(nuovi.begin(), nuovi.end());
+    impostazioni_.setValue(ChiaveColori, TestiColori(colori_));
+    // A letter the file brought in can then be typed too.
+    QStringList lettere = teliera_->Vista().Lettere();
+    for (const auto& voce : nuovi) {
+        const QString lettera = QString::fromStdString(voce.first);
+        if (!lettere.contains(lettera, Qt::CaseInsensitive))
+            lettere << lettera;
+    }
+    if (lettere != teliera_->Vista().Lettere()) {
+        teliera_->SetLettere(lettere);
+        impostazioni_.setValue(ChiaveLettere, lettere);
+    }
+}
+
+void FinestraDemo::EsportaWif(OrditoTramaEnum lato) {
+    const QFileInfo nota(percorso_.isEmpty() ? QStringLiteral("nota.xml") : percorso_);
+    const QString cartella = percorso_.isEmpty()
+                                 ? impostazioni_.value(ChiaveCartella, QDir::homePath()).toString()
+                                 : nota.absolutePath();
+    const QString proposto = QDir(cartella).filePath(nota.completeBaseName() + ".wif");
+    const QString percorso = dialoghi_.FileDaSalvare(this, proposto, FiltroWif);
+    if (percorso.isEmpty())
+        return;
+    std::string wif;
+    try {
+        wif = ScriviWIF(*teliera_->Vista().GruppoNota(), lato, colori_);
+    } catch (const Errore& e) {
+        dialoghi_.Errore(this, QStringLiteral("La nota %1 non si può esportare come %2: %3")
+                                   .arg(NomeNota(), Lato(lato), Testo(e)));
+        return;
+    }
+    ScriviFile(percorso, QByteArray::fromStdString(wif));
 }
 
 bool FinestraDemo::Apri(const QString& percorso) {
     return PuoPerdereModifiche() && Carica(percorso);
 }
 
-bool FinestraDemo::Carica(const QString& percorso) {
+std::optional<QByteArray> FinestraDemo::LeggiFile(const QString& percorso) {
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) {
         dialoghi_.Errore(
             this,
             QStringLiteral("Il file %1 non si può aprire: %2").arg(percorso, file.errorString()));
-        return false;
+        return std::nullopt;
     }
-    const QByteArray byte = file.readAll();
+    QByteArray byte = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         dialoghi_.Errore(
             this,
             QStringLiteral("Il file %1 non si può leggere: %2").arg(percorso, file.errorString()));
+        return std::nullopt;
+    }
+    return byte;
+}
+
+bool FinestraDemo::ScriviFile(const QString& percorso, const QByteArray& byte) {
+    // Written beside the file and put in its place only when whole.
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.commit()) {
+        dialoghi_.Errore(
+            this,
+            QStringLiteral("Il file %1 non si può salvare: %2").arg(percorso, file.errorString()));
         return false;
     }
+    return true;
+}
+
+bool FinestraDemo::Carica(const QString& percorso) {
+    const std::optional<QByteArray> letti = LeggiFile(percorso);
+    if (!letti)
+        return false;
+    const QByteArray& byte = *letti;
     // The control takes the note as text: bytes that are not UTF-8 would reach it changed.
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString testo = utf8.decode(byte);
@@ -241,21 +413,8 @@ bool FinestraDemo::SalvaSu(const QString& percorso) {
                                    .arg(percorso, Testo(e)));
         return false;
     }
-    // Written beside the file and put in its place only when whole.
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly)) {
-        dialoghi_.Errore(
-            this,
-            QStringLiteral("Il file %1 non si può salvare: %2").arg(percorso, file.errorString()));
+    if (!ScriviFile(percorso, xml))
         return false;
-    }
-    file.write(xml);
-    if (!file.commit()) {
-        dialoghi_.Errore(
-            this,
-            QStringLiteral("Il file %1 non si può salvare: %2").arg(percorso, file.errorString()));
-        return false;
-    }
     SegnaPulita(percorso);
     return true;
 }
@@ -294,8 +453,7 @@ void FinestraDemo::StampaNota() {
     if (!dialoghi_.ImpostaStampante(this, printer))
         return;
     try {
-        StampaSuStampante(printer, teliera_->Vista().GruppoNota(), *testa,
-                          teliera_->Vista().Font());
+        StampaSuStampante(printer, *teliera_, *testa);
     } catch (const Errore& e) {
         dialoghi_.Errore(
             this, QStringLiteral("La nota %1 non si può stampare: %2").arg(NomeNota(), Testo(e)));
@@ -313,7 +471,7 @@ void FinestraDemo::EsportaPdfNota() {
     if (percorso.isEmpty())
         return;
     try {
-        EsportaPdf(percorso, teliera_->Vista().GruppoNota(), *testa, teliera_->Vista().Font());
+        EsportaPdf(percorso, *teliera_, *testa);
     } catch (const Errore& e) {
         dialoghi_.Errore(this, QStringLiteral("Il PDF non si può scrivere: %1").arg(Testo(e)));
     }
@@ -324,8 +482,7 @@ void FinestraDemo::AnteprimaNota() {
     if (!testa)
         return;
     try {
-        dialoghi_.MostraAnteprima(
-            this, Anteprima(teliera_->Vista().GruppoNota(), *testa, teliera_->Vista().Font()));
+        dialoghi_.MostraAnteprima(this, Anteprima(*teliera_, *testa));
     } catch (const Errore& e) {
         dialoghi_.Errore(this,
                          QStringLiteral("L'anteprima non si può preparare: %1").arg(Testo(e)));
@@ -334,11 +491,13 @@ void FinestraDemo::AnteprimaNota() {
 
 void FinestraDemo::ApriImpostazioni() {
     const std::optional<Impostazioni> scelte =
-        dialoghi_.ChiediImpostazioni(this, {teliera_->Vista().Lettere()});
+        dialoghi_.ChiediImpostazioni(this, {teliera_->Vista().Lettere(), colori_});
     if (!scelte)
         return;
     teliera_->SetLettere(scelte->Lettere);
     impostazioni_.setValue(ChiaveLettere, scelte->Lettere);
+    colori_ = scelte->Colori;
+    impostazioni_.setValue(ChiaveColori, TestiColori(colori_));
 }
 
 } // namespace teliera::demo

@@ -4,6 +4,10 @@
 #include "file_recenti.h"
 #include "stampa_nota.h"
 
+#include <teliera/info_nota.h>
+#include <teliera/tipi.h>
+#include <teliera/wif.h>
+
 #include <QMainWindow>
 #include <QString>
 
@@ -22,8 +26,9 @@ class PannelloNota;
 
 /// The demo's main window: a note editor around the Teliera control, with the note's file, the
 /// side panel, printing and settings. Its actions carry object names (Nuovo, Apri, Salva,
-/// SalvaConNome, Stampa, EsportaPdf, Anteprima, Impostazioni, Esci), as do the control and
-/// the panel's fields, so that tests find them.
+/// SalvaConNome, ImportaWifOrdito, ImportaWifTrama, EsportaWifOrdito, EsportaWifTrama, Stampa,
+/// EsportaPdf, Anteprima, IncollaNodux, Comprimi, Impostazioni, Esci),
+/// as do the control and the panel's fields, so that tests find them.
 class FinestraDemo : public QMainWindow {
     Q_OBJECT
 
@@ -65,6 +70,14 @@ private:
     void EsportaPdfNota();
     void AnteprimaNota();
     void ApriImpostazioni();
+    void SostituisciNota(const GruppoPtr& nota);
+    void IncollaNodux();
+    void ComprimiNota();
+    void ImportaWif(OrditoTramaEnum lato);
+    void OffriColori(const MappaColori& mappa, const QString& file);
+    void EsportaWif(OrditoTramaEnum lato);
+    std::optional<QByteArray> LeggiFile(const QString& percorso);
+    bool ScriviFile(const QString& percorso, const QByteArray& byte);
     std::optional<Intestazione> ChiediIntestazione();
     QString NomeNota() const;
 
@@ -76,6 +89,7 @@ private:
     QMenu* menuRecenti_ = nullptr;
     QString percorso_;
     Articolo articolo_;
+    MappaColori colori_;
 };
 
 } // namespace teliera::demo

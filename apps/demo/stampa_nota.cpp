@@ -2,6 +2,7 @@
 
 #include <teliera/errore.h>
 #include <teliera/print.h>
+#include <teliera/teliera.h>
 
 #include <QFile>
 #include <QImageReader>
@@ -18,11 +19,10 @@ namespace {
 // The printable width of an A4 page (190 mm) at the preview's 96 dpi.
 constexpr int LarghezzaAnteprima = 718;
 
-void StampaSu(Surface& s, const GruppoPtr& nota, const Intestazione& testa, const QFont& font) {
-    const std::string articolo = testa.Articolo.toStdString();
-    s.SetFont(FontStampa(font));
-    StampaIntestazione(s, 0, articolo, testa.Logo);
-    Stampa(s, articolo, testa.Logo, nota);
+void StampaSu(Surface& s, const Teliera& nota, const Intestazione& testa) {
+    s.SetFont(FontStampa(nota.Vista().Font()));
+    nota.StampaIntestazione(s, 0, testa.Articolo, testa.Logo);
+    nota.Stampa(s, testa.Articolo, testa.Logo);
 }
 
 } // namespace
@@ -35,15 +35,13 @@ QFont FontStampa(const QFont& font) {
     return f;
 }
 
-void StampaSuStampante(QPrinter& printer, const GruppoPtr& nota, const Intestazione& testa,
-                       const QFont& font) {
+void StampaSuStampante(QPrinter& printer, const Teliera& nota, const Intestazione& testa) {
     PrinterSurface s(printer);
-    StampaSu(s, nota, testa, font);
+    StampaSu(s, nota, testa);
     s.Fine();
 }
 
-void EsportaPdf(const QString& percorso, const GruppoPtr& nota, const Intestazione& testa,
-                const QFont& font) {
+void EsportaPdf(const QString& percorso, const Teliera& nota, const Intestazione& testa) {
     const std::string nome = percorso.toStdString();
     const QString parziale = percorso + QStringLiteral(".parziale");
     {
@@ -54,7 +52,7 @@ void EsportaPdf(const QString& percorso, const GruppoPtr& nota, const Intestazio
     }
     try {
         PrinterSurface s(parziale);
-        StampaSu(s, nota, testa, font);
+        StampaSu(s, nota, testa);
         s.Fine();
     } catch (...) {
         QFile::remove(parziale);
@@ -69,9 +67,9 @@ void EsportaPdf(const QString& percorso, const GruppoPtr& nota, const Intestazio
     }
 }
 
-QImage Anteprima(const GruppoPtr& nota, const Intestazione& testa, const QFont& font) {
+QImage Anteprima(const Teliera& nota, const Intestazione& testa) {
     ImageSurface s(LarghezzaAnteprima, 100);
-    StampaSu(s, nota, testa, font);
+    StampaSu(s, nota, testa);
     return s.Immagine();
 }
 

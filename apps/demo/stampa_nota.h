@@ -1,15 +1,18 @@
 #pragma once
 
-// The three ways the demo prints a note: on a printer, to a PDF file, on a preview image. Each
-// heads the first page with the article header and then prints the list, in `font`.
-
-#include <teliera/tipi.h>
+// The three ways the demo prints the note of a control: on a printer, to a PDF file, on a
+// preview image. Each heads the first page with the control's article header and then prints
+// the control's note, in the control's font.
 
 #include <QFont>
 #include <QImage>
 #include <QString>
 
 class QPrinter;
+
+namespace teliera {
+class Teliera;
+}
 
 namespace teliera::demo {
 
@@ -24,18 +27,16 @@ struct Intestazione {
 /// The font a note prints in: `font` measured in points, as a page measures, not in pixels.
 QFont FontStampa(const QFont& font);
 
-/// Prints `nota` on the printer the user set up. Raises Errore when printing fails.
-void StampaSuStampante(QPrinter& printer, const GruppoPtr& nota, const Intestazione& testa,
-                       const QFont& font);
+/// Prints the note of `nota` on the printer the user set up. Raises Errore when printing fails.
+void StampaSuStampante(QPrinter& printer, const Teliera& nota, const Intestazione& testa);
 
-/// Prints `nota` into the PDF file `percorso` (A4), written whole or not at all: a failure
-/// leaves no file there, nor a previous one changed. Raises Errore naming the file.
-void EsportaPdf(const QString& percorso, const GruppoPtr& nota, const Intestazione& testa,
-                const QFont& font);
+/// Prints the note of `nota` into the PDF file `percorso` (A4), written whole or not at all: a
+/// failure leaves no file there, nor a previous one changed. Raises Errore naming the file.
+void EsportaPdf(const QString& percorso, const Teliera& nota, const Intestazione& testa);
 
-/// The printout of `nota` on a picture box as wide as an A4 page's printable width: the
-/// preview. Raises Errore when it cannot be made.
-QImage Anteprima(const GruppoPtr& nota, const Intestazione& testa, const QFont& font);
+/// The printout of the note of `nota` on a picture box as wide as an A4 page's printable width:
+/// the preview. Raises Errore when it cannot be made.
+QImage Anteprima(const Teliera& nota, const Intestazione& testa);
 
 /// The logo image of the file `percorso`; a null image for an empty path. Raises Errore naming
 /// the file when it cannot be read.

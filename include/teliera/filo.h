@@ -74,6 +74,7 @@ public:
     void Parse(const nodux::Nodo& nodo) override;
 
 private:
+    friend class Gruppo; // a group sets the back link of the entries it takes in
     int32_t id_;
     int16_t numero_ = 1;
     std::string colore_;

@@ -159,6 +159,8 @@ public:
     std::vector<Elemento>::const_iterator end() const { return elementi_.Elementi().end(); }
 
 private:
+    bool Prendi(Elemento item, const RiferimentoOpzionale& before,
+                const RiferimentoOpzionale& after);
     void ScriviXML(std::string& out, bool radice) const;
     void Leggi(const nodux::Nodo& nodo, int livello);
     void ScriviSviluppo(std::string& out) const;

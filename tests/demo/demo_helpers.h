@@ -57,20 +57,44 @@ public:
     std::optional<teliera::demo::Articolo> articolo = teliera::demo::Articolo{"Articolo 7", {}};
     QString stampaSu; ///< the PDF the "printer" writes to; empty: the print dialog is cancelled
     std::optional<teliera::demo::Impostazioni> scelte;
+    teliera::demo::Impostazioni offerte; ///< what the settings dialog was last filled with
+    bool conferma = true;                ///< the answer to every yes-or-no question
+    std::optional<QString> nodux;        ///< the notation typed in; none: cancelled
 
     teliera::demo::Articolo proposto; ///< what the article dialog was last filled with
     QStringList errori;
+    std::vector<teliera::Messaggio> messaggi; ///< the control's messages
     QStringList domande;
+    QStringList conferme;  ///< the yes-or-no questions asked
+    QString noduxProposto; ///< what the NODUX dialog was last filled with
+    QStringList filtri;    ///< the filters of the file dialogs, in turn
+    QString salvaProposto; ///< the file the save dialog last proposed
     std::vector<QImage> anteprime;
 
-    QString FileDaAprire(QWidget*, const QString&) override { return Prendi(daAprire); }
-    QString FileDaSalvare(QWidget*, const QString&, const QString&) override {
+    QString FileDaAprire(QWidget*, const QString&, const QString& filtro) override {
+        filtri << filtro;
+        return Prendi(daAprire);
+    }
+    QString FileDaSalvare(QWidget*, const QString& p, const QString& filtro) override {
+        filtri << filtro;
+        salvaProposto = p;
         return Prendi(daSalvare);
     }
     void Errore(QWidget*, const QString& testo) override { errori << testo; }
+    void MessaggioControllo(QWidget*, const teliera::Messaggio& m) override {
+        messaggi.push_back(m);
+    }
     Risposta SalvareModifiche(QWidget*, const QString& nome) override {
         domande << nome;
         return risposta;
+    }
+    bool Conferma(QWidget*, const QString& testo) override {
+        conferme << testo;
+        return conferma;
+    }
+    std::optional<QString> ChiediNODUX(QWidget*, const QString& proposto) override {
+        noduxProposto = proposto;
+        return nodux;
     }
     std::optional<teliera::demo::Articolo>
     ChiediArticolo(QWidget*, const teliera::demo::Articolo& p) override {
@@ -85,7 +109,8 @@ public:
         return true;
     }
     std::optional<teliera::demo::Impostazioni>
-    ChiediImpostazioni(QWidget*, const teliera::demo::Impostazioni&) override {
+    ChiediImpostazioni(QWidget*, const teliera::demo::Impostazioni& attuali) override {
+        offerte = attuali;
         return scelte;
     }
     void MostraAnteprima(QWidget*, const QImage& a) override { anteprime.push_back(a); }

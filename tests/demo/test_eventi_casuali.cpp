@@ -1,8 +1,11 @@
-// Thousands of random clicks, drags and keys on the control inside the demo, from a fixed
-// seed: no crash, and a note whose XML reads back to the same NODUX, on screen and on disk.
+// Thousands of random clicks, drags, entries and keys on the control inside the demo, from a
+// fixed seed: no crash, no modal box, and after every Update a note whose XML reads back to the
+// same NODUX; the run must really edit, not only click about.
 
 #include "demo_helpers.h"
 #include "pannello_nota.h"
+
+#include <teliera/filo.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -11,7 +14,9 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <random>
+#include <set>
 
 using namespace teliera;
 using test::DemoTest;
@@ -34,41 +39,102 @@ const Qt::Key Tasti[] = {Qt::Key_Up,     Qt::Key_Down,   Qt::Key_PageUp,    Qt::
                          Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left,
                          Qt::Key_Right,  Qt::Key_Tab,    Qt::Key_Space};
 const char Caratteri[] = "0123456789ABCDEZabz ()*x-";
+// What a user types into the thread or the group panel: entries, repeats, and some mistakes.
+const char* const Voci[] = {"3A", "12B", "c", "1D", "40E",    "2",  "5", "0",   "-1",  " 4 ",
+                            "2Z", "7a",  "",  "x",  "99999A", "3?", "(", "2.5", "1A1B"};
+
+// Whether every entry has a colour and every group holds one: what XML keeps whole.
+bool Completa(const Gruppo& g) {
+    bool piena = false;
+    for (const Elemento& e : g) {
+        if (const auto* f = std::get_if<FiloPtr>(&e)) {
+            if ((*f)->Etichetta().empty())
+                return false;
+        } else if (const auto* s = std::get_if<GruppoPtr>(&e); s && !Completa(**s)) {
+            return false;
+        }
+        piena = true;
+    }
+    return piena;
+}
 
 TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
     dialoghi.risposta = demo::Dialoghi::Risposta::Scarta;
     QWidget& controllo = t();
 
-    // Any modal box the control or the window opens is closed, so the run never waits on one.
+    // Every message goes through the demo's dialogs; a modal box that still opened would stop
+    // the run, so it is closed and counted.
+    int modali = 0;
     QTimer chiudi;
-    QObject::connect(&chiudi, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            d->reject();
-        else if (QWidget* m = QApplication::activeModalWidget())
-            m->close();
+    QObject::connect(&chiudi, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            ++modali;
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+            else
+                m->close();
+        }
     });
     chiudi.start(5);
 
+    // Each note on screen is saved as it reads back: the XML keeps the expansion, and the NODUX
+    // too unless the note holds what XML leaves out (unfilled entries, groups that hold none).
+    // The side panel shows the note.
+    std::set<std::string> visti;
+    int fallite = 0;
+    bool caricando = false;
+    int raggruppati = 0;
+    std::ptrdiff_t gruppiPrima = 3;
+    auto* pannelloNodux = w.Pannello().findChild<QPlainTextEdit*>("NODUX");
+    const auto riletta = [](const Gruppo& nota) {
+        const GruppoPtr g = LeggiNota(nota.ToXML());
+        return g->Sviluppo() == nota.Sviluppo() &&
+               (!Completa(nota) || g->ToNODUX() == nota.ToNODUX());
+    };
+    QObject::connect(&t(), &Teliera::Update, [&] {
+        const GruppoPtr nota = t().Vista().GruppoNota();
+        const std::string nodux = nota->ToNODUX();
+        if ((!riletta(*nota) || pannelloNodux->toPlainText().toStdString() != nodux) &&
+            ++fallite <= 3)
+            ADD_FAILURE() << "after an Update: " << nodux << "\n" << nota->ToXML();
+        visti.insert(nodux);
+        // A group more than the note before, not by loading another: one the run made.
+        const auto gruppi = std::count(nodux.begin(), nodux.end(), '(');
+        if (!caricando && gruppi > gruppiPrima)
+            ++raggruppati;
+        gruppiPrima = gruppi;
+    });
     Casuale caso(20261222);
     const auto punto = [&] {
         return QPoint(caso.Tra(0, controllo.width() - 1), caso.Tra(0, controllo.height() - 1));
     };
     const auto modificatori = [&] { return caso.Su(15) ? Qt::ShiftModifier : Qt::NoModifier; };
+    const auto etichette = [&] {
+        const int x = t().Vista().PosizioneCanvas().x() + 31;
+        return QPoint(caso.Tra(x, x + std::max(0, t().Vista().LarghezzaEtichette() - 2)),
+                      caso.Tra(0, controllo.height() - 1));
+    };
     constexpr int Eventi = 3000;
     for (int i = 0; i < Eventi; ++i) {
-        const int scelta = caso.Tra(1, 100);
-        if (scelta <= 2) { // the host's own doings: a new note, another note, a new size
+        const int scelta = caso.Tra(1, 1000);
+        QWidget* fuoco = QApplication::focusWidget();
+        if (!fuoco || !controllo.isAncestorOf(fuoco))
+            fuoco = &controllo;
+        if (scelta <= 3) { // the host's own doings: a new note, another note, a new size
             const int cosa = caso.Tra(1, 3);
+            caricando = true;
             if (cosa == 1)
                 Aziona("Nuovo");
             else if (cosa == 2)
                 w.Apri(test::Esempio(caso.Su(50) ? "ordito.xml" : "trama.xml"));
             else
                 w.resize(caso.Tra(200, 1400), caso.Tra(150, 900));
-        } else if (scelta <= 5) { // the wheel
+            caricando = false;
+        } else if (scelta <= 30) { // the wheel
             const QPoint p = punto();
             QWidget* sotto = controllo.childAt(p) ? controllo.childAt(p) : &controllo;
             const QPointF locale = sotto->mapFrom(&controllo, QPointF(p));
@@ -76,13 +142,13 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
                           QPoint(0, caso.Su(50) ? 120 : -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
             QApplication::sendEvent(sotto, &e);
-        } else if (scelta <= 30) { // a click, mostly left
-            const QPoint p = punto();
-            const Qt::MouseButton b = caso.Su(75) ? Qt::LeftButton : Qt::RightButton;
+        } else if (scelta <= 230) { // a click, on a label or anywhere, mostly left
+            const QPoint p = caso.Su(50) ? etichette() : punto();
+            const Qt::MouseButton b = caso.Su(70) ? Qt::LeftButton : Qt::RightButton;
             const auto m = modificatori();
             test::Mouse(controllo, nullptr, QEvent::MouseButtonPress, p, b, b, m);
             test::Mouse(controllo, nullptr, QEvent::MouseButtonRelease, p, b, Qt::NoButton, m);
-        } else if (scelta <= 38) { // a double click
+        } else if (scelta <= 280) { // a double click
             const QPoint p = punto();
             for (auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                               QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
@@ -90,9 +156,8 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
                 test::Mouse(controllo, nullptr, tipo, p, Qt::LeftButton,
                             giu ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             }
-        } else if (scelta <= 58) { // a drag over the labels or anywhere
-            QPoint p = caso.Su(70) ? QPoint(caso.Tra(31, 60), caso.Tra(0, controllo.height() - 1))
-                                   : punto();
+        } else if (scelta <= 430) { // a drag over the labels or anywhere
+            QPoint p = caso.Su(80) ? etichette() : punto();
             QWidget* premuto = controllo.childAt(p);
             if (!premuto)
                 premuto = &controllo;
@@ -105,29 +170,38 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
             }
             test::Mouse(controllo, premuto, QEvent::MouseButtonRelease, p, Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-        } else { // a key, to whatever has the focus in the control
-            QWidget* fuoco = QApplication::focusWidget();
-            if (!fuoco || !controllo.isAncestorOf(fuoco))
-                fuoco = &controllo;
-            if (caso.Su(50))
-                QTest::keyClick(fuoco, Tasti[caso.Tra(0, std::size(Tasti) - 1)], modificatori());
-            else
-                QTest::keyClick(fuoco, Caratteri[caso.Tra(0, sizeof Caratteri - 2)]);
+        } else if (scelta <= 680) { // an entry or a repeat typed where the focus is, mostly sent
+            QTest::keyClicks(fuoco, QString::fromLatin1(Voci[caso.Tra(0, std::size(Voci) - 1)]));
+            if (caso.Su(80))
+                QTest::keyClick(fuoco, Qt::Key_Return);
+        } else if (scelta <= 840) { // a key
+            QTest::keyClick(fuoco, Tasti[caso.Tra(0, std::size(Tasti) - 1)], modificatori());
+        } else { // a character
+            QTest::keyClick(fuoco, Caratteri[caso.Tra(0, sizeof Caratteri - 2)]);
         }
         if (i % 100 == 0)
             QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
+    EXPECT_EQ(modali, 0);
 
-    const std::string nodux = t().NODUX().toStdString();
-    const QByteArray xml = t().XML().toUtf8();
-    EXPECT_EQ(LeggiNota(std::string_view(xml.constData(), std::size_t(xml.size())))->ToNODUX(),
-              nodux);
-    EXPECT_EQ(w.Pannello().findChild<QPlainTextEdit*>("NODUX")->toPlainText(), t().NODUX())
-        << "the side panel followed every Update";
+    // Edits happened: many notes, groups the run made, refusals shown through the demo's
+    // dialogs.
+    EXPECT_GE(visti.size(), 50u);
+    EXPECT_GE(raggruppati, 3);
+    EXPECT_FALSE(dialoghi.messaggi.empty());
+
+    EXPECT_EQ(fallite, 0);
+
+    // Saved and opened again: the note the file held, which shows again as it was saved.
     const QString salvata = dir.filePath("casuale.xml");
     ASSERT_TRUE(w.SalvaSu(salvata));
-    EXPECT_EQ(test::NotaDelFile(salvata)->ToNODUX(), nodux);
+    const GruppoPtr salvato = t().Vista().GruppoNota();
+    ASSERT_TRUE(w.Apri(salvata));
+    EXPECT_EQ(t().Vista().GruppoNota()->Sviluppo(), salvato->Sviluppo());
+    if (Completa(*salvato)) {
+        EXPECT_EQ(t().NODUX().toStdString(), salvato->ToNODUX());
+    }
 }
 
 } // namespace

@@ -101,9 +101,9 @@ TEST_F(DemoTest, StampaAnnullataOErrata) {
 TEST(StampaNota, LogoNellIntestazione) {
     QImage logo(40, 20, QImage::Format_RGB32);
     logo.fill(Qt::red);
-    const QImage con = demo::Anteprima(teliera::LeggiNota("<Nota><Filo><CodiceFilato>A"
-                                                          "</CodiceFilato></Filo></Nota>"),
-                                       {"Articolo", logo}, QFont("DejaVu Sans", 10));
+    teliera::Teliera nota;
+    nota.SetXML("<Nota><Filo><CodiceFilato>A</CodiceFilato></Filo></Nota>");
+    const QImage con = demo::Anteprima(nota, {"Articolo", logo});
     bool rosso = false;
     for (int x = con.width() - 60; x < con.width() && !rosso; ++x)
         for (int y = 0; y < 40 && !rosso; ++y)
