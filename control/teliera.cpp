@@ -38,6 +38,10 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
       tastiera(owner, stato, *canvas, pannelloFilo, pannelloGruppo, *this) {
     canvas->setObjectName(QStringLiteral("PctDraw"));
     canvas->move(0, 0);
+    // A click (or Tab) on the diagram brings the keys into the control, and a host that gives
+    // the control the focus gives it to the diagram.
+    canvas->setFocusPolicy(Qt::StrongFocus);
+    owner.setFocusProxy(canvas);
     canvas->SetEtichette(&etichette);
     etichette.SetFont(canvas->Font());
     // A font that cannot measure "|" still gives rows one pixel high, never zero.

@@ -3,6 +3,8 @@
 
 #include "pannello_filo_helpers.h"
 
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWindow>
@@ -218,3 +220,24 @@ TEST_F(Tastiera, EscLasciaApertaLaSolaVoceNonCompilata) {
 }
 
 } // namespace
+
+TEST_F(Tastiera, UnClicSulDiagrammaPortaIlFuocoNelControllo) {
+    // In a host form the keys were with another widget; a click on a row brings them here.
+    QWidget finestra;
+    QLineEdit altro(&finestra);
+    t.setParent(&finestra);
+    const auto restituisci = qScopeGuard([&] { t.setParent(nullptr); }); // the fixture owns t
+    t.setGeometry(0, 30, 400, 300);
+    finestra.resize(400, 330);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    altro.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &altro);
+
+    Nota();
+    ClicMargine(3);
+    EXPECT_EQ(QApplication::focusWidget(), &Canvas());
+    QTest::keyClick(finestra.windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(v.IndiceSelezionato(), 4);
+    EXPECT_EQ(altro.text(), "");
+}
