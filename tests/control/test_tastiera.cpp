@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <memory>
+
 using namespace teliera;
 using test::F;
 using test::G;
@@ -97,8 +99,10 @@ TEST_F(Tastiera, TabellaDeiTasti) {
         {Aperto::Gruppo, 5, Qt::Key_Delete, nessuno, 5, 12},
     };
     for (const auto& c : casi) {
+        // QTest::toString hands back a copy for the caller to free.
+        const std::unique_ptr<char[]> tasto(QTest::toString(c.tasto));
         SCOPED_TRACE(testing::Message() << "panel " << int(c.aperto) << ", row " << c.corrente
-                                        << ", key " << QTest::toString(c.tasto));
+                                        << ", key " << tasto.get());
         QWidget& dove = Prepara(c.aperto, c.corrente);
         ASSERT_EQ(v.IndiceSelezionato(), c.corrente);
         QTest::keyClick(&dove, c.tasto, c.modificatori);
