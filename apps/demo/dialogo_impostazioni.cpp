@@ -47,7 +47,10 @@ std::optional<QFont> FontConQt(QWidget* parent, const QFont& attuale) {
 }
 
 QString DescriviFont(const QFont& f) {
-    QString testo = QStringLiteral("%1, %2 pt").arg(f.family()).arg(f.pointSizeF());
+    // A font may be sized in pixels alone, without a size in points.
+    QString testo = f.pointSizeF() > 0
+                        ? QStringLiteral("%1, %2 pt").arg(f.family()).arg(f.pointSizeF())
+                        : QStringLiteral("%1, %2 px").arg(f.family()).arg(f.pixelSize());
     if (f.bold())
         testo += QStringLiteral(", grassetto");
     if (f.italic())
@@ -224,7 +227,10 @@ QToolButton* DialogoImpostazioni::CampioneAspetto(const QString& nome, const QSt
 
 void DialogoImpostazioni::MostraAspetto() {
     font_->setText(DescriviFont(aspetto_.Font));
-    font_->setFont(aspetto_.Font);
+    // Shown in its face, at the dialog's size, so that a large font does not stretch the dialog.
+    QFont mostrato = aspetto_.Font;
+    mostrato.setPointSizeF(font().pointSizeF());
+    font_->setFont(mostrato);
     for (const auto& [campione, numero] :
          {std::pair{sfondo_, aspetto_.BackColor}, std::pair{testo_, aspetto_.ForeColor}}) {
         // A system colour, which a host may have saved, is the palette's: no swatch shows it.
