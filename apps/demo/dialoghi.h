@@ -6,6 +6,7 @@
 #include <teliera/message_box.h>
 #include <teliera/wif.h>
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,23 @@ struct Articolo {
     QString Logo;
 };
 
+/// The control's appearance as the settings dialog sets it; the members start at the control's
+/// defaults.
+struct AspettoControllo {
+    /// The font of the diagram and panels; the application's font by default.
+    QFont Font;
+    /// The background colour number (0x00BBGGRR), white by default.
+    quint32 BackColor = 0xFFFFFF;
+    /// The colour number of labels and brackets, black by default.
+    quint32 ForeColor = 0;
+    /// 0 no border, 1 a single line.
+    qint16 BorderStyle = 1;
+    /// 0 flat, 1 three-dimensional.
+    qint16 Appearance = 1;
+
+    bool operator==(const AspettoControllo&) const = default;
+};
+
 /// What the settings dialog sets.
 struct Impostazioni {
     /// The colour letters given to the control with SetLettere.
@@ -32,6 +50,8 @@ struct Impostazioni {
     /// The colours chosen for letters, written into WIF files; a letter without one has its
     /// standard colour (ColoreStandard).
     MappaColori Colori;
+    /// The control's appearance, kept through the control's property bag.
+    AspettoControllo Aspetto;
 };
 
 /// The demo's dialogs and message boxes.

@@ -2,8 +2,12 @@
 
 #include "colori_lettere.h"
 
+#include <teliera/colori.h>
+
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +22,7 @@ namespace teliera::demo {
 namespace {
 
 constexpr int CampioniPerRiga = 9;
+constexpr quint32 ColoreDiSistema = 0x80000000;
 
 QIcon Campione(const QColor& colore) {
     QPixmap p(16, 16);
@@ -26,12 +31,31 @@ QIcon Campione(const QColor& colore) {
     return QIcon(p);
 }
 
-std::optional<QColor> ScegliConQt(QWidget* parent, const QString& lettera, const QColor& attuale) {
-    const QColor c = QColorDialog::getColor(attuale, parent,
-                                            QStringLiteral("Colore della lettera %1").arg(lettera));
+std::optional<QColor> ScegliConQt(QWidget* parent, const QString& titolo, const QColor& attuale) {
+    const QColor c = QColorDialog::getColor(attuale, parent, titolo);
     if (!c.isValid())
         return std::nullopt;
     return c;
+}
+
+std::optional<QFont> FontConQt(QWidget* parent, const QFont& attuale) {
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, attuale, parent, QStringLiteral("Carattere"));
+    if (!ok)
+        return std::nullopt;
+    return f;
+}
+
+QString DescriviFont(const QFont& f) {
+    // A font may be sized in pixels alone, without a size in points.
+    QString testo = f.pointSizeF() > 0
+                        ? QStringLiteral("%1, %2 pt").arg(f.family()).arg(f.pointSizeF())
+                        : QStringLiteral("%1, %2 px").arg(f.family()).arg(f.pixelSize());
+    if (f.bold())
+        testo += QStringLiteral(", grassetto");
+    if (f.italic())
+        testo += QStringLiteral(", corsivo");
+    return testo;
 }
 
 } // namespace
@@ -55,11 +79,13 @@ QStringList LettereDaTesto(const QString& testo) {
 }
 
 DialogoImpostazioni::DialogoImpostazioni(const Impostazioni& attuali, QWidget* parent,
-                                         ScegliColore scegli)
+                                         ScegliColore scegli, ScegliFont scegliFont)
     : QDialog(parent), lettere_(new QLineEdit(attuali.Lettere.join(QString()))),
       campioni_(new QGridLayout),
       pulsanti_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel)),
-      colori_(attuali.Colori), scegli_(scegli ? std::move(scegli) : ScegliConQt) {
+      colori_(attuali.Colori), scegli_(scegli ? std::move(scegli) : ScegliConQt),
+      scegliFont_(scegliFont ? std::move(scegliFont) : FontConQt), aspetto_(attuali.Aspetto),
+      font_(new QToolButton), bordo_(new QComboBox), rilievo_(new QComboBox) {
     setWindowTitle(QStringLiteral("Impostazioni"));
     lettere_->setObjectName(QStringLiteral("Lettere"));
     lettere_->setToolTip(QStringLiteral("Ogni carattere è una lettera di colore"));
@@ -81,6 +107,37 @@ DialogoImpostazioni::DialogoImpostazioni(const Impostazioni& attuali, QWidget* p
     colori->addLayout(campioni_);
     colori->addWidget(coloriPredefiniti, 0, Qt::AlignLeft);
 
+    font_->setObjectName(QStringLiteral("Font"));
+    connect(font_, &QToolButton::clicked, this, [this] {
+        if (const std::optional<QFont> scelto = scegliFont_(this, aspetto_.Font)) {
+            aspetto_.Font = *scelto;
+            MostraAspetto();
+        }
+    });
+    sfondo_ = CampioneAspetto(QStringLiteral("BackColor"), QStringLiteral("Colore di sfondo"),
+                              &AspettoControllo::BackColor);
+    testo_ = CampioneAspetto(QStringLiteral("ForeColor"), QStringLiteral("Colore del testo"),
+                             &AspettoControllo::ForeColor);
+    auto* coloriAspetto = new QHBoxLayout;
+    coloriAspetto->addWidget(sfondo_);
+    coloriAspetto->addWidget(testo_);
+    coloriAspetto->addStretch();
+    bordo_->setObjectName(QStringLiteral("BorderStyle"));
+    bordo_->addItems({QStringLiteral("Nessuno"), QStringLiteral("Linea singola")});
+    rilievo_->setObjectName(QStringLiteral("Appearance"));
+    rilievo_->addItems({QStringLiteral("Piatto"), QStringLiteral("3D")});
+    connect(bordo_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { aspetto_.BorderStyle = static_cast<qint16>(i); });
+    connect(rilievo_, &QComboBox::currentIndexChanged, this,
+            [this](int i) { aspetto_.Appearance = static_cast<qint16>(i); });
+    auto* aspettoPredefinito = new QPushButton(QStringLiteral("Aspetto predefinito"));
+    aspettoPredefinito->setObjectName(QStringLiteral("AspettoPredefinito"));
+    connect(aspettoPredefinito, &QPushButton::clicked, this, [this] {
+        aspetto_ = AspettoControllo{};
+        MostraAspetto();
+    });
+    MostraAspetto();
+
     connect(pulsanti_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(lettere_, &QLineEdit::textChanged, this, &DialogoImpostazioni::Controlla);
@@ -88,12 +145,17 @@ DialogoImpostazioni::DialogoImpostazioni(const Impostazioni& attuali, QWidget* p
     auto* forma = new QFormLayout(this);
     forma->addRow(QStringLiteral("Lettere dei colori:"), riga);
     forma->addRow(QStringLiteral("Colori nei file WIF:"), colori);
+    forma->addRow(QStringLiteral("Carattere:"), font_);
+    forma->addRow(QStringLiteral("Colori:"), coloriAspetto);
+    forma->addRow(QStringLiteral("Bordo:"), bordo_);
+    forma->addRow(QStringLiteral("Aspetto:"), rilievo_);
+    forma->addRow(QString(), aspettoPredefinito);
     forma->addRow(pulsanti_);
     Controlla();
 }
 
 Impostazioni DialogoImpostazioni::Valore() const {
-    Impostazioni v{LettereDaTesto(lettere_->text()), {}};
+    Impostazioni v{LettereDaTesto(lettere_->text()), {}, aspetto_};
     for (const QString& lettera : v.Lettere) {
         const auto it = colori_.find(lettera.toStdString());
         if (it != colori_.end())
@@ -124,7 +186,8 @@ void DialogoImpostazioni::MostraColori() {
         // Only this swatch changes: the button is not remade while its click runs.
         connect(campione, &QToolButton::clicked, this, [this, campione, lettera] {
             const std::optional<QColor> scelto =
-                scegli_(this, lettera, ColoreLettera(colori_, lettera));
+                scegli_(this, QStringLiteral("Colore della lettera %1").arg(lettera),
+                        ColoreLettera(colori_, lettera));
             if (!scelto)
                 return;
             colori_[lettera.toStdString()] = RGB(*scelto);
@@ -142,6 +205,48 @@ void DialogoImpostazioni::Colora(QToolButton* campione, const QString& lettera) 
                              .arg(colore.red())
                              .arg(colore.green())
                              .arg(colore.blue()));
+}
+
+QToolButton* DialogoImpostazioni::CampioneAspetto(const QString& nome, const QString& titolo,
+                                                  quint32 AspettoControllo::*membro) {
+    auto* campione = new QToolButton;
+    campione->setObjectName(nome);
+    campione->setText(titolo);
+    campione->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    connect(campione, &QToolButton::clicked, this, [this, titolo, membro] {
+        const quint32 numero = aspetto_.*membro;
+        const QColor attuale =
+            numero & ColoreDiSistema ? palette().color(QPalette::Window) : ColoreDaNumero(numero);
+        if (const std::optional<QColor> scelto = scegli_(this, titolo, attuale)) {
+            aspetto_.*membro = NumeroDaColore(*scelto);
+            MostraAspetto();
+        }
+    });
+    return campione;
+}
+
+void DialogoImpostazioni::MostraAspetto() {
+    font_->setText(DescriviFont(aspetto_.Font));
+    // Shown in its face, at the dialog's size, so that a large font does not stretch the dialog.
+    QFont mostrato = aspetto_.Font;
+    mostrato.setPointSizeF(font().pointSizeF());
+    font_->setFont(mostrato);
+    for (const auto& [campione, numero] :
+         {std::pair{sfondo_, aspetto_.BackColor}, std::pair{testo_, aspetto_.ForeColor}}) {
+        // A system colour, which a host may have saved, is the palette's: no swatch shows it.
+        if (numero & ColoreDiSistema) {
+            campione->setIcon(Campione(Qt::transparent));
+            campione->setToolTip(
+                QStringLiteral("Colore di sistema %1").arg(numero & ~ColoreDiSistema));
+        } else {
+            const QColor c = ColoreDaNumero(numero);
+            campione->setIcon(Campione(c));
+            campione->setToolTip(
+                QStringLiteral("%1, %2, %3").arg(c.red()).arg(c.green()).arg(c.blue()));
+        }
+    }
+    bordo_->setCurrentIndex(aspetto_.BorderStyle);
+    rilievo_->setCurrentIndex(aspetto_.Appearance);
 }
 
 } // namespace teliera::demo

@@ -7,6 +7,7 @@
 
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
+#include <teliera/property_bag.h>
 #include <teliera/teliera.h>
 #include <teliera/xml.h>
 
@@ -36,6 +37,8 @@ const QString ChiaveGeometria = QStringLiteral("Finestra/Geometria");
 const QString ChiaveStato = QStringLiteral("Finestra/Stato");
 const QString ChiaveArticolo = QStringLiteral("Stampa/Articolo");
 const QString ChiaveLogo = QStringLiteral("Stampa/Logo");
+// The control's saved properties, under a group of their own as a host keeps each control's.
+const QString GruppoControllo = QStringLiteral("Teliera");
 const QString FiltroNote = QStringLiteral("Note XML (*.xml);;Tutti i file (*)");
 const QString FiltroWif = QStringLiteral("File WIF (*.wif);;Tutti i file (*)");
 
@@ -46,6 +49,18 @@ QString Lato(OrditoTramaEnum lato) {
 QString Testo(const std::exception& e) {
     return QString::fromStdString(e.what());
 }
+
+// The settings opened at the control's group, closed again however the work ends.
+class NelGruppo {
+public:
+    NelGruppo(QSettings& s, const QString& gruppo) : s_(s) { s_.beginGroup(gruppo); }
+    ~NelGruppo() { s_.endGroup(); }
+    NelGruppo(const NelGruppo&) = delete;
+    NelGruppo& operator=(const NelGruppo&) = delete;
+
+private:
+    QSettings& s_;
+};
 
 } // namespace
 
@@ -67,6 +82,8 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     const QStringList lettere = impostazioni_.value(ChiaveLettere).toStringList();
     teliera_->SetLettere(lettere.isEmpty() ? LetterePredefinite() : lettere);
     colori_ = ColoriDaTesti(impostazioni_.value(ChiaveColori).toStringList());
+    // Before the first note, so that it is drawn once, in the saved look.
+    CaricaAspetto();
 
     CreaAzioni();
     // A load redraws too; it marks the note clean afterwards.
@@ -426,6 +443,8 @@ void FinestraDemo::closeEvent(QCloseEvent* evento) {
     }
     impostazioni_.setValue(ChiaveGeometria, saveGeometry());
     impostazioni_.setValue(ChiaveStato, saveState());
+    // A look that cannot be kept is reported, but does not hold the window open.
+    SalvaAspetto();
     evento->accept();
 }
 
@@ -490,14 +509,62 @@ void FinestraDemo::AnteprimaNota() {
 }
 
 void FinestraDemo::ApriImpostazioni() {
+    const AspettoControllo attuale{teliera_->Font(), teliera_->BackColor(), teliera_->ForeColor(),
+                                   teliera_->BorderStyle(), teliera_->Appearance()};
     const std::optional<Impostazioni> scelte =
-        dialoghi_.ChiediImpostazioni(this, {teliera_->Vista().Lettere(), colori_});
+        dialoghi_.ChiediImpostazioni(this, {teliera_->Vista().Lettere(), colori_, attuale});
     if (!scelte)
         return;
     teliera_->SetLettere(scelte->Lettere);
     impostazioni_.setValue(ChiaveLettere, scelte->Lettere);
     colori_ = scelte->Colori;
     impostazioni_.setValue(ChiaveColori, TestiColori(colori_));
+    const AspettoControllo& a = scelte->Aspetto;
+    // The redraws a new look makes signal Update, but the note itself is as it was.
+    const bool modificata = isWindowModified();
+    try {
+        // The fore colour first: it shows only from a redraw, which the others make.
+        teliera_->SetForeColor(a.ForeColor);
+        teliera_->SetFont(a.Font);
+        teliera_->SetBackColor(a.BackColor);
+        teliera_->SetBorderStyle(a.BorderStyle);
+        teliera_->SetAppearance(a.Appearance);
+    } catch (const Errore& e) {
+        dialoghi_.Errore(
+            this, QStringLiteral("L'aspetto scelto non si può dare alla nota: %1").arg(Testo(e)));
+    }
+    setWindowModified(modificata);
+    SalvaAspetto();
+}
+
+void FinestraDemo::CaricaAspetto() {
+    try {
+        const NelGruppo gruppo(impostazioni_, GruppoControllo);
+        teliera_->ReadProperties(SettingsPropertyBag(impostazioni_));
+    } catch (const Errore& e) {
+        dialoghi_.Errore(this, QStringLiteral("L'aspetto salvato non si può leggere da %1: %2")
+                                   .arg(impostazioni_.fileName(), Testo(e)));
+    }
+}
+
+void FinestraDemo::SalvaAspetto() {
+    QString errore;
+    try {
+        const NelGruppo gruppo(impostazioni_, GruppoControllo);
+        SettingsPropertyBag bag(impostazioni_);
+        teliera_->WriteProperties(bag);
+    } catch (const Errore& e) {
+        errore = Testo(e);
+    }
+    // Written now, so that a file that takes nothing is told of while the user is here.
+    if (errore.isEmpty()) {
+        impostazioni_.sync();
+        if (impostazioni_.status() != QSettings::NoError)
+            errore = QStringLiteral("il file non si può scrivere");
+    }
+    if (!errore.isEmpty())
+        dialoghi_.Errore(this, QStringLiteral("L'aspetto non si può salvare in %1: %2")
+                                   .arg(impostazioni_.fileName(), errore));
 }
 
 } // namespace teliera::demo

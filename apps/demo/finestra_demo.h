@@ -70,6 +70,8 @@ private:
     void EsportaPdfNota();
     void AnteprimaNota();
     void ApriImpostazioni();
+    void CaricaAspetto();
+    void SalvaAspetto();
     void SostituisciNota(const GruppoPtr& nota);
     void IncollaNodux();
     void ComprimiNota();

@@ -62,7 +62,7 @@ TEST_F(WifTest, ImportaOrditoETrama) {
     // Kept this time, for a weft whose white is new: the red of A stays A.
     dialoghi.risposta = Risposta::Scarta;
     dialoghi.conferma = true;
-    dialoghi.scelte = demo::Impostazioni{{"A", "Q"}, {{"A", {255, 0, 0}}}};
+    dialoghi.scelte = demo::Impostazioni{{"A", "Q"}, {{"A", {255, 0, 0}}}, {}};
     Aziona("Impostazioni");
     dialoghi.daAprire = {p};
     Aziona("ImportaWifTrama");
@@ -132,7 +132,7 @@ TEST_F(WifTest, ImportaChiedePrimaDiPerdereLeModifiche) {
 TEST_F(WifTest, EsportaOrditoETrama) {
     const QString nota = Copia("ordito.xml", "ordito.xml");
     ASSERT_TRUE(w.Apri(nota));
-    dialoghi.scelte = demo::Impostazioni{demo::LetterePredefinite(), {{"B", {1, 2, 3}}}};
+    dialoghi.scelte = demo::Impostazioni{demo::LetterePredefinite(), {{"B", {1, 2, 3}}}, {}};
     Aziona("Impostazioni");
     const std::string sviluppo = t().Vista().GruppoNota()->Sviluppo();
 
