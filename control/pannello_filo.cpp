@@ -1,5 +1,6 @@
 #include "pannello_filo.h"
 
+#include "codici_tasti.h"
 #include "eventi.h"
 #include "operazioni.h"
 #include "stato.h"
@@ -19,10 +20,6 @@
 namespace teliera {
 
 namespace {
-
-constexpr int16_t TastoInvio = 13;
-constexpr int16_t TastoSu = 38;
-constexpr int16_t TastoGiu = 40;
 
 struct Pulsanti {
     const char* key;
@@ -222,12 +219,12 @@ void PannelloFilo::TbEdit_ButtonClick(const QAction& Button) {
 
 void PannelloFilo::TxtFilo_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
     switch (KeyCode) {
-    case TastoSu:
-    case TastoGiu:
+    case tasti::Su:
+    case tasti::Giu:
         // The control's own key handling moves the current thread.
         KeyCode = 0;
         break;
-    case TastoInvio:
+    case tasti::Invio:
         KeyCode = 0;
         if (!SalvaFilo())
             break;

@@ -1,5 +1,6 @@
 #include "pannello_gruppo.h"
 
+#include "codici_tasti.h"
 #include "eventi.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
@@ -26,10 +27,6 @@
 namespace teliera {
 
 namespace {
-
-constexpr int TastoInvio = 13;
-constexpr int TastoSu = 38;
-constexpr int TastoGiu = 40;
 
 QString SenzaSpazi(const std::string& s) {
     const auto inizio = s.find_first_not_of(' ');
@@ -213,9 +210,9 @@ void PannelloGruppo::TbGruppo_ButtonClick(const QString& key) {
 }
 
 void PannelloGruppo::TxtRipetizione_KeyDown(int& KeyCode, int /*Shift*/) {
-    if (KeyCode == TastoSu || KeyCode == TastoGiu) {
+    if (KeyCode == tasti::Su || KeyCode == tasti::Giu) {
         KeyCode = 0;
-    } else if (KeyCode == TastoInvio) {
+    } else if (KeyCode == tasti::Invio) {
         KeyCode = 0;
         DopoSalvataggio(SalvaGruppo(false, true));
     }

@@ -1,5 +1,6 @@
 #include "tastiera.h"
 
+#include "codici_tasti.h"
 #include "eventi.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
@@ -20,16 +21,6 @@ namespace teliera {
 
 namespace {
 
-constexpr int16_t TastoInvio = 13;
-constexpr int16_t TastoEsc = 27;
-constexpr int16_t TastoPagSu = 33;
-constexpr int16_t TastoPagGiu = 34;
-constexpr int16_t TastoFine = 35;
-constexpr int16_t TastoInizio = 36;
-constexpr int16_t TastoSu = 38;
-constexpr int16_t TastoGiu = 40;
-constexpr int16_t TastoCanc = 46;
-
 // Key state of the handlers: 1 Shift, 2 Ctrl, 4 Alt.
 int16_t Maiuscole(Qt::KeyboardModifiers m) {
     return static_cast<int16_t>((m & Qt::ShiftModifier ? 1 : 0) |
@@ -43,9 +34,9 @@ int16_t Carattere(const QKeyEvent& tasto) {
     if (testo.size() == 1 && testo[0].unicode() < 0x8000)
         return static_cast<int16_t>(testo[0].unicode());
     if (testo.isEmpty() && tasto.key() == Qt::Key_Escape)
-        return TastoEsc;
+        return tasti::Esc;
     if (testo.isEmpty() && (tasto.key() == Qt::Key_Return || tasto.key() == Qt::Key_Enter))
-        return TastoInvio;
+        return tasti::Invio;
     return 0;
 }
 
@@ -54,23 +45,23 @@ int16_t CodiceTasto(int key) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return TastoInvio;
+        return tasti::Invio;
     case Qt::Key_Escape:
-        return TastoEsc;
+        return tasti::Esc;
     case Qt::Key_PageUp:
-        return TastoPagSu;
+        return tasti::PagSu;
     case Qt::Key_PageDown:
-        return TastoPagGiu;
+        return tasti::PagGiu;
     case Qt::Key_End:
-        return TastoFine;
+        return tasti::Fine;
     case Qt::Key_Home:
-        return TastoInizio;
+        return tasti::Inizio;
     case Qt::Key_Up:
-        return TastoSu;
+        return tasti::Su;
     case Qt::Key_Down:
-        return TastoGiu;
+        return tasti::Giu;
     case Qt::Key_Delete:
-        return TastoCanc;
+        return tasti::Canc;
     default:
         return 0;
     }
@@ -160,47 +151,47 @@ void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t Shift) {
     const int32_t indice = s_.IndiceSelezionato;
     const int32_t conteggio = s_.ConteggioFili;
     switch (KeyCode) {
-    case TastoSu:
+    case tasti::Su:
         if (gruppo)
             pannelloGruppo_.PassoGruppo(-1);
         else if (indice > 1)
             op_.Seleziona(indice - 1);
         break;
-    case TastoGiu:
+    case tasti::Giu:
         if (gruppo)
             pannelloGruppo_.PassoGruppo(1);
         else if (indice < conteggio)
             op_.Seleziona(indice + 1);
         break;
-    case TastoInizio:
+    case tasti::Inizio:
         if (!gruppo && !filo && conteggio > 0)
             op_.Seleziona(1);
         break;
-    case TastoFine:
+    case tasti::Fine:
         if (!gruppo && !filo && conteggio > 0)
             op_.Seleziona(conteggio);
         break;
-    case TastoPagSu:
+    case tasti::PagSu:
         if (!gruppo)
             op_.Seleziona(std::max(indice - 5, 1));
         break;
-    case TastoPagGiu:
+    case tasti::PagGiu:
         if (!gruppo)
             op_.Seleziona(std::min(indice + 5, conteggio));
         break;
-    case TastoInvio:
+    case tasti::Invio:
         KeyCode = 0;
         if (gruppo) {
-            int codice = TastoInvio;
+            int codice = tasti::Invio;
             pannelloGruppo_.TxtRipetizione_KeyDown(codice, Shift);
         } else if (filo) {
-            int16_t codice = TastoInvio;
+            int16_t codice = tasti::Invio;
             pannelloFilo_.TxtFilo_KeyDown(codice, Shift);
         } else {
             op_.MostraPannelloFilo();
         }
         break;
-    case TastoEsc:
+    case tasti::Esc:
         if (filo) {
             // A new, unfilled entry alone in the note keeps its panel: there is nothing else to
             // edit.
@@ -214,7 +205,7 @@ void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t Shift) {
         }
         canvas_.update();
         break;
-    case TastoCanc:
+    case tasti::Canc:
         if (!gruppo && !filo)
             pannelloFilo_.EliminaSelezionato(true);
         break;
@@ -224,7 +215,7 @@ void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t Shift) {
 }
 
 void Tastiera::Teliera_KeyPress(int16_t& KeyAscii) {
-    if (KeyAscii == TastoInvio || KeyAscii == TastoEsc)
+    if (KeyAscii == tasti::Invio || KeyAscii == tasti::Esc)
         KeyAscii = 0;
 }
 

@@ -39,26 +39,31 @@ void PctDraw::Sporca(const QRect& r) {
     sporco_ |= r;
 }
 
-void PctDraw::Line(float x1, float y1, float x2, float y2, const QColor& colour) {
+namespace {
+
+// A line or a filled box from (x1, y1) to (x2, y2) in `colour`.
+DrawOp Rettangolo(DrawOp::Kind kind, float x1, float y1, float x2, float y2, const QColor& colour) {
     DrawOp op;
-    op.kind = DrawOp::Kind::Line;
+    op.kind = kind;
     op.colour = colour.rgba();
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
     op.y2 = y2;
+    return op;
+}
+
+} // namespace
+
+void PctDraw::Line(float x1, float y1, float x2, float y2, const QColor& colour) {
+    DrawOp op = Rettangolo(DrawOp::Kind::Line, x1, y1, x2, y2, colour);
     if (isVisible())
         Sporca(op.Bounds().toAlignedRect());
     lista_.Add(std::move(op));
 }
 
 void PctDraw::Box(float x1, float y1, float x2, float y2, const QColor& colour) {
-    DrawOp op;
-    op.colour = colour.rgba();
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
+    DrawOp op = Rettangolo(DrawOp::Kind::Box, x1, y1, x2, y2, colour);
     if (isVisible())
         Sporca(op.Bounds().toAlignedRect());
     lista_.AddBox(std::move(op));

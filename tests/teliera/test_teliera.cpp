@@ -48,6 +48,16 @@ protected:
         return p;
     }
 
+    // A failure as the tool reports one: the status, nothing on standard output, one line on
+    // standard error that begins with `errore`.
+    static void FallisceCosi(const Esito& e, int stato, const std::string& errore) {
+        EXPECT_EQ(e.stato, stato) << e.errori;
+        EXPECT_EQ(e.uscita, "") << e.errori;
+        EXPECT_EQ(e.errori.rfind(errore, 0), 0u) << e.errori << "wanted: " << errore;
+        EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+        EXPECT_TRUE(!e.errori.empty() && e.errori.back() == '\n') << e.errori;
+    }
+
     // Runs teliera with `argomenti`, `ingresso` on standard input, standard output into a file
     // (or into `uscita` when given, such as /dev/full).
     Esito Esegui(std::vector<std::string> argomenti, const std::string& ingresso = "",
@@ -152,12 +162,7 @@ TEST_F(Teliera, FailuresSayWhatAndWhereOnOneLine) {
         {{"nodux", "a.xml", "b.xml"}, "", 2, "teliera: nodux: troppi argomenti"},
     };
     for (const auto& c : casi) {
-        const Esito e = Esegui(c.argomenti, c.ingresso);
-        EXPECT_EQ(e.stato, c.stato) << e.errori;
-        EXPECT_EQ(e.uscita, "") << e.errori;
-        EXPECT_EQ(e.errori.rfind(c.errore, 0), 0u) << e.errori << "wanted: " << c.errore;
-        EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
-        EXPECT_EQ(e.errori.back(), '\n');
+        FallisceCosi(Esegui(c.argomenti, c.ingresso), c.stato, c.errore);
     }
 }
 
@@ -281,11 +286,7 @@ TEST_F(Teliera, NoduxAndExpansionErrorsNameLineAndColumn) {
         {{"leggi-nodux", "a", "b"}, "", 2, "teliera: leggi-nodux: troppi argomenti"},
     };
     for (const auto& c : casi) {
-        const Esito e = Esegui(c.argomenti, c.ingresso);
-        EXPECT_EQ(e.stato, c.stato) << e.errori;
-        EXPECT_EQ(e.uscita, "") << e.errori;
-        EXPECT_EQ(e.errori.rfind(c.errore, 0), 0u) << e.errori << "wanted: " << c.errore;
-        EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+        FallisceCosi(Esegui(c.argomenti, c.ingresso), c.stato, c.errore);
     }
 }
 
@@ -397,11 +398,7 @@ TEST_F(Teliera, WifErrorsLeaveNoFile) {
          "teliera: nota-wif: opzione sconosciuta: --lettere\n"},
     };
     for (const auto& c : casi) {
-        const Esito e = Esegui(c.argomenti, c.ingresso);
-        EXPECT_EQ(e.stato, c.stato) << e.errori;
-        EXPECT_EQ(e.uscita, "") << e.errori;
-        EXPECT_EQ(e.errori.rfind(c.errore, 0), 0u) << e.errori << "wanted: " << c.errore;
-        EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+        FallisceCosi(Esegui(c.argomenti, c.ingresso), c.stato, c.errore);
     }
     // A failed write keeps the file that was there and leaves nothing beside it.
     EXPECT_EQ(Leggi(vecchio), "vecchio");
