@@ -85,13 +85,16 @@ void BM_Ridisegno(benchmark::State& state) {
 double Minimo(const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
 }
-BENCHMARK(BM_Ridisegno)
-    ->Arg(2000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ComputeStatistics("min", Minimo)
-    ->ReportAggregatesOnly(true);
+// The 2,000 and 20,000-row sizes whose ratio the goal is about, each judged by its fastest run.
+void DueMisure(benchmark::internal::Benchmark* b) {
+    b->Arg(2000)
+        ->Arg(20000)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(7)
+        ->ComputeStatistics("min", Minimo)
+        ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_Ridisegno)->Apply(DueMisure);
 
 // The floor: the model's own walk of the same notes (every thread and its label), which the
 // redraw cannot go below; past the processor's caches it grows faster than the row count too.
@@ -104,13 +107,7 @@ void BM_PercorsoModello(benchmark::State& state) {
         benchmark::DoNotOptimize(n);
     }
 }
-BENCHMARK(BM_PercorsoModello)
-    ->Arg(2000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ComputeStatistics("min", Minimo)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PercorsoModello)->Apply(DueMisure);
 
 // The same on a control that is shown, where drawing also asks for repaints.
 void BM_RidisegnoVisibile(benchmark::State& state) {

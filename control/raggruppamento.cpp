@@ -1,6 +1,7 @@
 #include "raggruppamento.h"
 
 #include "operazioni.h"
+#include "selezione.h"
 #include "stato.h"
 
 #include <teliera/colori.h>
@@ -17,20 +18,6 @@ namespace {
 
 QString Titolo() {
     return QStringLiteral("Raggruppamento fili");
-}
-
-// The object an item holds, for comparing identities; null for the empty value.
-const void* Oggetto(const Elemento& e) {
-    if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
-        return f->get();
-    if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
-        return g->get();
-    return nullptr;
-}
-
-bool Stesso(const Elemento& a, const Elemento& b) {
-    const void* oggetto = Oggetto(a);
-    return oggetto && oggetto == Oggetto(b);
 }
 
 GruppoPtr ComeGruppo(const Elemento& e) {
@@ -53,16 +40,6 @@ bool EstremoValido(const std::vector<Elemento>& catena, std::size_t comune, bool
 }
 
 } // namespace
-
-int32_t Posizione(const Gruppo& padre, const Elemento& elemento) {
-    int32_t i = 0;
-    for (const Elemento& e : padre) {
-        ++i;
-        if (Stesso(e, elemento))
-            return i;
-    }
-    return 0;
-}
 
 Raggruppamento::Raggruppamento(Stato& stato, ShapeRaggruppa& riquadro, Operazioni& operazioni,
                                const MessageBox& messageBox)

@@ -33,8 +33,4 @@ private:
     const MessageBox& messageBox_;
 };
 
-/// 1-based position of the very object `elemento` among the direct items of `padre`; 0 when it
-/// is not there.
-int32_t Posizione(const Gruppo& padre, const Elemento& elemento);
-
 } // namespace teliera

@@ -34,36 +34,49 @@ std::pair<int, int> RigheDipinte(const QImage& img) {
 
 } // namespace
 
-int32_t PosizioneInGruppo(const Elemento& elemento) noexcept {
-    try {
-        GruppoPtr padre;
-        const void* oggetto = nullptr;
-        if (const FiloPtr* f = std::get_if<FiloPtr>(&elemento); f && *f) {
-            padre = (*f)->Padre();
-            oggetto = f->get();
-        } else if (const GruppoPtr* g = std::get_if<GruppoPtr>(&elemento); g && *g) {
-            padre = (*g)->Padre();
-            oggetto = g->get();
-        }
-        if (!padre)
-            return 0;
-        int32_t i = 0;
-        for (const Elemento& e : *padre) {
-            ++i;
-            const void* qui = std::visit(
-                [](const auto& p) -> const void* {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(p)>, std::monostate>)
-                        return nullptr;
-                    else
-                        return p.get();
-                },
-                e);
-            if (qui == oggetto)
-                return i;
-        }
-    } catch (...) {
+namespace {
+
+// The object an item holds, for comparing identities; null for the empty value.
+const void* Oggetto(const Elemento& e) {
+    if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
+        return f->get();
+    if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
+        return g->get();
+    return nullptr;
+}
+
+GruppoPtr PadreDi(const Elemento& e) {
+    if (const FiloPtr* f = std::get_if<FiloPtr>(&e); f && *f)
+        return (*f)->Padre();
+    if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e); g && *g)
+        return (*g)->Padre();
+    return nullptr;
+}
+
+} // namespace
+
+bool Stesso(const Elemento& a, const Elemento& b) {
+    const void* oggetto = Oggetto(a);
+    return oggetto && oggetto == Oggetto(b);
+}
+
+int32_t Posizione(const Gruppo& padre, const Elemento& elemento) {
+    int32_t i = 0;
+    for (const Elemento& e : padre) {
+        ++i;
+        if (Stesso(e, elemento))
+            return i;
     }
     return 0;
+}
+
+int32_t PosizioneInGruppo(const Elemento& elemento) noexcept {
+    try {
+        const GruppoPtr padre = PadreDi(elemento);
+        return padre ? Posizione(*padre, elemento) : 0;
+    } catch (...) {
+        return 0;
+    }
 }
 
 Selezione::Selezione(Stato& stato, QWidget& controllo, PctDraw& canvas, const IlDraw& immagini,

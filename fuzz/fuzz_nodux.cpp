@@ -3,6 +3,8 @@
 // any text of colours compresses into a note whose expansion is that text, never longer in
 // NODUX than its runs written one by one.
 
+#include "forma_a_corse.h"
+
 #include <teliera/model.h>
 
 #include <cstddef>
@@ -16,23 +18,6 @@ namespace {
 void Controlla(bool vero) {
     if (!vero)
         std::abort();
-}
-
-// The plain run form of an ASCII text: each run an entry, runs past 32767 split.
-std::size_t FormaACorse(std::string_view s) {
-    std::size_t lunghezza = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t j = i;
-        while (j < s.size() && s[j] == s[i])
-            ++j;
-        for (std::size_t n = j - i; n > 0;) {
-            const std::size_t voce = n < 32767 ? n : 32767;
-            lunghezza += std::to_string(voce).size() + 1;
-            n -= voce;
-        }
-        i = j;
-    }
-    return lunghezza;
 }
 
 } // namespace
@@ -60,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
         for (unsigned char c : testo)
             ascii = ascii && c < 0x80;
         if (ascii)
-            Controlla(nodux.size() <= FormaACorse(testo));
+            Controlla(nodux.size() <= test::FormaACorse(testo));
     } catch (const teliera::ErroreColonna&) {
     }
     return 0;

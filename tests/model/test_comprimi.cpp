@@ -1,3 +1,4 @@
+#include "forma_a_corse.h"
 #include "note_casuali.h"
 
 #include <teliera/comprimi.h>
@@ -10,30 +11,13 @@ using namespace teliera;
 
 namespace {
 
-// Length of the plain run form: each run an entry, runs past 32767 split (single-byte colours).
-std::size_t FormaACorse(const std::string& s) {
-    std::size_t lunghezza = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t j = i;
-        while (j < s.size() && s[j] == s[i])
-            ++j;
-        for (std::size_t n = j - i; n > 0;) {
-            const std::size_t voce = std::min<std::size_t>(n, 32767);
-            lunghezza += std::to_string(voce).size() + 1;
-            n -= voce;
-        }
-        i = j;
-    }
-    return lunghezza;
-}
-
 // The properties every compression keeps: the same expansion, through the tree and through its
 // NODUX read back, and never longer than the runs written one by one.
 void Verifica(const std::string& sviluppo) {
     auto g = Comprimi(sviluppo);
     ASSERT_EQ(g->Sviluppo(), sviluppo);
     const std::string nodux = g->ToNODUX();
-    ASSERT_LE(nodux.size(), FormaACorse(sviluppo)) << nodux;
+    ASSERT_LE(nodux.size(), test::FormaACorse(sviluppo)) << nodux;
     ASSERT_EQ(LeggiNODUX(nodux)->Sviluppo(), sviluppo) << nodux;
 }
 
