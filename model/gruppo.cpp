@@ -5,6 +5,7 @@
 #include <teliera/gruppo.h>
 #include <teliera/numeri.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace teliera {
@@ -163,6 +164,13 @@ void Gruppo::AccodaSequenza(std::vector<FiloPtr>& out) const {
 }
 
 bool Gruppo::Contiene(const Gruppo* cercato) const {
+    if (this == cercato)
+        return true;
+    // A group of threads only, the common case when a note is read, needs no walk at all.
+    const auto& elementi = elementi_.Elementi();
+    if (std::none_of(elementi.begin(), elementi.end(),
+                     [](const Elemento& e) { return std::holds_alternative<GruppoPtr>(e); }))
+        return false;
     // Iterative, and each group visited once, so a shared sub-tree costs no more than its size.
     std::vector<const Gruppo*> daVedere{this};
     std::unordered_set<const Gruppo*> visti{this};
