@@ -18,8 +18,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -30,8 +28,6 @@
 #include <QPalette>
 #include <QToolBar>
 
-#include <array>
-#include <cmath>
 
 namespace teliera {
 
@@ -39,100 +35,15 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcAspetto, "teliera.aspetto")
 
-constexpr uint32_t ColoreDiSistema = 0x80000000;
-
-// The palette role of each system colour index, 0 to 24, in the order of the system's numbers.
-struct RuoloDiSistema {
-    QPalette::ColorGroup gruppo;
-    QPalette::ColorRole ruolo;
-};
-constexpr std::array<RuoloDiSistema, 25> ColoriDiSistema = {{
-    {QPalette::Active, QPalette::Button},          // scroll bars
-    {QPalette::Active, QPalette::Window},          // desktop
-    {QPalette::Active, QPalette::Highlight},       // active title bar
-    {QPalette::Inactive, QPalette::Highlight},     // inactive title bar
-    {QPalette::Active, QPalette::Window},          // menu bar
-    {QPalette::Active, QPalette::Base},            // window background
-    {QPalette::Active, QPalette::Shadow},          // window frame
-    {QPalette::Active, QPalette::WindowText},      // menu text
-    {QPalette::Active, QPalette::Text},            // window text
-    {QPalette::Active, QPalette::HighlightedText}, // title bar text
-    {QPalette::Active, QPalette::Window},          // active border
-    {QPalette::Inactive, QPalette::Window},        // inactive border
-    {QPalette::Active, QPalette::Dark},            // application workspace
-    {QPalette::Active, QPalette::Highlight},       // highlight
-    {QPalette::Active, QPalette::HighlightedText}, // highlighted text
-    {QPalette::Active, QPalette::Button},          // button face
-    {QPalette::Active, QPalette::Mid},             // button shadow
-    {QPalette::Disabled, QPalette::Text},          // grey text
-    {QPalette::Active, QPalette::ButtonText},      // button text
-    {QPalette::Inactive, QPalette::WindowText},    // inactive title bar text
-    {QPalette::Active, QPalette::Light},           // button highlight
-    {QPalette::Active, QPalette::Shadow},          // dark shadow of 3D elements
-    {QPalette::Active, QPalette::Midlight},        // light of 3D elements
-    {QPalette::Active, QPalette::ToolTipText},     // tooltip text
-    {QPalette::Active, QPalette::ToolTipBase},     // tooltip background
-}};
-
-// The colour a valid colour number draws in: a system colour as the palette has it now.
-QColor Risolvi(uint32_t numero, const QPalette& palette) {
-    if (numero & ColoreDiSistema) {
-        const RuoloDiSistema r = ColoriDiSistema.at(numero & ~ColoreDiSistema);
-        return palette.color(r.gruppo, r.ruolo);
-    }
-    return ColoreDaNumero(numero);
-}
-
 [[noreturn]] void ValoreNonValido() {
     throw Errore("Valore della proprietà non valido");
 }
 
-// A stored whole number, as a number or as the text a settings file gives back.
-std::optional<int64_t> Intero(const QVariant& v) {
-    bool ok = false;
-    const int64_t n = v.typeId() == QMetaType::QString ? v.toString().trimmed().toLongLong(&ok)
-                                                       : v.toLongLong(&ok);
-    if (!ok || v.typeId() == QMetaType::Bool)
-        return std::nullopt;
-    return n;
-}
-
 std::optional<int16_t> ZeroOUno(const QVariant& v) {
-    const auto n = Intero(v);
+    const auto n = InteroSalvato(v);
     if (!n || (*n != 0 && *n != 1))
         return std::nullopt;
     return static_cast<int16_t>(*n);
-}
-
-// A colour number; a negative 32-bit number is the same bits read signed.
-std::optional<uint32_t> NumeroColore(const QVariant& v) {
-    const auto n = Intero(v);
-    if (!n || *n < INT32_MIN || *n > int64_t(UINT32_MAX))
-        return std::nullopt;
-    const auto numero = static_cast<uint32_t>(*n);
-    if (!Aspetto::NumeroColoreValido(numero))
-        return std::nullopt;
-    return numero;
-}
-
-std::optional<bool> Booleano(const QVariant& v) {
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool();
-    const QString t = v.toString().trimmed().toLower();
-    if (t == QLatin1String("true") || t == QLatin1String("1") || t == QLatin1String("-1"))
-        return true;
-    if (t == QLatin1String("false") || t == QLatin1String("0"))
-        return false;
-    return std::nullopt;
-}
-
-std::optional<double> Reale(const QVariant& v) {
-    bool ok = false;
-    const double d =
-        v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
-    if (!ok || v.typeId() == QMetaType::Bool || !std::isfinite(d))
-        return std::nullopt;
-    return d;
 }
 
 // The value of `chiave` in the bag, converted; the default, after one warning, when what is
@@ -193,17 +104,11 @@ int Aspetto::Scala(int pixel) const {
     return round32(pixel * ambiente_.PuntiPerPollice() / 96.0);
 }
 
-bool Aspetto::NumeroColoreValido(uint32_t numero) {
-    if (numero & ColoreDiSistema)
-        return (numero & ~ColoreDiSistema) < ColoriDiSistema.size();
-    return numero <= 0xFFFFFF;
-}
-
 void Aspetto::ApplicaColori() {
     const QPalette sistema = QApplication::palette(&q_);
-    const QColor sfondo = Risolvi(backColor_, sistema);
+    const QColor sfondo = RisolviColore(backColor_, sistema);
     canvas_.SetBackColor(sfondo);
-    canvas_.SetForeColor(Risolvi(foreColor_, sistema));
+    canvas_.SetForeColor(RisolviColore(foreColor_, sistema));
     QWidget& pctEdit = pannelloFilo_.PctEdit();
     QPalette p = pctEdit.palette();
     p.setColor(QPalette::Window, sfondo);
@@ -330,76 +235,6 @@ QFont Aspetto::FontAmbiente() {
     return QGuiApplication::font();
 }
 
-QVariantMap Aspetto::AttributiFont(const QFont& font) {
-    const double punti = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
-    const bool simboli =
-        QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::Symbol);
-    return {
-        {QStringLiteral("Name"), font.family()},
-        {QStringLiteral("Size"), punti},
-        {QStringLiteral("Bold"), font.bold()},
-        {QStringLiteral("Italic"), font.italic()},
-        {QStringLiteral("Underline"), font.underline()},
-        {QStringLiteral("Strikethrough"), font.strikeOut()},
-        {QStringLiteral("Weight"), static_cast<int>(font.weight())},
-        {QStringLiteral("Charset"), simboli ? 2 : 0},
-    };
-}
-
-std::optional<QFont> Aspetto::FontDaAttributi(const QVariant& attributi, const QFont& base) {
-    if (attributi.typeId() != QMetaType::QVariantMap)
-        return std::nullopt;
-    const QVariantMap a = attributi.toMap();
-    QFont f = base;
-    if (a.contains(QStringLiteral("Name"))) {
-        const QString nome = a.value(QStringLiteral("Name")).toString().trimmed();
-        if (nome.isEmpty())
-            return std::nullopt;
-        f.setFamily(nome);
-    }
-    if (a.contains(QStringLiteral("Size"))) {
-        const auto punti = Reale(a.value(QStringLiteral("Size")));
-        if (!punti || *punti <= 0 || *punti > 2048)
-            return std::nullopt;
-        f.setPointSizeF(*punti);
-    }
-    if (a.contains(QStringLiteral("Weight"))) {
-        const auto peso = Intero(a.value(QStringLiteral("Weight")));
-        if (!peso || *peso < 1 || *peso > 1000)
-            return std::nullopt;
-        f.setWeight(static_cast<QFont::Weight>(*peso));
-    }
-    if (a.contains(QStringLiteral("Charset"))) {
-        const auto insieme = Intero(a.value(QStringLiteral("Charset")));
-        if (!insieme || *insieme < 0 || *insieme > 255)
-            return std::nullopt;
-    }
-    const struct {
-        const char* nome;
-        void (QFont::*imposta)(bool);
-    } interruttori[] = {{"Italic", &QFont::setItalic},
-                        {"Underline", &QFont::setUnderline},
-                        {"Strikethrough", &QFont::setStrikeOut}};
-    for (const auto& i : interruttori) {
-        const QString nome = QLatin1String(i.nome);
-        if (!a.contains(nome))
-            continue;
-        const auto valore = Booleano(a.value(nome));
-        if (!valore)
-            return std::nullopt;
-        (f.*i.imposta)(*valore);
-    }
-    if (a.contains(QStringLiteral("Bold"))) {
-        const auto grassetto = Booleano(a.value(QStringLiteral("Bold")));
-        if (!grassetto)
-            return std::nullopt;
-        // Bold only where it disagrees with the weight, which it would otherwise round to 700.
-        if (*grassetto != f.bold())
-            f.setBold(*grassetto);
-    }
-    return f;
-}
-
 void Aspetto::WriteProperties(PropertyBag& PropBag) const {
     PropBag.WriteProperty(QStringLiteral("Appearance"), int(appearance_), 1);
     PropBag.WriteProperty(QStringLiteral("BackColor"), backColor_, 0xFFFFFFu);
@@ -411,12 +246,12 @@ void Aspetto::WriteProperties(PropertyBag& PropBag) const {
 
 void Aspetto::ReadProperties(const PropertyBag& PropBag) {
     SetAppearance(Leggi<int16_t>(PropBag, "Appearance", 1, 1, ZeroOUno));
-    SetBackColor(Leggi<uint32_t>(PropBag, "BackColor", 0xFFFFFFu, 0xFFFFFFu, NumeroColore));
+    SetBackColor(Leggi<uint32_t>(PropBag, "BackColor", 0xFFFFFFu, 0xFFFFFFu, NumeroColoreSalvato));
     SetBorderStyle(Leggi<int16_t>(PropBag, "BorderStyle", 1, 1, ZeroOUno));
     const QFont ambiente = FontAmbiente();
     SetFont(Leggi<QFont>(PropBag, "Font", AttributiFont(ambiente), ambiente,
                          [&](const QVariant& v) { return FontDaAttributi(v, ambiente); }));
-    SetForeColor(Leggi<uint32_t>(PropBag, "ForeColor", 0u, 0u, NumeroColore));
+    SetForeColor(Leggi<uint32_t>(PropBag, "ForeColor", 0u, 0u, NumeroColoreSalvato));
 }
 
 // The appearance face of the control.

@@ -3,10 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
-#include <QVariantMap>
 
 #include <cstdint>
-#include <optional>
 
 class QFrame;
 class QLabel;
@@ -81,17 +79,6 @@ public:
 
     /// The font the host gives its controls when none is saved: the application font.
     static QFont FontAmbiente();
-
-    /// A font as its separate attributes: Name, Size (points), Bold, Italic, Underline,
-    /// Strikethrough, Weight (1 to 1000) and Charset (2 for a symbol font, otherwise 0; Qt
-    /// chooses the script from the text, so it is kept for other readers, not applied).
-    static QVariantMap AttributiFont(const QFont& font);
-    /// The font `base` with the attributes present in `attributi` applied; std::nullopt when one
-    /// of them is not valid for its attribute or `attributi` is no map.
-    static std::optional<QFont> FontDaAttributi(const QVariant& attributi, const QFont& base);
-
-    /// Whether `numero` names a colour: 0x00BBGGRR, or 0x80000000 plus a system colour index.
-    static bool NumeroColoreValido(uint32_t numero);
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

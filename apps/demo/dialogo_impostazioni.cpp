@@ -22,7 +22,6 @@ namespace teliera::demo {
 namespace {
 
 constexpr int CampioniPerRiga = 9;
-constexpr quint32 ColoreDiSistema = 0x80000000;
 
 QIcon Campione(const QColor& colore) {
     QPixmap p(16, 16);

@@ -4,6 +4,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
+#include <optional>
+
+class QFont;
+
 class QSettings;
 
 namespace teliera {
@@ -64,5 +69,21 @@ private:
 
     QSettings& settings_;
 };
+
+/// A whole number as a bag gives it back: a number, or the text of one (a settings file gives
+/// back every value as text); std::nullopt for anything else, a Boolean included.
+std::optional<int64_t> InteroSalvato(const QVariant& valore);
+/// A Boolean as a bag gives it back: true, false, or the text "true", "false", "1", "-1", "0".
+std::optional<bool> BooleanoSalvato(const QVariant& valore);
+/// A finite real number as a bag gives it back, as a number or as its text.
+std::optional<double> RealeSalvato(const QVariant& valore);
+
+/// A font as its separate attributes: Name, Size (points), Bold, Italic, Underline,
+/// Strikethrough, Weight (1 to 1000) and Charset (2 for a symbol font, otherwise 0; Qt
+/// chooses the script from the text, so it is kept for other readers, not applied).
+QVariantMap AttributiFont(const QFont& font);
+/// The font `base` with the attributes present in `attributi` applied; std::nullopt when one
+/// of them is not valid for its attribute or `attributi` is no map.
+std::optional<QFont> FontDaAttributi(const QVariant& attributi, const QFont& base);
 
 } // namespace teliera
