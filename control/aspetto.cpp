@@ -28,7 +28,6 @@
 #include <QPalette>
 #include <QToolBar>
 
-
 namespace teliera {
 
 namespace {
