@@ -64,7 +64,14 @@ bool PluginTeliera::isContainer() const {
 QWidget* PluginTeliera::createWidget(QWidget* parent) {
     auto ambiente = std::make_shared<Ambiente>();
     ambiente->SetUserMode(false);
-    return new TelieraInProgetto(parent, std::move(ambiente));
+    auto* teliera = new TelieraInProgetto(parent, ambiente);
+    // The face of the control in design mode is the empty grid, which it draws when its font
+    // is set, over its canvas. In design mode no redraw sizes the canvas: it takes the screen,
+    // as a redraw would.
+    if (auto* tela = teliera->findChild<QWidget*>(QStringLiteral("PctDraw")))
+        tela->resize(ambiente->DimensioniSchermo());
+    teliera->SetFont(teliera->Font());
+    return teliera;
 }
 
 bool PluginTeliera::isInitialized() const {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QImage>
 #include <QPluginLoader>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -50,6 +51,21 @@ TEST(PluginDesigner, CreatesTheControlInDesignModeWithItsAppearanceProperties) {
     ASSERT_NE(w, nullptr);
     EXPECT_STREQ(w->metaObject()->className(), Classe);
     EXPECT_FALSE(w->property("UserMode").toBool());
+
+    // Its face is the empty grid down to the bottom, with no text.
+    w->resize(400, 240);
+    const QImage faccia = w->grab().toImage();
+    const QColor griglia(244, 244, 244);
+    int lineeInBasso = 0;
+    bool scuro = false;
+    for (int y = 4; y < faccia.height() - 24; ++y)
+        for (int x = 4; x < faccia.width() - 24; ++x) {
+            const QColor c = faccia.pixelColor(x, y);
+            lineeInBasso += y > faccia.height() / 2 && c == griglia;
+            scuro = scuro || c.lightness() < 200;
+        }
+    EXPECT_GT(lineeInBasso, 0);
+    EXPECT_FALSE(scuro);
 
     struct Caso {
         const char* nome;
