@@ -62,6 +62,10 @@ bool PluginTeliera::isContainer() const {
 }
 
 QWidget* PluginTeliera::createWidget(QWidget* parent) {
+    // Designer initialises its plugins; a form loaded while a host runs (QUiLoader) does not,
+    // and its control is in user mode as in any host.
+    if (!initialized_)
+        return new Teliera(parent);
     auto ambiente = std::make_shared<Ambiente>();
     ambiente->SetUserMode(false);
     auto* teliera = new TelieraInProgetto(parent, ambiente);

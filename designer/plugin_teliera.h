@@ -31,11 +31,12 @@ public:
     QIcon icon() const override;
     /// The control holds no child widgets of the form.
     bool isContainer() const override;
-    /// A control in design mode: its own environment with the user mode false.
+    /// In Designer, a control in design mode (its own environment with the user mode false)
+    /// showing the empty grid; for a form loaded at run time, a control in user mode.
     QWidget* createWidget(QWidget* parent) override;
     /// Whether Designer has called initialize.
     bool isInitialized() const override;
-    /// Marks the plugin initialised; the control needs nothing of Designer's core.
+    /// Marks the plugin as running in Designer; the control needs nothing of Designer's core.
     void initialize(QDesignerFormEditorInterface* core) override;
     /// The widget box entry: the object name and the size a new control takes on the form.
     QString domXml() const override;

@@ -1,12 +1,15 @@
-// The Designer plugin: its widget box entry, the control it creates in design mode, and a form
-// editor that edits the control's appearance, saves the form and reads it back.
+// The Designer plugin: its widget box entry, the control it creates in design mode, a form
+// editor that edits the control's appearance, saves the form and reads it back, and a form
+// loaded at run time.
 
 #include "senza_schermo.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QPluginLoader>
+#include <QUiLoader>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
@@ -27,9 +30,38 @@ namespace {
 // its class name and its properties, as Designer reaches it.
 constexpr const char* Classe = "teliera::Teliera";
 
+const QString FormVuota = QStringLiteral(R"(<ui version="4.0"><class>Form</class>
+ <widget class="QWidget" name="Form"><widget class="teliera::Teliera" name="teliera"/></widget>
+ <customwidgets><customwidget><class>teliera::Teliera</class><extends>QWidget</extends>
+  <header>teliera/control.h</header></customwidget></customwidgets></ui>)");
+
 QDesignerCustomWidgetInterface* Plugin() {
     static QPluginLoader loader(QStringLiteral(PLUGIN_TELIERA));
     return qobject_cast<QDesignerCustomWidgetInterface*>(loader.instance());
+}
+
+/// The plugin as Designer has it, initialised.
+QDesignerCustomWidgetInterface* PluginInDesigner() {
+    QDesignerCustomWidgetInterface* plugin = Plugin();
+    if (plugin && !plugin->isInitialized())
+        plugin->initialize(nullptr);
+    return plugin;
+}
+
+// First, as the plugin is one object in the process and Designer has not initialised it yet:
+// QUiLoader creates the control through the plugin too, for a host that runs the form.
+TEST(PluginDesigner, AFormLoadedAtRunTimeHasTheControlInUserMode) {
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QStringLiteral(CARTELLA_PLUGIN "/designer"));
+    QByteArray ui = FormVuota.toUtf8();
+    QBuffer file(&ui);
+    std::unique_ptr<QWidget> form(loader.load(&file));
+    ASSERT_NE(form, nullptr) << loader.errorString().toStdString();
+    QWidget* w = form->findChild<QWidget*>(QStringLiteral("teliera"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_STREQ(w->metaObject()->className(), Classe);
+    EXPECT_TRUE(w->property("UserMode").toBool());
 }
 
 TEST(PluginDesigner, TheWidgetBoxEntryNamesTheControlItsGroupAndHeader) {
@@ -45,7 +77,7 @@ TEST(PluginDesigner, TheWidgetBoxEntryNamesTheControlItsGroupAndHeader) {
 }
 
 TEST(PluginDesigner, CreatesTheControlInDesignModeWithItsAppearanceProperties) {
-    QDesignerCustomWidgetInterface* plugin = Plugin();
+    QDesignerCustomWidgetInterface* plugin = PluginInDesigner();
     ASSERT_NE(plugin, nullptr);
     std::unique_ptr<QWidget> w(plugin->createWidget(nullptr));
     ASSERT_NE(w, nullptr);
@@ -86,7 +118,7 @@ TEST(PluginDesigner, CreatesTheControlInDesignModeWithItsAppearanceProperties) {
 }
 
 TEST(PluginDesigner, AValueTheControlRefusesLeavesThePropertyAndDesignerRunning) {
-    QDesignerCustomWidgetInterface* plugin = Plugin();
+    QDesignerCustomWidgetInterface* plugin = PluginInDesigner();
     ASSERT_NE(plugin, nullptr);
     std::unique_ptr<QWidget> w(plugin->createWidget(nullptr));
     const struct {
@@ -128,11 +160,6 @@ protected:
 
     static inline QDesignerFormEditorInterface* core_ = nullptr;
 };
-
-const QString FormVuota = QStringLiteral(R"(<ui version="4.0"><class>Form</class>
- <widget class="QWidget" name="Form"><widget class="teliera::Teliera" name="teliera"/></widget>
- <customwidgets><customwidget><class>teliera::Teliera</class><extends>QWidget</extends>
-  <header>teliera/control.h</header></customwidget></customwidgets></ui>)");
 
 TEST_F(FormDesigner, TheWidgetBoxListsTheControlUnderTeliera) {
     QDesignerWidgetDataBaseInterface* db = core_->widgetDataBase();
