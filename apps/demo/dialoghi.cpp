@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace teliera::demo {
@@ -82,6 +83,16 @@ void DialoghiQt::MostraAnteprima(QWidget* parent, const QImage& anteprima) {
     auto* finestra = new FinestraAnteprima(anteprima, parent);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->show();
+}
+
+void DialoghiQt::AnteprimaPagine(QWidget* parent, QPrinter& printer,
+                                 const std::function<void(QPrinter&)>& stampa) {
+    // Modal, as the pages show the note as it is now; its own print button prints them.
+    QPrintPreviewDialog dialogo(&printer, parent);
+    dialogo.setObjectName(QStringLiteral("AnteprimaPagine"));
+    QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
+                     [&](QPrinter* p) { stampa(*p); });
+    dialogo.exec();
 }
 
 } // namespace teliera::demo

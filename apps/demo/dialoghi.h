@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -88,6 +89,10 @@ public:
                                                            const Impostazioni& attuali) = 0;
     /// Shows the preview of a printout.
     virtual void MostraAnteprima(QWidget* parent, const QImage& anteprima) = 0;
+    /// Shows a printout page by page as `printer` would print it: `stampa` prints it on the
+    /// printer it is given, again after each change of the page setup.
+    virtual void AnteprimaPagine(QWidget* parent, QPrinter& printer,
+                                 const std::function<void(QPrinter&)>& stampa) = 0;
 
 protected:
     Dialoghi() = default;
@@ -110,6 +115,8 @@ public:
     std::optional<Impostazioni> ChiediImpostazioni(QWidget* parent,
                                                    const Impostazioni& attuali) override;
     void MostraAnteprima(QWidget* parent, const QImage& anteprima) override;
+    void AnteprimaPagine(QWidget* parent, QPrinter& printer,
+                         const std::function<void(QPrinter&)>& stampa) override;
 };
 
 } // namespace teliera::demo

@@ -139,6 +139,8 @@ void FinestraDemo::CreaAzioni() {
            [this] { StampaNota(); });
     azione(file, QStringLiteral("Anteprima"), QStringLiteral("Ante&prima di stampa..."),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { AnteprimaNota(); });
+    azione(file, QStringLiteral("AnteprimaContinua"), QStringLiteral("Anteprima &continua..."),
+           QKeySequence(), [this] { AnteprimaContinua(); });
     azione(file, QStringLiteral("EsportaPdf"), QStringLiteral("&Esporta PDF..."),
            QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EsportaPdfNota(); });
     file->addSeparator();
@@ -497,6 +499,22 @@ void FinestraDemo::EsportaPdfNota() {
 }
 
 void FinestraDemo::AnteprimaNota() {
+    const std::optional<Intestazione> testa = ChiediIntestazione();
+    if (!testa)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(NomeNota());
+    dialoghi_.AnteprimaPagine(this, printer, [&](QPrinter& p) {
+        try {
+            StampaSuStampante(p, *teliera_, *testa);
+        } catch (const Errore& e) {
+            dialoghi_.Errore(this,
+                             QStringLiteral("L'anteprima non si può preparare: %1").arg(Testo(e)));
+        }
+    });
+}
+
+void FinestraDemo::AnteprimaContinua() {
     const std::optional<Intestazione> testa = ChiediIntestazione();
     if (!testa)
         return;

@@ -27,7 +27,7 @@ class PannelloNota;
 /// The demo's main window: a note editor around the Teliera control, with the note's file, the
 /// side panel, printing and settings. Its actions carry object names (Nuovo, Apri, Salva,
 /// SalvaConNome, ImportaWifOrdito, ImportaWifTrama, EsportaWifOrdito, EsportaWifTrama, Stampa,
-/// EsportaPdf, Anteprima, IncollaNodux, Comprimi, Impostazioni, Esci),
+/// EsportaPdf, Anteprima, AnteprimaContinua, IncollaNodux, Comprimi, Impostazioni, Esci),
 /// as do the control and the panel's fields, so that tests find them.
 class FinestraDemo : public QMainWindow {
     Q_OBJECT
@@ -69,6 +69,7 @@ private:
     void StampaNota();
     void EsportaPdfNota();
     void AnteprimaNota();
+    void AnteprimaContinua();
     void ApriImpostazioni();
     void CaricaAspetto();
     void SalvaAspetto();

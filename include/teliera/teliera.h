@@ -32,11 +32,13 @@ class Teliera : public QWidget {
     Q_PROPERTY(qint32 ID READ ID)
     Q_PROPERTY(QString Commento READ Commento WRITE SetCommento)
     Q_PROPERTY(QString Disposizione READ Disposizione WRITE SetDisposizione)
-    Q_PROPERTY(bool UserMode READ UserMode WRITE SetUserMode)
-    // The appearance, saved with the host's form through WriteProperties.
-    Q_PROPERTY(qint16 Appearance READ Appearance WRITE SetAppearance NOTIFY AppearanceChanged)
+    // Ambient: the environment sets it, so form designers neither show nor save it.
+    Q_PROPERTY(bool UserMode READ UserMode WRITE SetUserMode DESIGNABLE false)
+    // The appearance, saved with the host's form through WriteProperties. The two small
+    // numbers travel as int, the integer type that form designers and their files know.
+    Q_PROPERTY(int Appearance READ Appearance WRITE SetAppearance NOTIFY AppearanceChanged)
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE SetBackColor NOTIFY BackColorChanged)
-    Q_PROPERTY(qint16 BorderStyle READ BorderStyle WRITE SetBorderStyle NOTIFY BorderStyleChanged)
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE SetBorderStyle NOTIFY BorderStyleChanged)
     Q_PROPERTY(QFont Font READ Font WRITE SetFont NOTIFY FontChanged)
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE SetForeColor NOTIFY ForeColorChanged)
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -70,6 +71,7 @@ public:
     QStringList filtri;    ///< the filters of the file dialogs, in turn
     QString salvaProposto; ///< the file the save dialog last proposed
     std::vector<QImage> anteprime;
+    std::vector<int> pagineAnteprima; ///< the pages of each page-by-page preview
 
     QString FileDaAprire(QWidget*, const QString&, const QString& filtro) override {
         filtri << filtro;
@@ -114,6 +116,15 @@ public:
         return scelte;
     }
     void MostraAnteprima(QWidget*, const QImage& a) override { anteprime.push_back(a); }
+    /// Lays the pages out in Qt's preview widget, as the preview dialog does, and counts them.
+    void AnteprimaPagine(QWidget*, QPrinter& printer,
+                         const std::function<void(QPrinter&)>& stampa) override {
+        QPrintPreviewWidget anteprima(&printer);
+        QObject::connect(&anteprima, &QPrintPreviewWidget::paintRequested,
+                         [&](QPrinter* p) { stampa(*p); });
+        anteprima.updatePreview();
+        pagineAnteprima.push_back(anteprima.pageCount());
+    }
 
 private:
     static QString Prendi(std::deque<QString>& d) {

@@ -3,10 +3,14 @@
 #include "demo_helpers.h"
 #include "stampa_nota.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 
 using namespace teliera;
 using test::DemoTest;
@@ -62,14 +66,71 @@ TEST_F(DemoTest, StampaEPdfConIntestazione) {
 
 TEST_F(DemoTest, AnteprimaCresceConLaNota) {
     ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
-    Aziona("Anteprima");
+    Aziona("AnteprimaContinua");
     t().SetGruppo(test::NotaDelFile(test::Esempio("ordito.xml")));
     for (int i = 0; i < 40; ++i)
         t().Vista().GruppoNota()->AggiungiNuovoFilo(1, "A");
-    Aziona("Anteprima");
+    Aziona("AnteprimaContinua");
     ASSERT_EQ(dialoghi.anteprime.size(), 2u);
     EXPECT_EQ(dialoghi.anteprime[0].width(), 718);
     EXPECT_GT(dialoghi.anteprime[1].height(), dialoghi.anteprime[0].height());
+}
+
+/// The pages of a PDF file.
+int PaginePdf(const QString& percorso) {
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+/// A note of `fili` rows, the colours in turn.
+GruppoPtr NotaLunga(int fili) {
+    auto nota = Gruppo::Nuovo();
+    for (int i = 0; i < fili; ++i)
+        nota->AggiungiNuovoFilo(1, i % 2 ? "A" : "B");
+    return nota;
+}
+
+// The print preview lays the note out on the pages the printer would print.
+TEST_F(DemoTest, AnteprimaPaginaPerPagina) {
+    t().SetGruppo(NotaLunga(300));
+    Aziona("Anteprima");
+    ASSERT_EQ(dialoghi.pagineAnteprima.size(), 1u);
+    EXPECT_TRUE(dialoghi.errori.isEmpty()) << dialoghi.errori.join('\n').toStdString();
+    const QString stampato = dir.filePath("stampante.pdf");
+    dialoghi.stampaSu = stampato;
+    Aziona("Stampa");
+    EXPECT_GT(dialoghi.pagineAnteprima[0], 2);
+    EXPECT_EQ(dialoghi.pagineAnteprima[0], PaginePdf(stampato));
+}
+
+// Qt's preview dialog asks for the pages again when the page setup changes.
+TEST(AnteprimaPagine, IlDialogoDiQtRistampaAlCambioDiPagina) {
+    teliera::Teliera nota;
+    nota.SetGruppo(NotaLunga(300));
+    QPrinter printer(QPrinter::HighResolution);
+    int stampe = 0;
+    std::vector<int> pagine;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        auto* anteprima = dialogo->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(anteprima, nullptr);
+        pagine.push_back(anteprima->pageCount());
+        anteprima->setLandscapeOrientation();
+        anteprima->updatePreview();
+        pagine.push_back(anteprima->pageCount());
+        dialogo->reject();
+    });
+    demo::DialoghiQt().AnteprimaPagine(nullptr, printer, [&](QPrinter& p) {
+        ++stampe;
+        demo::StampaSuStampante(p, nota, {"Articolo", {}});
+    });
+    ASSERT_EQ(pagine.size(), 2u);
+    EXPECT_GE(stampe, 2);
+    EXPECT_GT(pagine[0], 2);
+    EXPECT_GT(pagine[1], pagine[0]);
 }
 
 // Cancelled dialogs print nothing; a logo or a PDF that cannot be had is said so, by name.
@@ -78,23 +139,29 @@ TEST_F(DemoTest, StampaAnnullataOErrata) {
     dialoghi.articolo.reset();
     dialoghi.daSalvare = {dir.filePath("mai.pdf")};
     Aziona("EsportaPdf");
+    Aziona("AnteprimaContinua");
     Aziona("Anteprima");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("mai.pdf")));
     EXPECT_TRUE(dialoghi.anteprime.empty());
+    EXPECT_TRUE(dialoghi.pagineAnteprima.empty());
 
     const QString logo = Scrivi("logo.png", "non un'immagine");
     dialoghi.articolo = demo::Articolo{"Articolo 7", logo};
-    Aziona("Anteprima");
+    Aziona("AnteprimaContinua");
     ASSERT_EQ(dialoghi.errori.size(), 1);
     EXPECT_TRUE(dialoghi.errori[0].contains(logo));
     EXPECT_TRUE(dialoghi.anteprime.empty());
+    Aziona("Anteprima");
+    ASSERT_EQ(dialoghi.errori.size(), 2);
+    EXPECT_TRUE(dialoghi.errori[1].contains(logo));
+    EXPECT_TRUE(dialoghi.pagineAnteprima.empty());
 
     dialoghi.articolo = demo::Articolo{"Articolo 7", {}};
     const QString altrove = dir.filePath("manca/nota.pdf");
     dialoghi.daSalvare = {altrove};
     Aziona("EsportaPdf");
-    ASSERT_EQ(dialoghi.errori.size(), 2);
-    EXPECT_TRUE(dialoghi.errori[1].contains(altrove));
+    ASSERT_EQ(dialoghi.errori.size(), 3);
+    EXPECT_TRUE(dialoghi.errori[2].contains(altrove));
 }
 
 // A logo that reads goes on the page at the right margin of the header band.

@@ -9,6 +9,9 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${WORK_DIR}/prefix")
+if(PLUGIN AND NOT EXISTS "${WORK_DIR}/prefix/${PLUGIN}")
+    message(FATAL_ERROR "the Designer plugin is not installed as ${PLUGIN}")
+endif()
 run(${CMAKE_COMMAND} -S "${HOST_DIR}" -B "${WORK_DIR}/host" -G "${GENERATOR}"
     "-DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix"
     # Libraries built with sanitizers need the host linked with them too.
@@ -23,5 +26,9 @@ if(EXISTS "${WORK_DIR}/host/host_teliera")
     run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${WORK_DIR}/host/host_teliera")
     if(NOT last_output STREQUAL "2A3B 2 1\n")
         message(FATAL_ERROR "unexpected output of the control host: '${last_output}'")
+    endif()
+    run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${WORK_DIR}/host/host_modulo")
+    if(NOT last_output STREQUAL "1 3368601 0 1 15 1\n")
+        message(FATAL_ERROR "unexpected output of the Designer form host: '${last_output}'")
     endif()
 endif()
