@@ -54,9 +54,7 @@ std::string DaUTF16(std::string_view byte, bool grande) {
     auto fallisce = [&](const char* cosa) {
         throw ErroreXML(cosa, PosizioneNelTesto(out, out.size()));
     };
-    if (byte.size() % 2 != 0)
-        fallisce("testo UTF-16 troncato: un numero dispari di byte");
-    for (std::size_t i = 0; i < byte.size(); i += 2) {
+    for (std::size_t i = 0; i + 1 < byte.size(); i += 2) {
         uint32_t c = unita(i);
         if (c >= 0xD800 && c < 0xDC00) {
             const uint32_t basso = i + 3 < byte.size() ? unita(i + 2) : 0;
@@ -71,6 +69,8 @@ std::string DaUTF16(std::string_view byte, bool grande) {
         }
         Accoda(out, c);
     }
+    if (byte.size() % 2 != 0)
+        fallisce("testo UTF-16 troncato: un numero dispari di byte");
     return out;
 }
 
