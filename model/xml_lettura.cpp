@@ -8,23 +8,33 @@
 #include <teliera/numeri.h>
 #include <teliera/xml.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace teliera {
 
 namespace {
 
-// Whether `nome` is `maiuscolo` in any letter case; element names are ASCII.
+// Whether `nome` is `maiuscolo` in any letter case. The names looked for are capital ASCII
+// letters only, and clearing bit 5 of a byte gives such a letter exactly from that letter in
+// either case, so eight bytes are compared at a time.
 bool Nome(std::string_view nome, std::string_view maiuscolo) {
-    if (nome.size() != maiuscolo.size())
+    const std::size_t n = nome.size();
+    if (n != maiuscolo.size())
         return false;
-    for (std::size_t i = 0; i < nome.size(); ++i) {
-        char c = nome[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c != maiuscolo[i])
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, nome.data() + i, 8);
+        std::memcpy(&b, maiuscolo.data() + i, 8);
+        if ((a & 0xDFDFDFDFDFDFDFDFull) != b)
             return false;
     }
+    for (; i < n; ++i)
+        if ((static_cast<unsigned char>(nome[i]) & 0xDF) !=
+            static_cast<unsigned char>(maiuscolo[i]))
+            return false;
     return true;
 }
 
@@ -155,8 +165,17 @@ private:
     // The text content of the element just opened: all the text inside it, in order.
     std::string Valore() {
         std::string testo;
-        for (std::size_t dentro = 0;;) {
-            switch (r_.Prossimo()) {
+        Evento e = r_.Prossimo();
+        if (e == Evento::Chiusura)
+            return testo;
+        if (e == Evento::Testo) { // the common case: one text and the end tag
+            testo.assign(r_.Testo());
+            e = r_.Prossimo();
+            if (e == Evento::Chiusura)
+                return testo;
+        }
+        for (std::size_t dentro = 0;; e = r_.Prossimo()) {
+            switch (e) {
             case Evento::Testo:
                 testo += r_.Testo();
                 break;

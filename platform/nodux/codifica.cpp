@@ -102,13 +102,17 @@ void VerificaUTF8(std::string_view testo) {
     const std::size_t n = testo.size();
     std::size_t i = 0;
     while (i < n) {
-        // Eight ASCII bytes at a time, the common case of a note.
-        if (i + 8 <= n) {
-            uint64_t otto;
-            std::memcpy(&otto, s + i, 8);
-            if ((otto & 0x8080808080808080ull) == 0 &&
-                ((otto - 0x0101010101010101ull) & ~otto & 0x8080808080808080ull) == 0) {
-                i += 8;
+        // A block of ASCII without NUL, the common case of a note, in one test that the
+        // compiler can do in vector registers.
+        constexpr uint64_t Alti = 0x8080808080808080ull, Uni = 0x0101010101010101ull;
+        if (i + 32 <= n) {
+            uint64_t w[4];
+            std::memcpy(w, s + i, 32);
+            uint64_t altro = 0;
+            for (const uint64_t x : w)
+                altro |= x | ((x - Uni) & ~x); // a high bit, or a byte that was zero
+            if ((altro & Alti) == 0) {
+                i += 32;
                 continue;
             }
         }

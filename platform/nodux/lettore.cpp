@@ -3,6 +3,7 @@
 #include <teliera/nodux/documento.h>
 #include <teliera/nodux/lettore.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -14,18 +15,53 @@ bool Spazio(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// What each byte may be in a name: 1 its first character, 2 a later one; every byte of a
+// character past ASCII counts as a letter.
+constexpr struct TabellaNomi {
+    unsigned char v[256] = {};
+    constexpr TabellaNomi() {
+        for (int c = 0; c < 256; ++c) {
+            const bool inizio = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+                                c == ':' || c >= 0x80;
+            const bool segue = inizio || (c >= '0' && c <= '9') || c == '-' || c == '.';
+            v[c] = static_cast<unsigned char>((inizio ? 1 : 0) | (segue ? 2 : 0));
+        }
+    }
+} Nomi;
+
 bool InizioNome(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':' || u >= 0x80;
+    return Nomi.v[static_cast<unsigned char>(c)] & 1;
 }
 
 bool DelNome(char c) {
-    return InizioNome(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return Nomi.v[static_cast<unsigned char>(c)] & 2;
 }
 
 bool SoloSpazi(std::string_view s) {
     for (const char c : s)
         if (!Spazio(c))
+            return false;
+    return true;
+}
+
+// Whether the text at `p` begins with `nome`, an earlier name of the same text; eight bytes
+// are compared at a time while both have eight more before `fine`.
+bool Uguali(const char* p, std::string_view nome, const char* fine) {
+    const std::size_t n = nome.size();
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i < n && p + i + 8 <= fine && nome.data() + i + 8 <= fine; i += 8) {
+            uint64_t a, b;
+            std::memcpy(&a, p + i, 8);
+            std::memcpy(&b, nome.data() + i, 8);
+            const std::size_t resto = n - i;
+            const uint64_t maschera = resto >= 8 ? ~0ull : (1ull << (8 * resto)) - 1;
+            if ((a ^ b) & maschera)
+                return false;
+        }
+    }
+    for (; i < n; ++i)
+        if (p[i] != nome[i])
             return false;
     return true;
 }
@@ -222,23 +258,33 @@ LettoreXML::Evento LettoreXML::LeggiApertura() {
     const char* lt = p_;
     const char* fineNome = Nome(p_ + 1);
     nome_ = std::string_view(p_ + 1, static_cast<std::size_t>(fineNome - p_ - 1));
-    const char* q = fineNome;
+    // The common tag has no attributes.
+    const char* q = fineNome < fine_ && *fineNome == '>' ? fineNome + 1 : FineApertura(fineNome);
+    if (aperti_.empty()) {
+        if (radice_)
+            Rinvia("un secondo elemento radice <" + std::string(nome_) + ">", lt);
+        radice_ = true;
+    }
+    aperti_.push_back(nome_);
+    offset_ = static_cast<std::size_t>(lt - sorgente_.data());
+    p_ = q;
+    return Evento::Apertura;
+}
+
+const char* LettoreXML::FineApertura(const char* q) {
     for (;;) {
         const char* primaDegliSpazi = q;
         while (q < fine_ && Spazio(*q))
             ++q;
         if (q == fine_)
             Fallisce("tag di apertura non valido", q);
-        if (*q == '>') {
-            ++q;
-            break;
-        }
+        if (*q == '>')
+            return q + 1;
         if (*q == '/') {
             if (q + 1 == fine_ || q[1] != '>')
                 Fallisce("tag di apertura non valido", q);
-            q += 2;
             chiudiVuoto_ = true;
-            break;
+            return q + 2;
         }
         if (q == primaDegliSpazi || !InizioNome(*q))
             Fallisce("tag di apertura non valido", q);
@@ -270,24 +316,16 @@ LettoreXML::Evento LettoreXML::LeggiApertura() {
         }
         q = chiude + 1;
     }
-    if (aperti_.empty()) {
-        if (radice_)
-            Rinvia("un secondo elemento radice <" + std::string(nome_) + ">", lt);
-        radice_ = true;
-    }
-    aperti_.push_back(nome_);
-    offset_ = static_cast<std::size_t>(lt - sorgente_.data());
-    p_ = q;
-    return Evento::Apertura;
 }
 
 LettoreXML::Evento LettoreXML::LeggiChiusura() {
     const char* lt = p_;
     const char* inizioNome = p_ + 2;
-    const char* fineNome =
-        inizioNome < fine_ && InizioNome(*inizioNome) ? Nome(inizioNome) : inizioNome;
-    const std::string_view nome(inizioNome, static_cast<std::size_t>(fineNome - inizioNome));
-    if (aperti_.empty() || aperti_.back() != nome)
+    // Only the name of the element open can follow.
+    const std::string_view atteso = aperti_.empty() ? std::string_view() : aperti_.back();
+    const char* fineNome = inizioNome + atteso.size();
+    if (aperti_.empty() || atteso.size() > static_cast<std::size_t>(fine_ - inizioNome) ||
+        !Uguali(inizioNome, atteso, fine_) || (fineNome < fine_ && DelNome(*fineNome)))
         Fallisce("il tag di chiusura non corrisponde a quello aperto", inizioNome);
     const char* q = fineNome;
     while (q < fine_ && Spazio(*q))

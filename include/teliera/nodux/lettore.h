@@ -74,6 +74,7 @@ private:
     void Rinvia(const std::string& cosa, const char* dove);
     Evento LeggiTesto();
     Evento LeggiApertura();
+    const char* FineApertura(const char* q); // past the tag's attributes and its ">" or "/>"
     Evento LeggiChiusura();
     bool LeggiSpeciale(); // "<!" and "<?"; true for a CDATA section
     void Riferimento(const char*& p, const char* fine, std::string& out) const;
