@@ -225,7 +225,7 @@ void Filo::Parse(const nodux::Nodo& nodo) {
         else if (Nome(nome, "NUMEROFILI"))
             numero_ = ValoreIntero(figlio);
         else if (Nome(nome, "DESCRIZIONE"))
-            descrizione_ = figlio.nodeTypedValue();
+            SetDescrizione(figlio.nodeTypedValue());
     }
 }
 
