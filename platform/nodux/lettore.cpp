@@ -223,11 +223,20 @@ LettoreXML::Evento LettoreXML::Prossimo() {
 
 LettoreXML::Evento LettoreXML::LeggiTesto() {
     const char* inizio = p_;
-    const auto* lt =
-        static_cast<const char*>(std::memchr(p_, '<', static_cast<std::size_t>(fine_ - p_)));
-    const char* fine = lt ? lt : fine_;
-    const auto* e =
-        static_cast<const char*>(std::memchr(p_, '&', static_cast<std::size_t>(fine - p_)));
+    // The texts of a note are short: looked through by hand first, with a search after.
+    const char* fine = p_;
+    const char* e = nullptr;
+    const char* breve = fine_ - p_ > 16 ? p_ + 16 : fine_;
+    while (fine < breve && *fine != '<' && *fine != '&')
+        ++fine;
+    if (fine == breve || *fine == '&') {
+        const char* prima = fine;
+        const auto* lt = static_cast<const char*>(
+            std::memchr(prima, '<', static_cast<std::size_t>(fine_ - prima)));
+        fine = lt ? lt : fine_;
+        e = static_cast<const char*>(
+            std::memchr(prima, '&', static_cast<std::size_t>(fine - prima)));
+    }
     if (!e) {
         testo_ = std::string_view(inizio, static_cast<std::size_t>(fine - inizio));
     } else {

@@ -43,6 +43,10 @@ public:
     /// decode, or an encoding that is not read.
     explicit LettoreXML(std::string_view byte, Codifica codifica = Codifica::Dichiarata);
 
+    // The views it hands out point into its own decoded text.
+    LettoreXML(const LettoreXML&) = delete;
+    LettoreXML& operator=(const LettoreXML&) = delete;
+
     /// The next event. After Fine, Fine again.
     Evento Prossimo();
 
