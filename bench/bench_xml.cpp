@@ -1,6 +1,7 @@
 // Speed of the note XML: reading a 10 MB note against pugixml parsing the same bytes alone,
 // and writing a note back as XML and as NODUX at two sizes (the rate stays flat when the cost
-// is linear). Prints the ratio of reading to the pugixml floor at the end.
+// is linear). Prints the ratio of reading to the pugixml floor at the end, also as the median
+// of pairs measured in turn, the figure that a busy machine disturbs least.
 
 #include <teliera/model.h>
 
@@ -9,9 +10,12 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace teliera;
 
@@ -54,6 +58,10 @@ GruppoPtr NotaDiMB(double mb) {
     return Nota(static_cast<int>(mb * 1e6 / static_cast<double>(campione) * 10000));
 }
 
+// Escapes and CDATA resolved, blank texts kept: what the note reader needs of a parser.
+constexpr unsigned int OpzioniPugixml =
+    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata | pugi::parse_fragment;
+
 const std::string& Testo10MB() {
     static const std::string testo = NotaDiMB(10)->ToXML();
     return testo;
@@ -77,10 +85,8 @@ void PugixmlSoltanto(benchmark::State& state) {
     const std::string& testo = Testo10MB();
     for (auto _ : state) {
         pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_buffer(testo.data(), testo.size(),
-                                                 pugi::parse_cdata | pugi::parse_escapes |
-                                                     pugi::parse_ws_pcdata | pugi::parse_fragment,
-                                                 pugi::encoding_utf8));
+        benchmark::DoNotOptimize(
+            doc.load_buffer(testo.data(), testo.size(), OpzioniPugixml, pugi::encoding_utf8));
         state.PauseTiming(); // the floor leaves freeing out, as the reading does
         doc.reset();
         state.ResumeTiming();
@@ -102,11 +108,45 @@ void LeggiNota10MB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(testo.size()) * state.iterations());
 }
 
+// Both sides taken in turn within each iteration, so that a machine busy with other work
+// slows both alike: the ratio of each pair, and at the end their median, is the figure to
+// compare.
+std::vector<double> rapportiCaldi;
+
+void LetturaControPugixml(benchmark::State& state) {
+    HeapCaldo();
+    const std::string& testo = Testo10MB();
+    using Orologio = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto t0 = Orologio::now();
+        {
+            pugi::xml_document doc;
+            benchmark::DoNotOptimize(
+                doc.load_buffer(testo.data(), testo.size(), OpzioniPugixml, pugi::encoding_utf8));
+            const auto t1 = Orologio::now();
+            state.PauseTiming();
+            doc.reset();
+            state.ResumeTiming();
+            GruppoPtr nota;
+            const auto t2 = Orologio::now();
+            nota = LeggiNota(testo);
+            benchmark::DoNotOptimize(nota);
+            const auto t3 = Orologio::now();
+            rapportiCaldi.push_back(std::chrono::duration<double>(t3 - t2).count() /
+                                    std::chrono::duration<double>(t1 - t0).count());
+            state.PauseTiming();
+            nota.reset();
+            state.ResumeTiming();
+        }
+    }
+}
+
 // Registered in this order so that the warm heap is set only after the fresh-process pair ran.
 BENCHMARK(PugixmlSoltanto)->ArgName("heap_caldo")->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(LeggiNota10MB)->ArgName("heap_caldo")->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlSoltanto)->ArgName("heap_caldo")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LeggiNota10MB)->ArgName("heap_caldo")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LetturaControPugixml)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 void ScriviXML(benchmark::State& state) {
     const GruppoPtr nota = NotaDiMB(static_cast<double>(state.range(0)));
@@ -166,6 +206,12 @@ int main(int argc, char** argv) {
                         "(goal: at most 2x)\n",
                         *heap == '0' ? "fresh process" : "warm heap",
                         lettura->second / floor->second);
+    }
+    if (!rapportiCaldi.empty()) {
+        std::sort(rapportiCaldi.begin(), rapportiCaldi.end());
+        std::printf("Reading 10 MB into the tree / pugixml parsing alone, warm heap, taken in "
+                    "turn: %.2fx, median of %zu pairs (goal: at most 2x)\n",
+                    rapportiCaldi[rapportiCaldi.size() / 2], rapportiCaldi.size());
     }
     benchmark::Shutdown();
     return 0;

@@ -101,7 +101,8 @@ QString Teliera::XML() const {
 void Teliera::SetXML(const QString& vNewValue) {
     // Read first: a failure reaches the host before anything of the control changes.
     const QByteArray testo = vNewValue.toUtf8();
-    SetGruppo(LeggiNota(std::string_view(testo.constData(), std::size_t(testo.size()))));
+    SetGruppo(LeggiNota(std::string_view(testo.constData(), std::size_t(testo.size())),
+                        nodux::Codifica::UTF8));
 }
 
 QString Teliera::NODUX() const {

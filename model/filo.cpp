@@ -11,6 +11,18 @@ FiloPtr Filo::Nuovo() {
     return std::make_shared<Filo>(Chiave{});
 }
 
+const std::string& Filo::Descrizione() const {
+    static const std::string vuota;
+    return descrizione_ ? *descrizione_ : vuota;
+}
+
+void Filo::SetDescrizione(std::string v) {
+    if (descrizione_)
+        *descrizione_ = std::move(v); // a description once given keeps its place
+    else if (!v.empty())
+        descrizione_ = std::make_unique<std::string>(std::move(v));
+}
+
 int32_t IDElemento(const Elemento& e) {
     if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
         return *f ? (*f)->ID() : 0;

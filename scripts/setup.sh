@@ -11,6 +11,7 @@ PACKAGES=(
     libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth poppler-utils fonts-dejavu fonts-liberation2
+    libxml2-utils time
 )
 
 missing=()

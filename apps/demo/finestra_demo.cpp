@@ -24,7 +24,6 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSettings>
-#include <QStringDecoder>
 
 namespace teliera::demo {
 
@@ -388,16 +387,10 @@ bool FinestraDemo::Carica(const QString& percorso) {
     if (!letti)
         return false;
     const QByteArray& byte = *letti;
-    // The control takes the note as text: bytes that are not UTF-8 would reach it changed.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString testo = utf8.decode(byte);
-    if (utf8.hasError()) {
-        dialoghi_.Errore(
-            this, QStringLiteral("Il file %1 non è una nota: il testo non è UTF-8.").arg(percorso));
-        return false;
-    }
     try {
-        teliera_->SetXML(testo);
+        // Read from the file's bytes, so that their encoding is the one the file declares.
+        teliera_->SetGruppo(
+            LeggiNota(std::string_view(byte.constData(), std::size_t(byte.size()))));
     } catch (const std::exception& e) {
         dialoghi_.Errore(
             this, QStringLiteral("Il file %1 non è una nota valida:\n%2").arg(percorso, Testo(e)));

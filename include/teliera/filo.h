@@ -36,8 +36,8 @@ public:
     void SetColore(std::string v) { colore_ = std::move(v); }
 
     /// Free description of the entry.
-    const std::string& Descrizione() const { return descrizione_; }
-    void SetDescrizione(std::string v) { descrizione_ = std::move(v); }
+    const std::string& Descrizione() const;
+    void SetDescrizione(std::string v);
 
     /// The group that last took this entry in (the system's Gruppo property), or null.
     GruppoPtr Padre() const { return padre_.lock(); }
@@ -78,7 +78,8 @@ private:
     int32_t id_;
     int16_t numero_ = 1;
     std::string colore_;
-    std::string descrizione_;
+    // Few entries have a description: kept apart, so that an entry costs a note little.
+    std::unique_ptr<std::string> descrizione_;
     std::weak_ptr<Gruppo> padre_;
 };
 

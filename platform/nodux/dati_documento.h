@@ -2,24 +2,34 @@
 
 #include <teliera/nodux/nodo.h>
 
-#include <pugixml.hpp>
-
 #include <cstddef>
+#include <deque>
 #include <string>
+#include <string_view>
 
 namespace teliera::nodux {
 
-/// What a Documento owns: the parsed tree and the text it came from.
+/// One node of a parsed document.
+struct NodoDati {
+    enum class Tipo { Documento, Elemento, Testo, CDATA };
+    Tipo tipo = Tipo::Documento;
+    std::string_view nome;  // an element's tag name, into the document's text
+    std::string testo;      // a text's or CDATA section's content, references resolved
+    std::size_t offset = 0; // where the node begins in the text
+    const NodoDati* padre = nullptr;
+    const NodoDati* primo = nullptr;    // first child
+    const NodoDati* prossimo = nullptr; // next sibling
+};
+
+/// What a Documento owns: its nodes and the text they came from.
 struct DatiDocumento {
-    /// The text as given; pugixml parses its own copy in place, so places are looked up here.
+    /// The text as UTF-8; element names are views into it and places are looked up in it.
     std::string testo;
-    pugi::xml_document albero;
+    /// The nodes, the document first; a deque, so that their addresses stay as nodes are added.
+    std::deque<NodoDati> nodi;
 
     /// The line and column of the byte at `offset` of the text.
     Posizione PosizioneDi(std::size_t offset) const;
-
-    /// Where a node of `albero` begins: the "<" of an element, the first character of a text.
-    Posizione PosizioneDi(const pugi::xml_node& nodo) const;
 };
 
 } // namespace teliera::nodux

@@ -6,70 +6,67 @@ namespace teliera::nodux {
 
 namespace {
 
-bool DiTesto(const pugi::xml_node& n) {
-    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
+bool DiTesto(const NodoDati& n) {
+    return n.tipo == NodoDati::Tipo::Testo || n.tipo == NodoDati::Tipo::CDATA;
 }
 
 } // namespace
 
 bool Nodo::hasChildNodes() const {
-    return nodo_ && pugi::xml_node(nodo_).first_child();
+    return nodo_ && nodo_->primo;
 }
 
 Nodo::Figli Nodo::childNodes() const {
     if (!nodo_)
         return Figli(Nodo());
-    return Figli(Nodo(pugi::xml_node(nodo_).first_child().internal_object(), documento_));
+    return Figli(Nodo(nodo_->primo, documento_));
 }
 
 Nodo Nodo::Successivo() const {
     if (!nodo_)
         return Nodo();
-    return Nodo(pugi::xml_node(nodo_).next_sibling().internal_object(), documento_);
+    return Nodo(nodo_->prossimo, documento_);
 }
 
 std::string_view Nodo::nodeName() const {
     if (!nodo_)
         return {};
-    const pugi::xml_node n(nodo_);
-    // Only elements have a name in pugixml; asking it first saves a call on the common path.
-    if (const char* nome = n.name(); *nome)
-        return nome;
-    switch (n.type()) {
-    case pugi::node_pcdata:
+    switch (nodo_->tipo) {
+    case NodoDati::Tipo::Elemento:
+        return nodo_->nome;
+    case NodoDati::Tipo::Testo:
         return "#text";
-    case pugi::node_cdata:
+    case NodoDati::Tipo::CDATA:
         return "#cdata-section";
-    case pugi::node_document:
+    case NodoDati::Tipo::Documento:
         return "#document";
-    default:
-        return {};
     }
+    return {};
 }
 
 std::string Nodo::nodeTypedValue() const {
     if (!nodo_)
         return {};
-    const pugi::xml_node n(nodo_);
-    const pugi::xml_node primo = n.first_child();
+    const NodoDati* n = nodo_;
+    const NodoDati* primo = n->primo;
     if (!primo)
-        return DiTesto(n) ? n.value() : "";
-    if (!primo.next_sibling() && DiTesto(primo))
-        return primo.value(); // the common case: an element holding one text
+        return DiTesto(*n) ? n->testo : "";
+    if (!primo->prossimo && DiTesto(*primo))
+        return primo->testo; // the common case: an element holding one text
     // Every descendant in document order, without recursion.
     std::string testo;
-    for (pugi::xml_node d = primo; d;) {
-        if (DiTesto(d))
-            testo += d.value();
-        if (d.first_child()) {
-            d = d.first_child();
+    for (const NodoDati* d = primo; d;) {
+        if (DiTesto(*d))
+            testo += d->testo;
+        if (d->primo) {
+            d = d->primo;
             continue;
         }
-        while (d != n && !d.next_sibling())
-            d = d.parent();
+        while (d != n && !d->prossimo)
+            d = d->padre;
         if (d == n)
             break;
-        d = d.next_sibling();
+        d = d->prossimo;
     }
     return testo;
 }
@@ -77,7 +74,7 @@ std::string Nodo::nodeTypedValue() const {
 Posizione Nodo::Dove() const {
     if (!nodo_ || !documento_)
         return {};
-    return documento_->PosizioneDi(pugi::xml_node(nodo_));
+    return documento_->PosizioneDi(nodo_->offset);
 }
 
 } // namespace teliera::nodux

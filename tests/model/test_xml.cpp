@@ -187,6 +187,10 @@ TEST(XML, Reader) {
     for (const auto& c : casi) {
         try {
             EXPECT_EQ(Ritratto(*LeggiNota(c.xml)), c.ritratto) << c.nome;
+            // The reading straight from the text and the one over the DOM agree.
+            auto g = Gruppo::Nuovo();
+            g->Parse(nodux::CaricaXML(c.xml));
+            EXPECT_EQ(Ritratto(*g), c.ritratto) << c.nome << " over the DOM";
         } catch (const std::exception& e) {
             ADD_FAILURE() << c.nome << ": " << e.what();
         }
@@ -327,4 +331,118 @@ TEST(XML, RoundTripOfRandomTrees) {
         const std::string xml = albero(0)->ToXML();
         ASSERT_EQ(LeggiNota(xml)->ToXML(), xml);
     }
+}
+
+namespace {
+
+std::string UTF16(std::u16string_view testo, bool grande, bool bom) {
+    std::string out;
+    if (bom)
+        out += grande ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t c : testo) {
+        const char alto = static_cast<char>(c >> 8), basso = static_cast<char>(c & 0xFF);
+        out += grande ? alto : basso;
+        out += grande ? basso : alto;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(XML, EncodingsReadToTheSameNote) {
+    const std::string ritratto = "{ c=caffè “più” €: 2'É' {*3 d=Köln 😀: 1'ñ'}}";
+    const std::string corpo = "<Nota><Commento>%c</Commento><Filo><CodiceFilato>%e</CodiceFilato>"
+                              "<NumeroFili>2</NumeroFili></Filo><Gruppo><Ripetizioni>3"
+                              "</Ripetizioni><Descrizione>%d</Descrizione><Filo><CodiceFilato>%n"
+                              "</CodiceFilato></Filo></Gruppo></Nota>";
+    // The body with its four texts in one encoding's bytes.
+    auto nota = [&](const std::string& dichiarazione, const std::string& c, const std::string& e,
+                    const std::string& d, const std::string& n) {
+        std::string xml = dichiarazione + corpo;
+        for (const auto& [segno, testo] : {std::pair{"%c", c}, {"%e", e}, {"%d", d}, {"%n", n}})
+            xml.replace(xml.find(segno), 2, testo);
+        return xml;
+    };
+    const std::string utf8 = nota("", "caffè “più” €", "É", "Köln 😀", "ñ");
+    const std::u16string utf16 =
+        u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><Nota><Commento>caffè “più” €</Commento>"
+        u"<Filo><CodiceFilato>É</CodiceFilato><NumeroFili>2</NumeroFili></Filo><Gruppo>"
+        u"<Ripetizioni>3</Ripetizioni><Descrizione>Köln 😀</Descrizione><Filo><CodiceFilato>ñ"
+        u"</CodiceFilato></Filo></Gruppo></Nota>";
+    const struct {
+        const char* nome;
+        std::string xml;
+    } casi[] = {
+        {"UTF-8", utf8},
+        {"UTF-8 with a byte order mark and its declaration",
+         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>" + utf8},
+        // ISO-8859-1 has neither the curly quotes nor the euro: written as references.
+        {"ISO-8859-1",
+         nota("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
+              "caff\xE8 &#x201C;pi\xF9&#x201D; &#8364;", "\xC9", "K\xF6ln &#x1F600;", "\xF1")},
+        {"windows-1252", nota("<?xml version='1.0' encoding='windows-1252' standalone='yes'?>",
+                              "caff\xE8 \x93pi\xF9\x94 \x80", "\xC9", "K\xF6ln &#x1F600;", "\xF1")},
+        {"UTF-16 LE", UTF16(utf16, false, true)},
+        {"UTF-16 BE", UTF16(utf16, true, true)},
+        {"UTF-16 LE by its declaration", UTF16(utf16, false, false)},
+        {"UTF-16 BE by its declaration", UTF16(utf16, true, false)},
+    };
+    for (const auto& c : casi) {
+        try {
+            const GruppoPtr letta = LeggiNota(c.xml);
+            EXPECT_EQ(Ritratto(*letta), ritratto) << c.nome;
+            auto g = Gruppo::Nuovo();
+            g->Parse(nodux::CaricaXML(c.xml));
+            EXPECT_EQ(Ritratto(*g), ritratto) << c.nome << " over the DOM";
+            // Written again, the note is UTF-8 and declares no encoding.
+            EXPECT_EQ(letta->ToXML(), LeggiNota(utf8)->ToXML()) << c.nome;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.nome << ": " << e.what();
+        }
+    }
+    // A text already decoded (as the control's XML property receives it) is UTF-8 whatever
+    // its declaration says.
+    EXPECT_EQ(Ritratto(*LeggiNota(nota("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
+                                       "caffè “più” €", "É", "Köln 😀", "ñ"),
+                                  nodux::Codifica::UTF8)),
+              ritratto);
+}
+
+TEST(XML, BytesThatDoNotDecodeAreRefused) {
+    const struct {
+        std::string xml;
+        std::size_t riga, colonna;
+        std::string cosa;
+    } casi[] = {
+        {"<?xml version=\"1.0\" encoding=\"KOI8-R\"?><Nota/>", 1, 31,
+         "codifica \"KOI8-R\" non letta"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-16\"?><Nota/>", 1, 31,
+         "la dichiarazione dice \"UTF-16\" ma il testo non e' UTF-16"},
+        {UTF16(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Nota/>", false, true), 1, 31,
+         "il testo e' UTF-16 ma la dichiarazione dice \"UTF-8\""},
+        {"<Nota><Commento>caff\xE8</Commento></Nota>", 1, 21, "UTF-8"},
+        {"<Nota>\n\xC3\xA8\xED\xA0\x80</Nota>", 2, 2, "UTF-8"}, // a surrogate
+        {std::string("\xFF\xFE<\0N\0o", 7), 1, 3, "testo UTF-16 troncato"},
+        {UTF16(u"<Nota>\xD800</Nota>", true, true), 1, 7, "surrogato"},
+    };
+    for (const auto& c : casi) {
+        try {
+            LeggiNota(c.xml);
+            ADD_FAILURE() << "read: " << c.xml;
+        } catch (const nodux::ErroreXML& e) {
+            EXPECT_NE(std::string(e.what()).find(c.cosa), std::string::npos) << e.what();
+            EXPECT_EQ(e.Dove().riga, c.riga) << e.what();
+            EXPECT_EQ(e.Dove().colonna, c.colonna) << e.what();
+        }
+    }
+}
+
+TEST(XML, AFaultOfTheMarkupWinsOverABadCount) {
+    // The count fails first in the text, yet the reading over a DOM would meet the element left
+    // open before any count: so does the reading without one.
+    const std::string xml = "<Nota><Filo><NumeroFili>tre</NumeroFili></Filo><Gruppo>";
+    EXPECT_THROW(LeggiNota(xml), nodux::ErroreXML);
+    EXPECT_THROW(LeggiNota(GruppiAnnidati(Gruppo::LimiteAnnidamento) + "<Nota>"), nodux::ErroreXML);
+    EXPECT_THROW(LeggiNota("<Nota><Filo><NumeroFili>tre</NumeroFili></Filo></Nota><Nota/>"),
+                 nodux::ErroreXML);
 }

@@ -138,3 +138,62 @@ TEST(Nodux, DeepNestingIsParsedWithoutRecursion) {
     const Documento d = CaricaXML(xml);
     EXPECT_EQ(d.nodeTypedValue(), "fondo");
 }
+
+TEST(Nodux, OnlyTheFiveEntitiesAndRealCharactersAreReferenced) {
+    const struct {
+        std::string xml;
+        std::size_t riga, colonna;
+        const char* cosa;
+    } casi[] = {
+        {"<a>x & y</a>", 1, 6, "'&' che non apre un riferimento"},
+        {"<a>fine&</a>", 1, 8, "'&' che non apre un riferimento"},
+        {"<a>&amp</a>", 1, 4, "'&' che non apre un riferimento"},
+        {"<a>\n &x;</a>", 2, 2, "entita' sconosciuta &x;"},
+        {"<a>&AMP;</a>", 1, 4, "entita' sconosciuta &AMP;"},
+        {"<!DOCTYPE a [<!ENTITY x \"y\">]><a>&x;</a>", 1, 34, "entita' sconosciuta &x;"},
+        {"<a>&#xZZ;</a>", 1, 4, "riferimento a un carattere non valido: &#xZZ;"},
+        {"<a>&#;</a>", 1, 4, "riferimento a un carattere non valido"},
+        {"<a>&#65</a>", 1, 4, "riferimento a un carattere non valido"},
+        {"<a>&#0;</a>", 1, 4, "riferimento a un carattere non valido"},
+        {"<a>&#xD800;</a>", 1, 4, "riferimento a un carattere non valido"},
+        {"<a>&#x110000;</a>", 1, 4, "riferimento a un carattere non valido"},
+        {"<a>é&#99999999999;</a>", 1, 5, "riferimento a un carattere non valido"},
+        {"<a b=\"&c;\"/>", 1, 7, "entita' sconosciuta &c;"},
+        {"<a b='<'/>", 1, 7, "attributo non valido"},
+    };
+    for (const auto& c : casi) {
+        try {
+            CaricaXML(c.xml);
+            ADD_FAILURE() << "accepted: " << c.xml;
+        } catch (const ErroreXML& e) {
+            EXPECT_EQ(e.Dove().riga, c.riga) << c.xml;
+            EXPECT_EQ(e.Dove().colonna, c.colonna) << c.xml;
+            EXPECT_NE(std::string(e.what()).find(c.cosa), std::string::npos) << e.what();
+        }
+    }
+    // What stays valid: a DOCTYPE passed over, references in attributes, the largest character.
+    const Documento d = CaricaXML("<!DOCTYPE a [<!ENTITY x \"]>\">]><a b='&lt;&#x41;'>&#x10FFFF;"
+                                  "&#1114111;</a>");
+    EXPECT_EQ(d.nodeTypedValue(), "\U0010FFFF\U0010FFFF");
+}
+
+TEST(Nodux, ShapeFaultsComeAfterMarkupFaults) {
+    const struct {
+        const char* xml;
+        const char* messaggio;
+    } casi[] = {
+        // The second root stands first in the text, but the element left open is the fault.
+        {"<a/><b>",
+         "XML non valido alla riga 1, colonna 8: il testo finisce con elementi ancora aperti"},
+        {" \n\t ",
+         "XML non valido alla riga 2, colonna 3: nessun elemento radice: il testo ha solo spazi"},
+    };
+    for (const auto& c : casi) {
+        try {
+            CaricaXML(c.xml);
+            ADD_FAILURE() << "accepted: " << c.xml;
+        } catch (const ErroreXML& e) {
+            EXPECT_EQ(std::string(e.what()), c.messaggio);
+        }
+    }
+}

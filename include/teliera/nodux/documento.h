@@ -1,6 +1,7 @@
 #pragma once
 
 #include <teliera/errore.h>
+#include <teliera/nodux/lettore.h>
 #include <teliera/nodux/nodo.h>
 
 #include <memory>
@@ -39,15 +40,16 @@ public:
     ~Documento();
 
 private:
-    friend Documento CaricaXML(std::string_view testo);
+    friend Documento CaricaXML(std::string_view testo, Codifica codifica);
     explicit Documento(std::unique_ptr<DatiDocumento> dati);
 
     std::unique_ptr<DatiDocumento> dati_;
 };
 
-/// Parses an XML text (UTF-8, taken as it is) into a document; an empty text gives the none
-/// document. Raises ErroreXML, with the line and column of the fault, for a text that is not
-/// well-formed: nothing is built from it.
-Documento CaricaXML(std::string_view testo);
+/// Parses an XML text into a document: bytes as a file holds them, or (Codifica::UTF8) a text
+/// already decoded; an empty text gives the none document. Raises ErroreXML, with the line and
+/// column of the fault, for a text that is not well-formed or does not decode: nothing is
+/// built from it.
+Documento CaricaXML(std::string_view testo, Codifica codifica = Codifica::Dichiarata);
 
 } // namespace teliera::nodux

@@ -5,13 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace pugi {
-struct xml_node_struct;
-}
-
 namespace teliera::nodux {
 
 struct DatiDocumento;
+struct NodoDati;
 
 /// Where a node stands in the text it was read from: 1-based line and column, the column
 /// counted in characters.
@@ -60,11 +57,11 @@ public:
     friend bool operator==(const Nodo& a, const Nodo& b) { return a.nodo_ == b.nodo_; }
 
 protected:
-    Nodo(pugi::xml_node_struct* nodo, const DatiDocumento* documento)
+    Nodo(const NodoDati* nodo, const DatiDocumento* documento)
         : nodo_(nodo), documento_(documento) {}
 
 private:
-    pugi::xml_node_struct* nodo_ = nullptr;
+    const NodoDati* nodo_ = nullptr;
     const DatiDocumento* documento_ = nullptr;
 };
 

@@ -11,6 +11,6 @@ int main() {
     g->AggiungiNuovoFilo(1, "C");
     nota->AggiungiGruppo(g);
     nota->AggiungiNuovoFilo(5, "D");
-    // Through the XML and back, so the installed parser layer and pugixml link too.
+    // Through the XML and back, so the installed parser layer links too.
     std::cout << teliera::LeggiNota(nota->ToXML())->ToNODUX() << '\n';
 }

@@ -1,0 +1,409 @@
+#include "codifica.h"
+
+#include <teliera/nodux/documento.h>
+#include <teliera/nodux/lettore.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace teliera::nodux {
+
+namespace {
+
+bool Spazio(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// What each byte may be in a name: 1 its first character, 2 a later one; every byte of a
+// character past ASCII counts as a letter.
+constexpr struct TabellaNomi {
+    unsigned char v[256] = {};
+    constexpr TabellaNomi() {
+        for (int c = 0; c < 256; ++c) {
+            const bool inizio = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+                                c == ':' || c >= 0x80;
+            const bool segue = inizio || (c >= '0' && c <= '9') || c == '-' || c == '.';
+            v[c] = static_cast<unsigned char>((inizio ? 1 : 0) | (segue ? 2 : 0));
+        }
+    }
+} Nomi;
+
+bool InizioNome(char c) {
+    return Nomi.v[static_cast<unsigned char>(c)] & 1;
+}
+
+bool DelNome(char c) {
+    return Nomi.v[static_cast<unsigned char>(c)] & 2;
+}
+
+bool SoloSpazi(std::string_view s) {
+    for (const char c : s)
+        if (!Spazio(c))
+            return false;
+    return true;
+}
+
+// Whether the text at `p` begins with `nome`, an earlier name of the same text; eight bytes
+// are compared at a time while both have eight more before `fine`.
+bool Uguali(const char* p, std::string_view nome, const char* fine) {
+    const std::size_t n = nome.size();
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i < n && p + i + 8 <= fine && nome.data() + i + 8 <= fine; i += 8) {
+            uint64_t a, b;
+            std::memcpy(&a, p + i, 8);
+            std::memcpy(&b, nome.data() + i, 8);
+            const std::size_t resto = n - i;
+            const uint64_t maschera = resto >= 8 ? ~0ull : (1ull << (8 * resto)) - 1;
+            if ((a ^ b) & maschera)
+                return false;
+        }
+    }
+    for (; i < n; ++i)
+        if (p[i] != nome[i])
+            return false;
+    return true;
+}
+
+const char* Cerca(const char* p, const char* fine, std::string_view cosa) {
+    const std::string_view resto(p, static_cast<std::size_t>(fine - p));
+    const std::size_t i = resto.find(cosa);
+    return i == std::string_view::npos ? nullptr : p + i;
+}
+
+// The characters that an XML document may hold.
+bool CarattereXML(uint32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+void Accoda(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A reference quoted in a message: up to its ";", cut short.
+std::string Citato(const char* p, const char* fine) {
+    const char* q = p;
+    while (q < fine && q - p < 16 && *q != ';' && *q != '<' && !Spazio(*q))
+        ++q;
+    if (q < fine && *q == ';')
+        ++q;
+    return std::string(p, q);
+}
+
+} // namespace
+
+LettoreXML::LettoreXML(std::string_view byte, Codifica codifica)
+    : sorgente_(InUTF8(byte, codifica, decodificato_)), p_(sorgente_.data()),
+      fine_(sorgente_.data() + sorgente_.size()) {}
+
+Posizione LettoreXML::PosizioneDi(std::size_t offset) const {
+    return PosizioneNelTesto(sorgente_, offset);
+}
+
+void LettoreXML::Fallisce(const std::string& cosa, const char* dove) const {
+    throw ErroreXML(cosa, PosizioneDi(static_cast<std::size_t>(dove - sorgente_.data())));
+}
+
+void LettoreXML::Rinvia(const std::string& cosa, const char* dove) {
+    if (!rinviato_)
+        rinviato_ = Rinviato{cosa, static_cast<std::size_t>(dove - sorgente_.data())};
+}
+
+const char* LettoreXML::Nome(const char* p) const {
+    while (p < fine_ && DelNome(*p))
+        ++p;
+    return p;
+}
+
+void LettoreXML::Riferimento(const char*& p, const char* fine, std::string& out) const {
+    const char* e = p; // at the "&"
+    const char* q = p + 1;
+    if (q < fine && *q == '#') {
+        ++q;
+        const bool esadecimale = q < fine && *q == 'x';
+        if (esadecimale)
+            ++q;
+        uint32_t c = 0;
+        const char* cifre = q;
+        for (; q < fine && q - cifre < 8; ++q) {
+            int v;
+            if (*q >= '0' && *q <= '9')
+                v = *q - '0';
+            else if (esadecimale && *q >= 'a' && *q <= 'f')
+                v = *q - 'a' + 10;
+            else if (esadecimale && *q >= 'A' && *q <= 'F')
+                v = *q - 'A' + 10;
+            else
+                break;
+            c = c * (esadecimale ? 16 : 10) + static_cast<uint32_t>(v);
+        }
+        if (q == cifre || q >= fine || *q != ';' || !CarattereXML(c))
+            Fallisce("riferimento a un carattere non valido: " + Citato(e, fine), e);
+        Accoda(out, c);
+        p = q + 1;
+        return;
+    }
+    const char* fineNome = q < fine && InizioNome(*q) ? Nome(q) : q;
+    if (fineNome == q || fineNome >= fine || *fineNome != ';')
+        Fallisce("'&' che non apre un riferimento (si scrive &amp;)", e);
+    const std::string_view nome(q, static_cast<std::size_t>(fineNome - q));
+    if (nome == "amp")
+        out += '&';
+    else if (nome == "lt")
+        out += '<';
+    else if (nome == "gt")
+        out += '>';
+    else if (nome == "quot")
+        out += '"';
+    else if (nome == "apos")
+        out += '\'';
+    else
+        Fallisce("entita' sconosciuta " + Citato(e, fine) +
+                     ": si leggono solo &amp; &lt; &gt; &quot; &apos; e i riferimenti a caratteri",
+                 e);
+    p = fineNome + 1;
+}
+
+LettoreXML::Evento LettoreXML::Prossimo() {
+    if (chiudiVuoto_) {
+        chiudiVuoto_ = false;
+        aperti_.pop_back();
+        return Evento::Chiusura; // the name and place of the Apertura stay
+    }
+    for (;;) {
+        if (p_ == fine_) {
+            if (!aperti_.empty())
+                Fallisce("il testo finisce con elementi ancora aperti", fine_);
+            if (rinviato_) {
+                const Rinviato r = *rinviato_;
+                rinviato_.reset();
+                throw ErroreXML(r.cosa, PosizioneDi(r.offset));
+            }
+            if (!radice_) {
+                radice_ = true; // raised once
+                Fallisce(SoloSpazi(sorgente_) ? "nessun elemento radice: il testo ha solo spazi"
+                                              : "nessun elemento radice",
+                         fine_);
+            }
+            return Evento::Fine;
+        }
+        if (*p_ != '<')
+            return LeggiTesto();
+        if (p_ + 1 == fine_)
+            Fallisce("marcatore non riconosciuto", fine_);
+        const char c = p_[1];
+        if (c == '/')
+            return LeggiChiusura();
+        if (c == '!' || c == '?') {
+            if (LeggiSpeciale())
+                return Evento::Testo;
+            continue;
+        }
+        if (!InizioNome(c))
+            Fallisce("marcatore non riconosciuto", p_ + 1);
+        return LeggiApertura();
+    }
+}
+
+LettoreXML::Evento LettoreXML::LeggiTesto() {
+    const char* inizio = p_;
+    // The texts of a note are short: looked through by hand first, with a search after.
+    const char* fine = p_;
+    const char* e = nullptr;
+    const char* breve = fine_ - p_ > 16 ? p_ + 16 : fine_;
+    while (fine < breve && *fine != '<' && *fine != '&')
+        ++fine;
+    if (fine == breve || *fine == '&') {
+        const char* prima = fine;
+        const auto* lt = static_cast<const char*>(
+            std::memchr(prima, '<', static_cast<std::size_t>(fine_ - prima)));
+        fine = lt ? lt : fine_;
+        e = static_cast<const char*>(
+            std::memchr(prima, '&', static_cast<std::size_t>(fine - prima)));
+    }
+    if (!e) {
+        testo_ = std::string_view(inizio, static_cast<std::size_t>(fine - inizio));
+    } else {
+        riferimenti_.assign(inizio, e);
+        for (const char* q = e; q < fine;) {
+            if (*q == '&') {
+                Riferimento(q, fine, riferimenti_);
+                continue;
+            }
+            const auto* prossimo =
+                static_cast<const char*>(std::memchr(q, '&', static_cast<std::size_t>(fine - q)));
+            const char* fino = prossimo ? prossimo : fine;
+            riferimenti_.append(q, fino);
+            q = fino;
+        }
+        testo_ = riferimenti_;
+    }
+    cdata_ = false;
+    offset_ = static_cast<std::size_t>(inizio - sorgente_.data());
+    p_ = fine;
+    if (aperti_.empty() &&
+        !SoloSpazi(std::string_view(inizio, static_cast<std::size_t>(fine - inizio))))
+        Rinvia("testo fuori dall'elemento radice", inizio);
+    return Evento::Testo;
+}
+
+LettoreXML::Evento LettoreXML::LeggiApertura() {
+    const char* lt = p_;
+    const char* fineNome = Nome(p_ + 1);
+    nome_ = std::string_view(p_ + 1, static_cast<std::size_t>(fineNome - p_ - 1));
+    // The common tag has no attributes.
+    const char* q = fineNome < fine_ && *fineNome == '>' ? fineNome + 1 : FineApertura(fineNome);
+    if (aperti_.empty()) {
+        if (radice_)
+            Rinvia("un secondo elemento radice <" + std::string(nome_) + ">", lt);
+        radice_ = true;
+    }
+    aperti_.push_back(nome_);
+    offset_ = static_cast<std::size_t>(lt - sorgente_.data());
+    p_ = q;
+    return Evento::Apertura;
+}
+
+const char* LettoreXML::FineApertura(const char* q) {
+    for (;;) {
+        const char* primaDegliSpazi = q;
+        while (q < fine_ && Spazio(*q))
+            ++q;
+        if (q == fine_)
+            Fallisce("tag di apertura non valido", q);
+        if (*q == '>')
+            return q + 1;
+        if (*q == '/') {
+            if (q + 1 == fine_ || q[1] != '>')
+                Fallisce("tag di apertura non valido", q);
+            chiudiVuoto_ = true;
+            return q + 2;
+        }
+        if (q == primaDegliSpazi || !InizioNome(*q))
+            Fallisce("tag di apertura non valido", q);
+        // An attribute: its value is checked, but not kept, as no reader looks at one.
+        q = Nome(q);
+        while (q < fine_ && Spazio(*q))
+            ++q;
+        if (q == fine_ || *q != '=')
+            Fallisce("attributo non valido", q);
+        ++q;
+        while (q < fine_ && Spazio(*q))
+            ++q;
+        if (q == fine_ || (*q != '"' && *q != '\''))
+            Fallisce("attributo non valido", q);
+        const char virgolette = *q++;
+        const char* chiude = static_cast<const char*>(
+            std::memchr(q, virgolette, static_cast<std::size_t>(fine_ - q)));
+        if (!chiude)
+            Fallisce("attributo non valido", fine_);
+        for (const char* v = q; v < chiude;) {
+            if (*v == '<')
+                Fallisce("attributo non valido", v);
+            if (*v == '&') {
+                std::string scartato;
+                Riferimento(v, chiude, scartato);
+            } else {
+                ++v;
+            }
+        }
+        q = chiude + 1;
+    }
+}
+
+LettoreXML::Evento LettoreXML::LeggiChiusura() {
+    const char* lt = p_;
+    const char* inizioNome = p_ + 2;
+    // Only the name of the element open can follow.
+    const std::string_view atteso = aperti_.empty() ? std::string_view() : aperti_.back();
+    const char* fineNome = inizioNome + atteso.size();
+    if (aperti_.empty() || atteso.size() > static_cast<std::size_t>(fine_ - inizioNome) ||
+        !Uguali(inizioNome, atteso, fine_) || (fineNome < fine_ && DelNome(*fineNome)))
+        Fallisce("il tag di chiusura non corrisponde a quello aperto", inizioNome);
+    const char* q = fineNome;
+    while (q < fine_ && Spazio(*q))
+        ++q;
+    if (q == fine_ || *q != '>')
+        Fallisce("tag di chiusura non valido", q);
+    nome_ = aperti_.back();
+    aperti_.pop_back();
+    offset_ = static_cast<std::size_t>(lt - sorgente_.data());
+    p_ = q + 1;
+    return Evento::Chiusura;
+}
+
+bool LettoreXML::LeggiSpeciale() {
+    const char* lt = p_;
+    const std::string_view resto(p_, static_cast<std::size_t>(fine_ - p_));
+    if (resto.starts_with("<?")) {
+        const char* fineNome = p_ + 2 < fine_ && InizioNome(p_[2]) ? Nome(p_ + 2) : p_ + 2;
+        const char* chiude = Cerca(fineNome, fine_, "?>");
+        if (fineNome == p_ + 2 || !chiude || (chiude != fineNome && !Spazio(*fineNome)))
+            Fallisce("dichiarazione o istruzione di elaborazione non valida", lt);
+        p_ = chiude + 2;
+        return false;
+    }
+    if (resto.starts_with("<!--")) {
+        const char* chiude = Cerca(p_ + 4, fine_, "-->");
+        if (!chiude)
+            Fallisce("commento non valido", fine_ - 1);
+        p_ = chiude + 3;
+        return false;
+    }
+    if (resto.starts_with("<![CDATA[")) {
+        const char* inizio = p_ + 9;
+        const char* chiude = Cerca(inizio, fine_, "]]>");
+        if (!chiude)
+            Fallisce("sezione CDATA non valida", fine_ - 1);
+        if (aperti_.empty())
+            Rinvia("testo fuori dall'elemento radice", lt);
+        testo_ = std::string_view(inizio, static_cast<std::size_t>(chiude - inizio));
+        cdata_ = true;
+        offset_ = static_cast<std::size_t>(lt - sorgente_.data());
+        p_ = chiude + 3;
+        return true;
+    }
+    if (resto.starts_with("<!DOCTYPE")) {
+        // Before the root only; its declarations are passed over with their quoted texts and
+        // brackets, and none of its entities is read.
+        if (radice_ || !aperti_.empty())
+            Fallisce("dichiarazione del tipo di documento non valida", lt);
+        int parentesi = 0;
+        for (const char* q = p_ + 9; q < fine_; ++q) {
+            if (*q == '"' || *q == '\'') {
+                const auto* chiude = static_cast<const char*>(
+                    std::memchr(q + 1, *q, static_cast<std::size_t>(fine_ - q - 1)));
+                if (!chiude)
+                    break;
+                q = chiude;
+            } else if (*q == '[') {
+                ++parentesi;
+            } else if (*q == ']') {
+                --parentesi;
+            } else if (*q == '>' && parentesi <= 0) {
+                p_ = q + 1;
+                return false;
+            }
+        }
+        Fallisce("dichiarazione del tipo di documento non valida", lt);
+    }
+    Fallisce("marcatore non riconosciuto", p_ + 1);
+}
+
+} // namespace teliera::nodux
