@@ -9,7 +9,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth poppler-utils fonts-dejavu fonts-liberation2
+    xvfb xauth poppler-utils fonts-dejavu fonts-liberation2 libxml2-utils
 )
 
 missing=()
