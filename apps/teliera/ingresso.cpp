@@ -1,10 +1,11 @@
 #include "ingresso.h"
 
+#include <teliera/lettura_file.h>
 #include <teliera/xml.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <unistd.h>
+
+#include <new>
 
 namespace teliera::app {
 
@@ -13,21 +14,10 @@ std::string NomeIngresso(std::string_view percorso) {
 }
 
 std::string LeggiTesto(std::string_view percorso) {
-    const bool standard = percorso == "-";
-    std::FILE* f = standard ? stdin : std::fopen(std::string(percorso).c_str(), "rb");
-    if (!f)
-        throw Errore(NomeIngresso(percorso) + ": " + std::strerror(errno));
-    std::string testo;
-    char blocco[1 << 16];
-    std::size_t letti;
-    while ((letti = std::fread(blocco, 1, sizeof blocco, f)) > 0)
-        testo.append(blocco, letti);
-    const int errore = std::ferror(f) ? errno : 0;
-    if (!standard)
-        std::fclose(f);
-    if (errore)
-        throw Errore(NomeIngresso(percorso) + ": " + std::strerror(errore));
-    return testo;
+    // No note is longer than its expansion may be; past that the input is no note, or endless.
+    if (percorso == "-")
+        return LeggiDescrittore(STDIN_FILENO, NomeIngresso(percorso), Gruppo::LimiteSviluppo);
+    return LeggiFile(std::string(percorso), Gruppo::LimiteSviluppo);
 }
 
 namespace {
@@ -47,6 +37,8 @@ GruppoPtr LeggiNotaDa(Argomenti argomenti) {
         return LeggiNota(testo);
     } catch (const Errore& e) {
         throw Errore(NomeIngresso(percorso) + ": " + e.what());
+    } catch (const std::bad_alloc&) {
+        throw Errore(NomeIngresso(percorso) + ": memoria esaurita");
     }
 }
 
@@ -57,6 +49,8 @@ void ConNota(Argomenti argomenti, const std::function<void(const Gruppo& nota)>&
         usa(*nota);
     } catch (const Errore& e) {
         throw Errore(NomeIngresso(percorso) + ": " + e.what());
+    } catch (const std::bad_alloc&) {
+        throw Errore(NomeIngresso(percorso) + ": memoria esaurita");
     }
 }
 

@@ -16,7 +16,8 @@ namespace teliera::app {
 std::string NomeIngresso(std::string_view percorso);
 
 /// The whole content of the file at `percorso`, or of standard input for "-". Raises Errore
-/// naming the file and the reason when it cannot be read.
+/// naming the file and the reason when it cannot be read, or when it is larger than a note can
+/// be (Gruppo::LimiteSviluppo bytes) or does not end.
 std::string LeggiTesto(std::string_view percorso);
 
 /// The note XML of the one optional FILE argument (absent or "-": standard input). Raises

@@ -3,10 +3,13 @@
 
 #include "comando.h"
 
+#include <teliera/errore.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -70,8 +73,13 @@ int main(int argc, char** argv) {
         comando->esegui(Argomenti(argomenti).subspan(1), uscita);
     } catch (const ErroreUso& e) {
         return Fallisci(std::string(comando->nome) + ": " + e.what(), 2);
-    } catch (const std::exception& e) {
+    } catch (const Errore& e) {
+        // Its text names the file already.
         return Fallisci(e.what(), 1);
+    } catch (const std::bad_alloc&) {
+        return Fallisci(std::string(comando->nome) + ": memoria esaurita", 1);
+    } catch (const std::exception& e) {
+        return Fallisci(std::string(comando->nome) + ": " + e.what(), 1);
     }
     // A full disk or a closed pipe must not pass for success.
     if (std::fwrite(uscita.data(), 1, uscita.size(), stdout) != uscita.size() ||
