@@ -361,6 +361,43 @@ TEST_F(Teliera, WifToNoteAndBack) {
     EXPECT_NE(standard.uscita.find("\r\n[WARP]\r\nThreads=12\r\n"), std::string::npos);
 }
 
+// Note to WIF to note keeps every letter: a colour written as a letter's standard colour comes
+// back as that letter, with --lettere for the others.
+TEST_F(Teliera, WifRoundTripKeepsTheLetters) {
+    std::string tutte;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        tutte += std::string("1") + c + "1" + char(c + 'a' - 'A');
+    const struct {
+        std::string nodux;
+        std::vector<std::string> colori, lettere;
+    } casi[] = {
+        {"4A4C2E", {}, {}},
+        {tutte, {}, {}},
+        {"(2Q1\xC3\xA8)*3 1z", {"--colori", "\xC3\xA8=1,2,3"}, {"--lettere", "\xC3\xA8=1,2,3"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nodux);
+        const Esito xml = Esegui({"leggi-nodux"}, c.nodux);
+        ASSERT_EQ(xml.stato, 0) << xml.errori;
+        for (const char* lato : {"", "--trama"}) {
+            std::vector<std::string> scrivi = {"nota-wif", "-o", "-"};
+            std::vector<std::string> leggi = {"wif-nota", Scrivi("n.wif", "").string()};
+            if (*lato) {
+                scrivi.push_back(lato);
+                leggi.push_back(lato);
+            }
+            scrivi.insert(scrivi.end(), c.colori.begin(), c.colori.end());
+            leggi.insert(leggi.end(), c.lettere.begin(), c.lettere.end());
+            const Esito wif = Esegui(scrivi, xml.uscita);
+            ASSERT_EQ(wif.stato, 0) << wif.errori;
+            Scrivi("n.wif", wif.uscita);
+            const Esito letta = Esegui(leggi);
+            ASSERT_EQ(letta.stato, 0) << letta.errori;
+            EXPECT_EQ(Esegui({"nodux"}, letta.uscita).uscita, c.nodux + "\n");
+        }
+    }
+}
+
 TEST_F(Teliera, WifErrorsLeaveNoFile) {
     const std::string oltre = Scrivi("oltre.wif", "[WIF]\r\nVersion=1.1\r\n[COLOR TABLE]\r\n"
                                                   "1=0,0,0\r\n[WARP]\r\nThreads=2\r\nColor=1\r\n"
