@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
-    libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
     clang libclang-rt-14-dev
     xvfb xauth poppler-utils fonts-dejavu fonts-liberation2 libxml2-utils
 )
