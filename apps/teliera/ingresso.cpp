@@ -33,6 +33,10 @@ std::string_view PercorsoUnico(Argomenti argomenti) {
 GruppoPtr LeggiNotaDa(Argomenti argomenti) {
     const std::string_view percorso = PercorsoUnico(argomenti);
     const std::string testo = LeggiTesto(percorso);
+    // An empty input is the empty note; blanks alone are neither that nor XML, and the parser
+    // would only say that the root is missing at some line.
+    if (!testo.empty() && testo.find_first_not_of(" \t\r\n") == std::string::npos)
+        throw Errore(NomeIngresso(percorso) + ": solo spazi e righe vuote, nessuna nota XML");
     try {
         return LeggiNota(testo);
     } catch (const Errore& e) {

@@ -167,6 +167,7 @@ TEST_F(Teliera, FailuresSayWhatAndWhereOnOneLine) {
              ": Conversione non valida: \"molti\" non e' un numero in <NumeroFili> alla riga 2, "
              "colonna 7"},
         {{"sviluppo"}, enorme, 1, "teliera: stdin: Sviluppo troppo lungo"},
+        {{"nodux"}, " \r\n\t\n", 1, "teliera: stdin: solo spazi e righe vuote, nessuna nota XML\n"},
         {{"nodux", "/nessuna/nota.xml"},
          "",
          1,
