@@ -540,15 +540,21 @@ TEST_F(Teliera, OutputsAreWholeOrNotAtAll) {
                      "teliera: " + prove.string() + ": Is a directory\n");
         EXPECT_EQ(Contenuto(prove), prima);
 
-        // A folder that takes no new file (the superuser writes anyway, so only others see it).
+        // A folder that takes no new file. The superuser writes anyway: then the tool runs as
+        // nobody, for whom the folder is read-only.
+        prima = prepara();
         if (::geteuid() != 0) {
-            prima = prepara();
             fs::permissions(prove, fs::perms::owner_read | fs::perms::owner_exec);
-            FallisceCosi(Esegui(argomenti(u, vecchio.string())), 1,
-                         "teliera: " + vecchio.string() + ": Permission denied\n");
+            e = Esegui(argomenti(u, vecchio.string()));
             fs::permissions(prove, fs::perms::owner_all);
-            EXPECT_EQ(Contenuto(prove), prima);
+        } else {
+            std::vector<std::string> a = argomenti(u, vecchio.string());
+            a.insert(a.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                 TELIERA_ESEGUIBILE});
+            e = Lancia("/usr/bin/setpriv", a, "", "");
         }
+        FallisceCosi(e, 1, "teliera: " + vecchio.string() + ": Permission denied\n");
+        EXPECT_EQ(Contenuto(prove), prima);
 
         // A device: written to directly, never replaced.
         FallisceCosi(Esegui(argomenti(u, "/dev/full")), 1,
