@@ -137,14 +137,20 @@ TEST_F(FileGuasti, SalvataggiEdEsportazioniInteriONiente) {
         fallisce(cartella, "Is a directory");
         EXPECT_EQ(Contenuto(cartella), prima);
 
-        // The superuser writes into any folder: only others can see this one refuse.
+        // A folder that takes no new file. The superuser writes anyway: then the window writes
+        // as nobody for the while, for whom the folder is read-only.
         if (::geteuid() != 0) {
             QFile::setPermissions(cartella, QFile::ReadOwner | QFile::ExeOwner);
             scrivi(vecchio);
-            QFile::setPermissions(cartella, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            fallisce(vecchio, "Permission denied");
-            EXPECT_EQ(Contenuto(cartella), prima);
+            QFile::setPermissions(cartella,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            ASSERT_EQ(::seteuid(65534), 0);
+            scrivi(vecchio);
+            ASSERT_EQ(::seteuid(0), 0);
         }
+        fallisce(vecchio, "Permission denied");
+        EXPECT_EQ(Contenuto(cartella), prima);
 
         scrivi("/dev/full");
         fallisce("/dev/full", "No space left on device");
