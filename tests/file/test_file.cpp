@@ -2,6 +2,8 @@
 // keeps every pixel, a file keeps its permissions when replaced, a failed write reaches the
 // caller however deep in Qt it happened.
 
+#include "senza_schermo.h"
+
 #include <teliera/dispositivo_file.h>
 #include <teliera/errore.h>
 #include <teliera/lettura_file.h>
@@ -116,6 +118,7 @@ TEST(LeggiFile, EntroIlLimite) {
 } // namespace teliera
 
 int main(int argc, char** argv) {
+    test::PreparaSenzaSchermo();
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
