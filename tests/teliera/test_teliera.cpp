@@ -617,6 +617,10 @@ TEST_F(Teliera, EndlessAndOversizedInputsAreRefused) {
             a.insert(a.begin() + 1, ingresso);
             FallisceCosi(Esegui(a), 1, "teliera: " + ingresso + ": troppo grande per una nota");
         }
+    // Standard input the same way.
+    FallisceCosi(
+        Lancia("/bin/sh", {"sh", "-c", "exec \"$0\" nodux </dev/zero", TELIERA_ESEGUIBILE}, "", ""),
+        1, "teliera: stdin: troppo grande per una nota");
     // A logo read the same way.
     FallisceCosi(
         Esegui({"stampa", Ordito, "-o", (cartella_ / "x.pdf").string(), "--logo", "/dev/zero"}), 1,
