@@ -5,15 +5,19 @@
 
 #include <unistd.h>
 
-#include <new>
-
 namespace teliera::app {
 
 std::string NomeIngresso(std::string_view percorso) {
     return percorso == "-" ? std::string("stdin") : std::string(percorso);
 }
 
+std::string& IngressoLetto() {
+    static std::string nome;
+    return nome;
+}
+
 std::string LeggiTesto(std::string_view percorso) {
+    IngressoLetto() = NomeIngresso(percorso);
     // No note is longer than its expansion may be; past that the input is no note, or endless.
     if (percorso == "-")
         return LeggiDescrittore(STDIN_FILENO, NomeIngresso(percorso), Gruppo::LimiteSviluppo);
@@ -41,8 +45,6 @@ GruppoPtr LeggiNotaDa(Argomenti argomenti) {
         return LeggiNota(testo);
     } catch (const Errore& e) {
         throw Errore(NomeIngresso(percorso) + ": " + e.what());
-    } catch (const std::bad_alloc&) {
-        throw Errore(NomeIngresso(percorso) + ": memoria esaurita");
     }
 }
 
@@ -53,8 +55,6 @@ void ConNota(Argomenti argomenti, const std::function<void(const Gruppo& nota)>&
         usa(*nota);
     } catch (const Errore& e) {
         throw Errore(NomeIngresso(percorso) + ": " + e.what());
-    } catch (const std::bad_alloc&) {
-        throw Errore(NomeIngresso(percorso) + ": memoria esaurita");
     }
 }
 

@@ -2,6 +2,7 @@
 // comandi.cpp; this file only dispatches and turns failures into messages and exit statuses.
 
 #include "comando.h"
+#include "ingresso.h"
 
 #include <teliera/errore.h>
 
@@ -76,10 +77,15 @@ int main(int argc, char** argv) {
     } catch (const Errore& e) {
         // Its text names the file already.
         return Fallisci(e.what(), 1);
-    } catch (const std::bad_alloc&) {
-        return Fallisci(std::string(comando->nome) + ": memoria esaurita", 1);
     } catch (const std::exception& e) {
-        return Fallisci(std::string(comando->nome) + ": " + e.what(), 1);
+        // The one place where any other failure of a command stops, running out of memory
+        // included: it names the input read last and the command.
+        const std::string motivo =
+            dynamic_cast<const std::bad_alloc*>(&e) ? "memoria esaurita" : e.what();
+        const std::string& ingresso = IngressoLetto();
+        return Fallisci((ingresso.empty() ? "" : ingresso + ": ") + std::string(comando->nome) +
+                            ": " + motivo,
+                        1);
     }
     // A full disk or a closed pipe must not pass for success.
     if (std::fwrite(uscita.data(), 1, uscita.size(), stdout) != uscita.size() ||

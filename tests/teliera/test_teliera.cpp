@@ -629,6 +629,28 @@ TEST_F(Teliera, EndlessAndOversizedInputsAreRefused) {
     EXPECT_FALSE(fs::exists(cartella_ / "x.png"));
 }
 
+// A command that runs out of memory still ends in one line, which names the input and the
+// command.
+TEST_F(Teliera, OutOfMemoryNamesInputAndCommand) {
+    // 196 million threads: within the largest expansion, beyond 150 MB of address space.
+    const std::string nota =
+        Scrivi("grande.xml", "<Nota><Gruppo><Ripetizioni>14000</Ripetizioni><Gruppo><Ripetizioni>"
+                             "14000</Ripetizioni><Filo><CodiceFilato>A</CodiceFilato></Filo>"
+                             "</Gruppo></Gruppo></Nota>")
+            .string();
+    const auto conLimite = [&](const std::vector<std::string>& argomenti) {
+        std::vector<std::string> a = {"sh", "-c", "ulimit -v 150000; exec \"$@\"", "sh",
+                                      TELIERA_ESEGUIBILE};
+        a.insert(a.end(), argomenti.begin(), argomenti.end());
+        return Lancia("/bin/sh", a, "", "");
+    };
+    // A sanitizer build cannot even start in so little address space.
+    if (conLimite({"--help"}).stato != 0)
+        GTEST_SKIP() << "the tool does not start within 150 MB of address space";
+    FallisceCosi(conLimite({"sviluppo", nota}), 1,
+                 "teliera: " + nota + ": sviluppo: memoria esaurita\n");
+}
+
 // Characters that no XML file can hold are no colours, in NODUX nor in an expansion.
 TEST_F(Teliera, ControlCharactersAreNoColours) {
     const CasoErrore casi[] = {
