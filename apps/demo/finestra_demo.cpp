@@ -61,6 +61,17 @@ QString Motivo(const std::exception& e, const QString& percorso) {
     return QString::fromLocal8Bit(testo.startsWith(davanti) ? testo.mid(davanti.size()) : testo);
 }
 
+// Whether `lettera` is one character that a note can hold as a colour: not a digit, a blank,
+// '(', ')', '*', '-', a control character, U+FFFE or U+FFFF.
+bool PuoEssereColore(const QString& lettera) {
+    const QList<uint> punti = lettera.toUcs4();
+    if (punti.size() != 1)
+        return false;
+    const uint c = punti.front();
+    return c > ' ' && !(c >= '0' && c <= '9') && c != '(' && c != ')' && c != '*' && c != '-' &&
+           c != 0xFFFE && c != 0xFFFF;
+}
+
 // The settings opened at the control's group, closed again however the work ends.
 class NelGruppo {
 public:
@@ -312,12 +323,16 @@ void FinestraDemo::ImportaWif(OrditoTramaEnum lato) {
     // The letters whose colours are kept take the entries of those colours, and so do the
     // letters of the standard colours the settings show and an export writes: A..Z and a..z by
     // the reader itself, the other letters of the list here.
-    MappaColori lettere = colori_;
+    // A letter of the list that no note can hold as a colour (a digit, say) takes no entry.
+    MappaColori lettere;
+    for (const auto& [lettera, colore] : colori_)
+        if (PuoEssereColore(QString::fromStdString(lettera)))
+            lettere.emplace(lettera, colore);
     for (const QString& l : teliera_->Vista().Lettere()) {
         const std::string lettera = l.toStdString();
         const bool ascii =
             lettera.size() == 1 && std::isalpha(static_cast<unsigned char>(lettera[0]));
-        if (!ascii && !l.isEmpty())
+        if (!ascii && PuoEssereColore(l))
             lettere.try_emplace(lettera, ColoreStandard(lettera));
     }
     NotaWIF letta;

@@ -262,7 +262,13 @@ TEST_F(FileGuasti, WifAndataERitornoTieneLeLettere) {
         nota->Aggiungi(F(1, std::string(1, char(c + 'a' - 'A'))));
     }
     nota->Aggiungi(G(6, {F(4, "B"), F(2, "\xC3\xA8")}));
-    t().SetLettere(demo::LetterePredefinite() << QStringLiteral("\u00E8"));
+    // A colour kept for the letter of another alphabet, and one for a digit, which no note can
+    // hold as a colour and an import must pass over.
+    dialoghi.scelte = demo::Impostazioni{
+        demo::LetterePredefinite() << QStringLiteral("\u00E8") << QStringLiteral("7"),
+        {{"\xC3\xA8", {9, 8, 7}}, {"7", {1, 2, 3}}},
+        {}};
+    Aziona("Impostazioni");
     t().SetGruppo(nota);
     const QString nodux = t().NODUX();
     for (const char* lato : {"Ordito", "Trama"}) {
