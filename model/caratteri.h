@@ -21,10 +21,12 @@ CodePoint LeggiUTF8(std::string_view s, std::size_t i);
 /// Appends `c` to `out` in UTF-8.
 void ScriviUTF8(std::string& out, char32_t c);
 
-/// Whether `c` can name a colour in NODUX: anything but a digit, a blank, '(', ')', '*', '-'.
+/// Whether `c` can name a colour in NODUX: anything but a digit, a blank, '(', ')', '*', '-',
+/// and the characters that no XML file can hold (NUL and the other C0 controls, U+FFFE,
+/// U+FFFF): a note with them could be read but never written back.
 inline bool CarattereColore(char32_t c) {
-    return !(c >= U'0' && c <= U'9') && c != U' ' && c != U'(' && c != U')' && c != U'*' &&
-           c != U'-';
+    return c >= U' ' && !(c >= U'0' && c <= U'9') && c != U' ' && c != U'(' && c != U')' &&
+           c != U'*' && c != U'-' && c != 0xFFFE && c != 0xFFFF;
 }
 
 } // namespace teliera

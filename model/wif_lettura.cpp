@@ -1,5 +1,6 @@
 // Reading the warp or weft colour order of a WIF 1.1 text.
 
+#include "caratteri.h"
 #include "ini.h"
 
 #include <teliera/comprimi.h>
@@ -7,9 +8,13 @@
 #include <teliera/numeri.h>
 #include <teliera/wif.h>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace teliera {
 
@@ -245,50 +250,85 @@ OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato) {
     return ordine;
 }
 
-LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere) {
-    for (const auto& [lettera, colore] : lettere)
-        if (lettera.size() != 1 || LETTERE.find(lettera[0]) == std::string_view::npos)
+LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere, bool standard) {
+    for (const auto& [lettera, colore] : lettere) {
+        const CodePoint c = lettera.empty() ? CodePoint{} : LeggiUTF8(lettera, 0);
+        if (c.byte == 0 || c.byte != lettera.size() || !CarattereColore(c.valore))
             throw Errore("WIF: " + Citato(lettera) + " non e' una lettera di colore");
+    }
+    // The letters of the standard colours that the caller left free, in letter order.
+    std::vector<std::pair<char, ColoreRGB>> tavolozzaStandard;
+    if (standard)
+        for (const char l : LETTERE)
+            if (!lettere.count(std::string(1, l)))
+                tavolozzaStandard.emplace_back(l, ColoreStandard(std::string_view(&l, 1)));
 
-    LettereWIF risultato;
-    std::unordered_map<int32_t, char> assegnate;
-    std::size_t prossima = 0;
-    auto lettera = [&](int32_t voce) {
+    // Each palette entry used, in order of first use, with the colour it has.
+    std::vector<int32_t> usate;
+    {
+        std::unordered_set<int32_t> viste;
+        for (const int32_t voce : ordine.voci)
+            if (viste.insert(voce).second)
+                usate.push_back(voce);
+    }
+    const auto colore = [&](int32_t voce) {
         const auto trovato = ordine.tavolozza.find(voce);
         if (trovato == ordine.tavolozza.end())
             throw Errore("WIF: la voce di tavolozza " + std::to_string(voce) + " non ha colore");
-        const ColoreRGB colore = trovato->second;
-        for (const auto& [l, c] : lettere)
-            if (c == colore)
-                return l[0];
-        while (prossima < LETTERE.size() && lettere.count(std::string(1, LETTERE[prossima])))
+        return trovato->second;
+    };
+
+    // First the letters whose colour an entry has, the caller's before the standard ones; only
+    // then new letters for the other entries, so that no new letter takes one of those.
+    std::unordered_map<int32_t, std::string> assegnate;
+    std::set<std::string> prese;
+    for (const int32_t voce : usate) {
+        const ColoreRGB c = colore(voce);
+        const auto data = std::find_if(lettere.begin(), lettere.end(),
+                                       [&](const auto& voce) { return voce.second == c; });
+        if (data != lettere.end()) {
+            assegnate[voce] = data->first;
+            continue;
+        }
+        for (const auto& [l, cs] : tavolozzaStandard)
+            if (cs == c) {
+                assegnate[voce] = std::string(1, l);
+                prese.insert(assegnate[voce]);
+                break;
+            }
+    }
+    std::size_t prossima = 0;
+    for (const int32_t voce : usate) {
+        if (assegnate.count(voce))
+            continue;
+        while (prossima < LETTERE.size() && (lettere.count(std::string(1, LETTERE[prossima])) ||
+                                             prese.count(std::string(1, LETTERE[prossima]))))
             ++prossima;
         if (prossima == LETTERE.size())
             throw Errore("WIF: piu' colori di quante lettere restano (" +
                          std::to_string(LETTERE.size()) + " in tutto)");
-        return LETTERE[prossima++];
-    };
+        assegnate[voce] = std::string(1, LETTERE[prossima++]);
+    }
 
+    LettereWIF risultato;
+    for (const int32_t voce : usate)
+        risultato.mappa[assegnate[voce]] = colore(voce);
     risultato.sviluppo.reserve(ordine.voci.size());
     int32_t ultima = 0;
-    char letteraUltima = 0;
+    const std::string* letteraUltima = nullptr;
     for (const int32_t voce : ordine.voci) {
-        if (voce != ultima) {
-            auto [it, nuova] = assegnate.try_emplace(voce, 0);
-            if (nuova) {
-                it->second = lettera(voce);
-                risultato.mappa[std::string(1, it->second)] = ordine.tavolozza.find(voce)->second;
-            }
+        if (voce != ultima || !letteraUltima) {
+            letteraUltima = &assegnate[voce];
             ultima = voce;
-            letteraUltima = it->second;
         }
-        risultato.sviluppo += letteraUltima;
+        risultato.sviluppo += *letteraUltima;
     }
     return risultato;
 }
 
-NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori& lettere) {
-    LettereWIF l = AssegnaLettere(LeggiOrdineWIF(testo, lato), lettere);
+NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori& lettere,
+                 bool standard) {
+    LettereWIF l = AssegnaLettere(LeggiOrdineWIF(testo, lato), lettere, standard);
     return NotaWIF{Comprimi(l.sviluppo), std::move(l.mappa)};
 }
 

@@ -1,6 +1,7 @@
 // The writer of the note XML: one line, no attributes, the three character escapes.
 
 #include "accoda.h"
+#include "caratteri.h"
 
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
@@ -11,26 +12,43 @@ namespace teliera {
 
 namespace {
 
+// Text as XML holds it: the three escapes; a carriage return as a reference, since a reader turns
+// a bare one into a line feed; and U+FFFD for what no XML file can hold (the C0 controls other
+// than tab and line feed, U+FFFE, U+FFFF, bytes that are not UTF-8), so that every note written
+// is well-formed whatever a host put into its texts.
 void AccodaTesto(std::string& out, std::string_view testo) {
+    static constexpr std::string_view Sostituto = "\xEF\xBF\xBD";
     std::size_t da = 0;
-    for (std::size_t i = 0; i < testo.size(); ++i) {
+    for (std::size_t i = 0; i < testo.size();) {
+        const auto c = static_cast<unsigned char>(testo[i]);
         std::string_view escape;
-        switch (testo[i]) {
-        case '&':
+        std::size_t lunghezza = 1;
+        if (c >= 0x80) {
+            const CodePoint cp = LeggiUTF8(testo, i);
+            if (cp.byte != 0 && cp.valore != 0xFFFE && cp.valore != 0xFFFF) {
+                i += cp.byte;
+                continue;
+            }
+            escape = Sostituto;
+            lunghezza = cp.byte ? cp.byte : 1;
+        } else if (c == '&') {
             escape = "&amp;";
-            break;
-        case '<':
+        } else if (c == '<') {
             escape = "&lt;";
-            break;
-        case '>':
+        } else if (c == '>') {
             escape = "&gt;";
-            break;
-        default:
+        } else if (c == '\r') {
+            escape = "&#13;";
+        } else if (c < 0x20 && c != '\t' && c != '\n') {
+            escape = Sostituto;
+        } else {
+            ++i;
             continue;
         }
         out.append(testo, da, i - da);
         out += escape;
-        da = i + 1;
+        i += lunghezza;
+        da = i;
     }
     out.append(testo, da);
 }

@@ -7,7 +7,9 @@
 
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
+#include <teliera/lettura_file.h>
 #include <teliera/property_bag.h>
+#include <teliera/scrittura_file.h>
 #include <teliera/teliera.h>
 #include <teliera/xml.h>
 
@@ -22,8 +24,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSettings>
+
+#include <cctype>
 
 namespace teliera::demo {
 
@@ -47,6 +50,25 @@ QString Lato(OrditoTramaEnum lato) {
 
 QString Testo(const std::exception& e) {
     return QString::fromStdString(e.what());
+}
+
+// Why a file could not be read or written: the error without the path it begins with, which
+// the message names already.
+QString Motivo(const std::exception& e, const QString& percorso) {
+    const QByteArray testo(e.what());
+    const QByteArray davanti = QFile::encodeName(percorso) + ": ";
+    return QString::fromLocal8Bit(testo.startsWith(davanti) ? testo.mid(davanti.size()) : testo);
+}
+
+// Whether `lettera` is one character that a note can hold as a colour: not a digit, a blank,
+// '(', ')', '*', '-', a control character, U+FFFE or U+FFFF.
+bool PuoEssereColore(const QString& lettera) {
+    const QList<uint> punti = lettera.toUcs4();
+    if (punti.size() != 1)
+        return false;
+    const uint c = punti.front();
+    return c > ' ' && !(c >= '0' && c <= '9') && c != '(' && c != ')' && c != '*' && c != '-' &&
+           c != 0xFFFE && c != 0xFFFF;
 }
 
 // The settings opened at the control's group, closed again however the work ends.
@@ -106,7 +128,7 @@ void FinestraDemo::CreaAzioni() {
         QAction* a = menu->addAction(testo);
         a->setObjectName(nome);
         a->setShortcut(tasti);
-        connect(a, &QAction::triggered, this, fai);
+        connect(a, &QAction::triggered, this, [this, testo, fai] { Proteggi(testo, fai); });
         return a;
     };
 
@@ -158,6 +180,24 @@ void FinestraDemo::CreaAzioni() {
     AggiornaRecenti();
 }
 
+void FinestraDemo::Proteggi(const QString& azione, const std::function<void()>& fai) {
+    // The one place where an action's failure stops: an exception that left a Qt slot would
+    // end the program and lose the note on screen, which stays as it is.
+    QString motivo;
+    try {
+        fai();
+        return;
+    } catch (const std::bad_alloc&) {
+        motivo = QStringLiteral("memoria esaurita");
+    } catch (const std::exception& e) {
+        motivo = Testo(e);
+    }
+    QString nome = azione;
+    nome.remove(QLatin1Char('&')).remove(QStringLiteral("..."));
+    dialoghi_.Errore(this, QStringLiteral("L'azione \"%1\" non è riuscita sulla nota %2: %3")
+                               .arg(nome, percorso_.isEmpty() ? NomeNota() : percorso_, motivo));
+}
+
 QString FinestraDemo::NomeNota() const {
     return percorso_.isEmpty() ? QStringLiteral("Senza titolo") : QFileInfo(percorso_).fileName();
 }
@@ -192,7 +232,7 @@ void FinestraDemo::AggiornaRecenti() {
                 AggiornaRecenti();
                 return;
             }
-            Apri(percorso);
+            Proteggi(QStringLiteral("Apri"), [this, percorso] { Apri(percorso); });
         });
     }
     menuRecenti_->setEnabled(!elenco.isEmpty());
@@ -281,11 +321,25 @@ void FinestraDemo::ImportaWif(OrditoTramaEnum lato) {
     const std::optional<QByteArray> byte = LeggiFile(percorso);
     if (!byte)
         return;
+    // The letters whose colours are kept take the entries of those colours, and so do the
+    // letters of the standard colours the settings show and an export writes: A..Z and a..z by
+    // the reader itself, the other letters of the list here.
+    // A letter of the list that no note can hold as a colour (a digit, say) takes no entry.
+    MappaColori lettere;
+    for (const auto& [lettera, colore] : colori_)
+        if (PuoEssereColore(QString::fromStdString(lettera)))
+            lettere.emplace(lettera, colore);
+    for (const QString& l : teliera_->Vista().Lettere()) {
+        const std::string lettera = l.toStdString();
+        const bool ascii =
+            lettera.size() == 1 && std::isalpha(static_cast<unsigned char>(lettera[0]));
+        if (!ascii && PuoEssereColore(l))
+            lettere.try_emplace(lettera, ColoreStandard(lettera));
+    }
     NotaWIF letta;
     try {
-        // The letters whose colours are kept take the entries of those colours.
-        letta =
-            LeggiWIF(std::string_view(byte->constData(), std::size_t(byte->size())), lato, colori_);
+        letta = LeggiWIF(std::string_view(byte->constData(), std::size_t(byte->size())), lato,
+                         lettere, true);
     } catch (const Errore& e) {
         dialoghi_.Errore(this, QStringLiteral("Il file %1 non si può importare come %2:\n%3")
                                    .arg(percorso, Lato(lato), Testo(e)));
@@ -298,8 +352,9 @@ void FinestraDemo::ImportaWif(OrditoTramaEnum lato) {
 
 void FinestraDemo::OffriColori(const MappaColori& mappa, const QString& file) {
     MappaColori nuovi;
+    // A letter that came back with its standard colour needs no keeping.
     for (const auto& voce : mappa)
-        if (!colori_.contains(voce.first))
+        if (!colori_.contains(voce.first) && !(voce.second == ColoreStandard(voce.first)))
             nuovi.insert(voce);
     if (nuovi.empty())
         return;
@@ -353,33 +408,30 @@ bool FinestraDemo::Apri(const QString& percorso) {
 }
 
 std::optional<QByteArray> FinestraDemo::LeggiFile(const QString& percorso) {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
+    try {
+        // No note or WIF file is longer than a note's expansion may be; past that, or from a
+        // file that never ends, the reading stops at once.
+        return QByteArray::fromStdString(
+            teliera::LeggiFile(QFile::encodeName(percorso).toStdString(), Gruppo::LimiteSviluppo));
+    } catch (const std::exception& e) {
         dialoghi_.Errore(
             this,
-            QStringLiteral("Il file %1 non si può aprire: %2").arg(percorso, file.errorString()));
+            QStringLiteral("Il file %1 non si può leggere: %2").arg(percorso, Motivo(e, percorso)));
         return std::nullopt;
     }
-    QByteArray byte = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        dialoghi_.Errore(
-            this,
-            QStringLiteral("Il file %1 non si può leggere: %2").arg(percorso, file.errorString()));
-        return std::nullopt;
-    }
-    return byte;
 }
 
 bool FinestraDemo::ScriviFile(const QString& percorso, const QByteArray& byte) {
-    // Written beside the file and put in its place only when whole.
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(byte) != byte.size() || !file.commit()) {
+    try {
+        teliera::ScriviFile(QFile::encodeName(percorso).toStdString(),
+                            std::string_view(byte.constData(), std::size_t(byte.size())));
+        return true;
+    } catch (const std::exception& e) {
         dialoghi_.Errore(
             this,
-            QStringLiteral("Il file %1 non si può salvare: %2").arg(percorso, file.errorString()));
+            QStringLiteral("Il file %1 non si può salvare: %2").arg(percorso, Motivo(e, percorso)));
         return false;
     }
-    return true;
 }
 
 bool FinestraDemo::Carica(const QString& percorso) {

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QMenu;
@@ -58,6 +59,7 @@ protected:
 
 private:
     void CreaAzioni();
+    void Proteggi(const QString& azione, const std::function<void()>& fai);
     void AggiornaTitolo();
     void AggiornaRecenti();
     void SegnaPulita(const QString& percorso);

@@ -3,8 +3,11 @@
 #include "dialoghi.h"
 #include "finestra_demo.h"
 
+#include <teliera/dispositivo_file.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
@@ -22,7 +25,16 @@ bool Istantanea(QWidget& finestra, const QString& percorso) {
         finestra.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     if (foto.isNull())
         foto = finestra.grab();
-    return foto.save(percorso, "PNG");
+    // Whole or not at all, as every file the demo writes.
+    try {
+        teliera::ScriviConDispositivo(
+            QFile::encodeName(percorso).toStdString(),
+            [&](QIODevice& uscita) { teliera::ScriviPNG(uscita, foto.toImage()); });
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "teliera-demo: %s\n", e.what());
+        return false;
+    }
 }
 
 } // namespace
@@ -60,10 +72,8 @@ int main(int argc, char** argv) {
     if (opzioni.isSet(istantanea)) {
         // Time for the window to be mapped and painted before it is taken.
         QTimer::singleShot(1500, &finestra, [&] {
-            if (!Istantanea(finestra, opzioni.value(istantanea))) {
-                std::fputs("teliera-demo: l'istantanea non si può scrivere\n", stderr);
+            if (!Istantanea(finestra, opzioni.value(istantanea)))
                 esito = 1;
-            }
             app.quit();
         });
     }

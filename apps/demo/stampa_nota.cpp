@@ -1,16 +1,16 @@
 #include "stampa_nota.h"
 
+#include <teliera/dispositivo_file.h>
 #include <teliera/errore.h>
+#include <teliera/gruppo.h>
+#include <teliera/lettura_file.h>
 #include <teliera/print.h>
 #include <teliera/teliera.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPrinter>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace teliera::demo {
 
@@ -42,29 +42,12 @@ void StampaSuStampante(QPrinter& printer, const Teliera& nota, const Intestazion
 }
 
 void EsportaPdf(const QString& percorso, const Teliera& nota, const Intestazione& testa) {
-    const std::string nome = percorso.toStdString();
-    const QString parziale = percorso + QStringLiteral(".parziale");
-    {
-        // QPdfWriter does not tell why it cannot write; try the folder first.
-        QFile prova(parziale);
-        if (!prova.open(QIODevice::WriteOnly))
-            throw Errore(nome + ": " + prova.errorString().toStdString());
-    }
-    try {
-        PrinterSurface s(parziale);
+    // Through a device of ours: the PDF engine does not tell of a failed write, the device does.
+    ScriviConDispositivo(QFile::encodeName(percorso).toStdString(), [&](QIODevice& uscita) {
+        PrinterSurface s(uscita);
         StampaSu(s, nota, testa);
         s.Fine();
-    } catch (...) {
-        QFile::remove(parziale);
-        throw;
-    }
-    // rename(2) replaces an old file in one step, so it is never lost half way.
-    if (std::rename(QFile::encodeName(parziale).constData(),
-                    QFile::encodeName(percorso).constData()) != 0) {
-        const std::string motivo = std::strerror(errno);
-        QFile::remove(parziale);
-        throw Errore(nome + ": " + motivo);
-    }
+    });
 }
 
 QImage Anteprima(const Teliera& nota, const Intestazione& testa) {
@@ -76,7 +59,11 @@ QImage Anteprima(const Teliera& nota, const Intestazione& testa) {
 QImage LeggiLogo(const QString& percorso) {
     if (percorso.isEmpty())
         return {};
-    QImageReader lettore(percorso);
+    // Read within a bound first: an image reader handed an endless file would never stop.
+    QBuffer dati;
+    dati.setData(QByteArray::fromStdString(
+        teliera::LeggiFile(QFile::encodeName(percorso).toStdString(), Gruppo::LimiteSviluppo)));
+    QImageReader lettore(&dati);
     QImage logo = lettore.read();
     if (logo.isNull())
         throw Errore(percorso.toStdString() + ": " + lettore.errorString().toStdString());

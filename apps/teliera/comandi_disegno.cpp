@@ -1,8 +1,10 @@
 #include "comandi_disegno.h"
 #include "ingresso.h"
 #include "senza_schermo.h"
+#include "uscita_file.h"
 
 #include <teliera/control.h>
+#include <teliera/dispositivo_file.h>
 
 #include <QImage>
 #include <QPainter>
@@ -39,7 +41,7 @@ QImage Disegna(const GruppoPtr& nota) {
 
 } // namespace
 
-void EseguiDisegna(Argomenti argomenti, std::string&) {
+void EseguiDisegna(Argomenti argomenti, std::string& testo) {
     std::vector<std::string_view> file;
     std::optional<std::string_view> uscita;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -57,9 +59,7 @@ void EseguiDisegna(Argomenti argomenti, std::string&) {
     const auto applicazione = ApplicazioneSenzaSchermo(true);
 
     const QImage immagine = Disegna(nota);
-    const std::string png(*uscita);
-    if (!immagine.save(QString::fromStdString(png), "PNG"))
-        throw Errore(png + ": impossibile scrivere il PNG");
+    ScriviUscita(std::string(*uscita), testo, [&](QIODevice& d) { ScriviPNG(d, immagine); });
 }
 
 } // namespace teliera::app

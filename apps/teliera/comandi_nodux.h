@@ -10,7 +10,8 @@ namespace teliera::app {
 void EseguiLeggiNodux(Argomenti argomenti, std::string& uscita);
 
 /// teliera totali [FILE]: for each colour of the note, the colour, a tab and its threads, one
-/// line each; then "Totale", a tab and the sum.
+/// line each; then "Totale", a tab and the sum: the note's threads (not the characters of its
+/// expansion, for a colour of more than one character).
 void EseguiTotali(Argomenti argomenti, std::string& uscita);
 
 /// teliera comprimi [FILE] [--xml]: the expansion in FILE (blanks and line ends ignored) as a

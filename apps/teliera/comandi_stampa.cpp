@@ -1,15 +1,15 @@
 #include "comandi_stampa.h"
 #include "ingresso.h"
 #include "senza_schermo.h"
+#include "uscita_file.h"
 
+#include <teliera/dispositivo_file.h>
 #include <teliera/print.h>
 
-#include <QDir>
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
 
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -49,15 +49,17 @@ OpzioniComando Leggi(Argomenti argomenti) {
     }
     if (!o.uscita)
         throw ErroreUso("manca -o OUT.pdf");
+    if (o.anteprima && *o.anteprima == "-" && *o.uscita == "-")
+        throw ErroreUso("solo una tra -o e --anteprima puo' essere \"-\"");
     return o;
 }
 
-QString Qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 QImage LeggiLogo(const std::string& percorso) {
-    QImageReader lettore(Qs(percorso));
+    // Read within a bound first: an image reader handed an endless file would never stop.
+    const QByteArray byte = QByteArray::fromStdString(LeggiTesto(percorso));
+    QBuffer dati;
+    dati.setData(byte);
+    QImageReader lettore(&dati);
     QImage logo = lettore.read();
     if (logo.isNull())
         throw Errore(percorso + ": " + lettore.errorString().toStdString());
@@ -70,47 +72,28 @@ QFont FontNota() {
     return QFont(QStringLiteral("DejaVu Sans"), 10);
 }
 
-void StampaPdf(const GruppoPtr& nota, const OpzioniComando& o, const QImage& logo) {
-    // Written beside the target and moved there only when complete, so a failed printout
-    // leaves no half PDF under the name asked for.
-    const QString finale = Qs(*o.uscita);
-    const QString parziale = finale + QStringLiteral(".parziale");
-    {
-        QFile prova(parziale);
-        if (!prova.open(QIODevice::WriteOnly))
-            throw Errore(*o.uscita + ": " + prova.errorString().toStdString());
-    }
-    try {
-        PrinterSurface s(parziale);
-        s.SetFont(FontNota());
-        StampaIntestazione(s, 0, o.articolo, logo);
-        Stampa(s, o.articolo, logo, nota);
-        s.Fine();
-    } catch (...) {
-        QFile::remove(parziale);
-        throw;
-    }
-    // rename(2) replaces an older file in one step: it is never lost if the move fails.
-    if (std::rename(QFile::encodeName(parziale).constData(),
-                    QFile::encodeName(finale).constData()) != 0) {
-        QFile::remove(parziale);
-        throw Errore(*o.uscita + ": impossibile scrivere il file");
-    }
+void StampaPdf(QIODevice& uscita, const GruppoPtr& nota, const OpzioniComando& o,
+               const QImage& logo) {
+    PrinterSurface s(uscita);
+    s.SetFont(FontNota());
+    StampaIntestazione(s, 0, o.articolo, logo);
+    Stampa(s, o.articolo, logo, nota);
+    s.Fine();
 }
 
-void StampaAnteprima(const GruppoPtr& nota, const OpzioniComando& o, const QImage& logo) {
+void StampaAnteprima(QIODevice& uscita, const GruppoPtr& nota, const OpzioniComando& o,
+                     const QImage& logo) {
     // As wide as the printable width of an A4 page (190 mm) at 96 dpi.
     ImageSurface s(718, 100);
     s.SetFont(FontNota());
     StampaIntestazione(s, 0, o.articolo, logo);
     Stampa(s, o.articolo, logo, nota);
-    if (!s.Immagine().save(Qs(*o.anteprima), "PNG"))
-        throw Errore(*o.anteprima + ": impossibile scrivere l'anteprima");
+    ScriviPNG(uscita, s.Immagine());
 }
 
 } // namespace
 
-void EseguiStampa(Argomenti argomenti, std::string&) {
+void EseguiStampa(Argomenti argomenti, std::string& uscita) {
     const OpzioniComando o = Leggi(argomenti);
     const GruppoPtr nota = LeggiNotaDa(o.file);
 
@@ -118,9 +101,10 @@ void EseguiStampa(Argomenti argomenti, std::string&) {
     const auto applicazione = ApplicazioneSenzaSchermo(false);
 
     const QImage logo = o.logo ? LeggiLogo(*o.logo) : QImage();
-    StampaPdf(nota, o, logo);
+    ScriviUscita(*o.uscita, uscita, [&](QIODevice& d) { StampaPdf(d, nota, o, logo); });
     if (o.anteprima)
-        StampaAnteprima(nota, o, logo);
+        ScriviUscita(*o.anteprima, uscita,
+                     [&](QIODevice& d) { StampaAnteprima(d, nota, o, logo); });
 }
 
 } // namespace teliera::app

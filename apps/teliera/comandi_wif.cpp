@@ -2,15 +2,11 @@
 
 #include "ingresso.h"
 
+#include <teliera/scrittura_file.h>
 #include <teliera/wif.h>
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 namespace teliera::app {
@@ -24,21 +20,23 @@ struct Opzioni {
     std::optional<std::string> uscita;
 };
 
-bool UnCarattere(std::string_view s) {
+// One character that can name a colour in a note: one UTF-8 code point, not a digit, a blank,
+// '(', ')', '*', '-' or a control character. Letters of any alphabet are as good as A..Z.
+bool UnColore(std::string_view s) {
     if (s.empty())
         return false;
     for (std::size_t i = 1; i < s.size(); ++i)
         if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
             return false;
-    return true;
-}
-
-bool Lettera(std::string_view s) {
-    return s.size() == 1 && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'));
+    const auto c = static_cast<unsigned char>(s[0]);
+    if (s.size() == 1)
+        return c > ' ' && c != 0x7F && !(c >= '0' && c <= '9') && c != '(' && c != ')' &&
+               c != '*' && c != '-';
+    return c >= 0xC2 && s.size() <= 4;
 }
 
 // "A=255,0,0,B=0,0,255": each letter, '=', and three numbers in 0..255, all separated by commas.
-MappaColori LeggiMappa(std::string_view opzione, std::string_view valore, bool soloLettere) {
+MappaColori LeggiMappa(std::string_view opzione, std::string_view valore) {
     MappaColori mappa;
     const auto sbagliata = [&](const std::string& perche) {
         return ErroreUso(std::string(opzione) + ": " + perche + " (si attende A=r,g,b,...)");
@@ -58,9 +56,8 @@ MappaColori LeggiMappa(std::string_view opzione, std::string_view valore, bool s
         if (uguale == std::string_view::npos)
             throw sbagliata("manca '=' in \"" + std::string(parti[i]) + "\"");
         const std::string lettera(parti[i].substr(0, uguale));
-        if (soloLettere ? !Lettera(lettera) : !UnCarattere(lettera))
-            throw sbagliata("\"" + lettera + "\" non e' " +
-                            (soloLettere ? "una lettera" : "un carattere"));
+        if (!UnColore(lettera))
+            throw sbagliata("\"" + lettera + "\" non e' una lettera di colore");
         uint8_t rgb[3];
         for (int k = 0; k < 3; ++k) {
             const std::string_view numero = k == 0 ? parti[i].substr(uguale + 1) : parti[i + k];
@@ -90,7 +87,7 @@ Opzioni LeggiOpzioni(Argomenti argomenti, std::string_view opzioneColori) {
         if (a == "--trama")
             o.lato = OrditoTramaEnum::trama;
         else if (a == opzioneColori)
-            o.colori = LeggiMappa(a, valore(), opzioneColori == "--lettere");
+            o.colori = LeggiMappa(a, valore());
         else if (a == "-o" && opzioneColori == "--colori")
             o.uscita = std::string(valore());
         else if (a.size() > 1 && a[0] == '-')
@@ -107,34 +104,6 @@ std::string Colore(const ColoreRGB& c) {
     return std::to_string(c.r) + ',' + std::to_string(c.g) + ',' + std::to_string(c.b);
 }
 
-// Written beside the target and moved there only when complete, so a failure leaves no half
-// file under the name asked for.
-void ScriviFile(const std::string& percorso, const std::string& testo) {
-    const std::string parziale = percorso + ".parziale";
-    {
-        errno = 0;
-        std::ofstream f(parziale, std::ios::binary | std::ios::trunc);
-        if (f)
-            f.write(testo.data(), static_cast<std::streamsize>(testo.size()));
-        if (f)
-            f.close();
-        if (!f) {
-            const int motivo = errno;
-            std::error_code ignorato;
-            std::filesystem::remove(parziale, ignorato);
-            throw Errore(percorso + ": " +
-                         (motivo ? std::strerror(motivo) : "impossibile scrivere il file"));
-        }
-    }
-    std::error_code errore;
-    std::filesystem::rename(parziale, percorso, errore);
-    if (errore) {
-        std::error_code ignorato;
-        std::filesystem::remove(parziale, ignorato);
-        throw Errore(percorso + ": " + errore.message());
-    }
-}
-
 } // namespace
 
 void EseguiWifNota(Argomenti argomenti, std::string& uscita) {
@@ -144,7 +113,8 @@ void EseguiWifNota(Argomenti argomenti, std::string& uscita) {
     const std::string testo = LeggiTesto(o.file[0]);
     NotaWIF letta;
     try {
-        letta = LeggiWIF(testo, o.lato, o.colori);
+        // The standard colours come back as the letters they stand for in a written WIF.
+        letta = LeggiWIF(testo, o.lato, o.colori, true);
     } catch (const Errore& e) {
         throw Errore(NomeIngresso(o.file[0]) + ": " + e.what());
     }

@@ -1,10 +1,9 @@
 #include "ingresso.h"
 
+#include <teliera/lettura_file.h>
 #include <teliera/xml.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <unistd.h>
 
 namespace teliera::app {
 
@@ -12,22 +11,17 @@ std::string NomeIngresso(std::string_view percorso) {
     return percorso == "-" ? std::string("stdin") : std::string(percorso);
 }
 
+std::string& IngressoLetto() {
+    static std::string nome;
+    return nome;
+}
+
 std::string LeggiTesto(std::string_view percorso) {
-    const bool standard = percorso == "-";
-    std::FILE* f = standard ? stdin : std::fopen(std::string(percorso).c_str(), "rb");
-    if (!f)
-        throw Errore(NomeIngresso(percorso) + ": " + std::strerror(errno));
-    std::string testo;
-    char blocco[1 << 16];
-    std::size_t letti;
-    while ((letti = std::fread(blocco, 1, sizeof blocco, f)) > 0)
-        testo.append(blocco, letti);
-    const int errore = std::ferror(f) ? errno : 0;
-    if (!standard)
-        std::fclose(f);
-    if (errore)
-        throw Errore(NomeIngresso(percorso) + ": " + std::strerror(errore));
-    return testo;
+    IngressoLetto() = NomeIngresso(percorso);
+    // No note is longer than its expansion may be; past that the input is no note, or endless.
+    if (percorso == "-")
+        return LeggiDescrittore(STDIN_FILENO, NomeIngresso(percorso), Gruppo::LimiteSviluppo);
+    return LeggiFile(std::string(percorso), Gruppo::LimiteSviluppo);
 }
 
 namespace {
@@ -43,6 +37,10 @@ std::string_view PercorsoUnico(Argomenti argomenti) {
 GruppoPtr LeggiNotaDa(Argomenti argomenti) {
     const std::string_view percorso = PercorsoUnico(argomenti);
     const std::string testo = LeggiTesto(percorso);
+    // An empty input is the empty note; blanks alone are neither that nor XML, and the parser
+    // would only say that the root is missing at some line.
+    if (!testo.empty() && testo.find_first_not_of(" \t\r\n") == std::string::npos)
+        throw Errore(NomeIngresso(percorso) + ": solo spazi e righe vuote, nessuna nota XML");
     try {
         return LeggiNota(testo);
     } catch (const Errore& e) {

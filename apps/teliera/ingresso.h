@@ -15,8 +15,13 @@ namespace teliera::app {
 /// How messages name the input at `percorso`: "stdin" for "-".
 std::string NomeIngresso(std::string_view percorso);
 
+/// The name, as NomeIngresso gives it, of the input read last; empty before any. main names it
+/// when a command fails by an exception that does not name its file itself.
+std::string& IngressoLetto();
+
 /// The whole content of the file at `percorso`, or of standard input for "-". Raises Errore
-/// naming the file and the reason when it cannot be read.
+/// naming the file and the reason when it cannot be read, or when it is larger than a note can
+/// be (Gruppo::LimiteSviluppo bytes) or does not end.
 std::string LeggiTesto(std::string_view percorso);
 
 /// The note XML of the one optional FILE argument (absent or "-": standard input). Raises

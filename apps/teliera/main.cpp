@@ -2,11 +2,15 @@
 // comandi.cpp; this file only dispatches and turns failures into messages and exit statuses.
 
 #include "comando.h"
+#include "ingresso.h"
+
+#include <teliera/errore.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -70,8 +74,18 @@ int main(int argc, char** argv) {
         comando->esegui(Argomenti(argomenti).subspan(1), uscita);
     } catch (const ErroreUso& e) {
         return Fallisci(std::string(comando->nome) + ": " + e.what(), 2);
-    } catch (const std::exception& e) {
+    } catch (const Errore& e) {
+        // Its text names the file already.
         return Fallisci(e.what(), 1);
+    } catch (const std::exception& e) {
+        // The one place where any other failure of a command stops, running out of memory
+        // included: it names the input read last and the command.
+        const std::string motivo =
+            dynamic_cast<const std::bad_alloc*>(&e) ? "memoria esaurita" : e.what();
+        const std::string& ingresso = IngressoLetto();
+        return Fallisci((ingresso.empty() ? "" : ingresso + ": ") + std::string(comando->nome) +
+                            ": " + motivo,
+                        1);
     }
     // A full disk or a closed pipe must not pass for success.
     if (std::fwrite(uscita.data(), 1, uscita.size(), stdout) != uscita.size() ||

@@ -6,6 +6,9 @@
 
 #include <memory>
 
+class QIODevice;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace teliera {
@@ -17,6 +20,9 @@ class PrinterSurface : public QtSurface, public Printer {
 public:
     /// A PDF file at `percorso`: A4 portrait, high resolution, 10 mm margins.
     explicit PrinterSurface(const QString& percorso, Unit unit = Unit::Twip);
+    /// A PDF document written into `uscita`, laid out as the file above; the device must
+    /// outlive the surface and is the one to ask whether its writes succeeded.
+    explicit PrinterSurface(QIODevice& uscita, Unit unit = Unit::Twip);
     /// The host's printer, as it was set up; it must outlive the surface.
     explicit PrinterSurface(QPrinter& printer, Unit unit = Unit::Twip);
     ~PrinterSurface() override;
@@ -31,7 +37,9 @@ public:
 
 private:
     std::unique_ptr<QPrinter> proprio_;
-    QPrinter* printer_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPrinter* printer_ = nullptr; // none for a PDF written into a device
+    QPagedPaintDevice* pagine_;
     int pagina_ = 1;
 };
 

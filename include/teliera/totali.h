@@ -17,7 +17,9 @@ struct TotaleColore {
 /// The threads a note needs, per colour and in all (Gruppo::Totali).
 struct TotaliFili {
     std::vector<TotaleColore> Colori; ///< in order of first appearance in the expansion
-    uint64_t Totale = 0;              ///< the sum over Colori: the length of the expansion
+    /// The sum over Colori: the threads of the note. That is the length of the expansion only
+    /// while every colour is one character; a colour such as "AB" is one thread of two.
+    uint64_t Totale = 0;
 
     bool operator==(const TotaliFili&) const = default;
 };

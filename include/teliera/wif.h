@@ -68,10 +68,13 @@ struct LettereWIF {
 };
 
 /// Gives each palette entry of `ordine` a letter: the letter of `lettere` whose colour it has
-/// (the first in letter order when several share it), else the next of A..Z, a..z that
-/// `lettere` does not hold, in order of first use. Raises Errore for a key of `lettere` that is
-/// not one letter, and when more entries are used than letters remain.
-LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere = {});
+/// (the first in letter order when several share it); with `standard`, else the letter of A..Z,
+/// a..z that `lettere` does not hold whose ColoreStandard it has, so that what ScriviWIF wrote
+/// comes back with its letters; else the next of A..Z, a..z that is neither held by `lettere`
+/// nor taken so, in order of first use. Raises Errore for a key of `lettere` that is not one
+/// character that can be a colour, and when more entries are used than letters remain.
+LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere = {},
+                          bool standard = false);
 
 /// A note read from a WIF text, with the colour of each of its letters.
 struct NotaWIF {
@@ -84,7 +87,8 @@ struct NotaWIF {
 /// Reads the warp (Ordito) or weft (trama) colour order of a WIF text into a compressed note,
 /// letters assigned as AssegnaLettere does. Raises as LeggiOrdineWIF and AssegnaLettere do;
 /// nothing is returned from a text that is not read whole.
-NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori& lettere = {});
+NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori& lettere = {},
+                 bool standard = false);
 
 /// The colour that a letter without one in the given mapping gets in a written WIF: a fixed
 /// colour of its own for each of A..Z, a lighter one for a..z, a darker one for other

@@ -4,21 +4,39 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace teliera {
 
+namespace {
+
+QPageLayout PaginaA4() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+} // namespace
+
 PrinterSurface::PrinterSurface(const QString& percorso, Unit unit)
     : QtSurface(unit), proprio_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      printer_(proprio_.get()) {
+      printer_(proprio_.get()), pagine_(printer_) {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(percorso);
-    printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    printer_->setPageLayout(PaginaA4());
     Inizia(printer_);
 }
 
-PrinterSurface::PrinterSurface(QPrinter& printer, Unit unit) : QtSurface(unit), printer_(&printer) {
+PrinterSurface::PrinterSurface(QIODevice& uscita, Unit unit)
+    : QtSurface(unit), pdf_(std::make_unique<QPdfWriter>(&uscita)), pagine_(pdf_.get()) {
+    // The resolution of a high resolution QPrinter, so that both PDFs measure alike.
+    pdf_->setResolution(1200);
+    pdf_->setPageLayout(PaginaA4());
+    Inizia(pdf_.get());
+}
+
+PrinterSurface::PrinterSurface(QPrinter& printer, Unit unit)
+    : QtSurface(unit), printer_(&printer), pagine_(printer_) {
     Inizia(printer_);
 }
 
@@ -27,15 +45,15 @@ PrinterSurface::~PrinterSurface() {
 }
 
 float PrinterSurface::ScaleWidth() const {
-    return static_cast<float>(printer_->width() / PuntiX());
+    return static_cast<float>(pagine_->width() / PuntiX());
 }
 
 float PrinterSurface::ScaleHeight() const {
-    return static_cast<float>(printer_->height() / PuntiY());
+    return static_cast<float>(pagine_->height() / PuntiY());
 }
 
 void PrinterSurface::NewPage() {
-    if (!Attiva() || !printer_->newPage())
+    if (!Attiva() || !pagine_->newPage())
         throw Errore("La stampante non ha potuto iniziare una nuova pagina");
     ++pagina_;
     SetCurrentX(0);
@@ -46,7 +64,7 @@ void PrinterSurface::Fine() {
     if (!Attiva())
         return;
     Termina();
-    if (printer_->printerState() == QPrinter::Error)
+    if (printer_ && printer_->printerState() == QPrinter::Error)
         throw Errore("La stampa non è riuscita: " + printer_->outputFileName().toStdString());
 }
 

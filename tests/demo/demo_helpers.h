@@ -50,7 +50,7 @@ inline void Mouse(QWidget& radice, QWidget* bersaglio, QEvent::Type tipo, QPoint
     QApplication::sendEvent(w, &e);
 }
 
-class DialoghiProva final : public teliera::demo::Dialoghi {
+class DialoghiProva : public teliera::demo::Dialoghi {
 public:
     std::deque<QString> daAprire;  ///< answers to the open dialog, in turn; empty: cancel
     std::deque<QString> daSalvare; ///< answers to the save dialog, in turn; empty: cancel

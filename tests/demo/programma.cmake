@@ -17,6 +17,13 @@ if(NOT testa STREQUAL "89504e47" OR dimensione LESS 1000)
     message(FATAL_ERROR "teliera-demo --istantanea wrote no picture of the window")
 endif()
 
+# A picture that cannot be written is said so, with the file and why, and the status.
+execute_process(COMMAND "${DEMO}" --istantanea /dev/full "${EXAMPLES}/ordito.xml"
+                RESULT_VARIABLE esito ERROR_VARIABLE errori TIMEOUT 60)
+if(NOT esito EQUAL 1 OR NOT errori MATCHES "/dev/full: No space left on device")
+    message(FATAL_ERROR "teliera-demo --istantanea /dev/full: exit ${esito}\n${errori}")
+endif()
+
 execute_process(COMMAND "${DEMO}" a.xml b.xml RESULT_VARIABLE esito ERROR_VARIABLE errori
                 TIMEOUT 60)
 if(NOT esito EQUAL 2 OR NOT errori MATCHES "una sola nota")

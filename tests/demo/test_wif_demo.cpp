@@ -18,10 +18,11 @@ namespace {
 
 using Risposta = demo::Dialoghi::Risposta;
 
-// Red, blue and white, the white entry a colour no letter has yet.
+// Red, blue and an off-white, the last a colour no letter has yet, not even by the standard
+// colours (pure white would come back as U).
 const QByteArray Tessuto = "[WIF]\r\nVersion=1.1\r\n"
                            "[COLOR PALETTE]\r\nEntries=3\r\nRange=0,255\r\n"
-                           "[COLOR TABLE]\r\n1=255,0,0\r\n2=0,0,255\r\n3=255,255,255\r\n"
+                           "[COLOR TABLE]\r\n1=255,0,0\r\n2=0,0,255\r\n3=250,250,250\r\n"
                            "[WARP]\r\nThreads=6\r\nColor=1\r\n"
                            "[WARP COLORS]\r\n3=2\r\n4=2\r\n"
                            "[WEFT]\r\nThreads=3\r\nColor=3\r\n"
@@ -59,7 +60,7 @@ TEST_F(WifTest, ImportaOrditoETrama) {
               "Tenere i colori di tessuto.wif per le lettere A (255, 0, 0), B (0, 0, 255)?");
     EXPECT_TRUE(Offerte().Colori.empty()) << "declined: nothing kept";
 
-    // Kept this time, for a weft whose white is new: the red of A stays A.
+    // Kept this time, for a weft whose off-white is new: the red of A stays A.
     dialoghi.risposta = Risposta::Scarta;
     dialoghi.conferma = true;
     dialoghi.scelte = demo::Impostazioni{{"A", "Q"}, {{"A", {255, 0, 0}}}, {}};
@@ -69,9 +70,9 @@ TEST_F(WifTest, ImportaOrditoETrama) {
     EXPECT_EQ(t().Vista().GruppoNota()->Sviluppo(), "BAB");
     ASSERT_EQ(dialoghi.conferme.size(), 2);
     EXPECT_EQ(dialoghi.conferme[1],
-              "Tenere i colori di tessuto.wif per le lettere B (255, 255, 255)?");
+              "Tenere i colori di tessuto.wif per le lettere B (250, 250, 250)?");
     const demo::Impostazioni dopo = Offerte();
-    EXPECT_EQ(dopo.Colori, (MappaColori{{"A", {255, 0, 0}}, {"B", {255, 255, 255}}}));
+    EXPECT_EQ(dopo.Colori, (MappaColori{{"A", {255, 0, 0}}, {"B", {250, 250, 250}}}));
     EXPECT_EQ(dopo.Lettere, (QStringList{"A", "Q", "B"})) << "B can be typed now";
     EXPECT_EQ(t().Vista().Lettere(), dopo.Lettere);
 

@@ -8,12 +8,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -62,6 +66,22 @@ protected:
     // (or into `uscita` when given, such as /dev/full).
     Esito Esegui(std::vector<std::string> argomenti, const std::string& ingresso = "",
                  const std::string& uscita = "") {
+        argomenti.insert(argomenti.begin(), TELIERA_ESEGUIBILE);
+        return Lancia(TELIERA_ESEGUIBILE, std::move(argomenti), ingresso, uscita);
+    }
+
+    // The same on a disk that takes no file past `blocchi` blocks of 512 bytes: the shell sets
+    // the limit and ignores SIGXFSZ, so a write past it fails with EFBIG as on a full disk.
+    Esito EseguiSuDiscoPieno(int blocchi, std::vector<std::string> argomenti) {
+        argomenti.insert(argomenti.begin(),
+                         {"/bin/sh", "-c",
+                          "trap '' XFSZ; ulimit -f " + std::to_string(blocchi) + "; exec \"$@\"",
+                          "sh", TELIERA_ESEGUIBILE});
+        return Lancia("/bin/sh", std::move(argomenti), "", "");
+    }
+
+    Esito Lancia(const std::string& programma, std::vector<std::string> argomenti,
+                 const std::string& ingresso, const std::string& uscita) {
         const fs::path in = Scrivi("in", ingresso), out = cartella_ / "out",
                        err = cartella_ / "err";
         posix_spawn_file_actions_t azioni;
@@ -71,15 +91,14 @@ protected:
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&azioni, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        argomenti.insert(argomenti.begin(), TELIERA_ESEGUIBILE);
         std::vector<char*> argv;
         for (std::string& a : argomenti)
             argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_t pid = 0;
         Esito esito;
-        if (posix_spawn(&pid, TELIERA_ESEGUIBILE, &azioni, nullptr, argv.data(), environ) != 0) {
-            ADD_FAILURE() << "cannot start " << TELIERA_ESEGUIBILE;
+        if (posix_spawn(&pid, programma.c_str(), &azioni, nullptr, argv.data(), environ) != 0) {
+            ADD_FAILURE() << "cannot start " << programma;
             return esito;
         }
         posix_spawn_file_actions_destroy(&azioni);
@@ -148,6 +167,7 @@ TEST_F(Teliera, FailuresSayWhatAndWhereOnOneLine) {
              ": Conversione non valida: \"molti\" non e' un numero in <NumeroFili> alla riga 2, "
              "colonna 7"},
         {{"sviluppo"}, enorme, 1, "teliera: stdin: Sviluppo troppo lungo"},
+        {{"nodux"}, " \r\n\t\n", 1, "teliera: stdin: solo spazi e righe vuote, nessuna nota XML\n"},
         {{"nodux", "/nessuna/nota.xml"},
          "",
          1,
@@ -291,8 +311,8 @@ TEST_F(Teliera, NoduxAndExpansionErrorsNameLineAndColumn) {
 }
 
 const std::string OrditoWif = std::string(TELIERA_ESEMPI) + "/ordito.wif";
-// The warp of ordito.wif: blue, with red and white stripes.
-const std::string SviluppoWif = "AABCBCAABCAA\n";
+// The warp of ordito.wif: blue, with red and white stripes; white is the standard colour of U.
+const std::string SviluppoWif = "AABUBUAABUAA\n";
 
 TEST_F(Teliera, WifToNoteAndBack) {
     // The example has CR LF line ends and a 0..999 range; this one LF, other cases, blanks.
@@ -306,10 +326,14 @@ TEST_F(Teliera, WifToNoteAndBack) {
         std::vector<std::string> argomenti;
         std::string sviluppo, mappa;
     } casi[] = {
-        {{"wif-nota", OrditoWif}, SviluppoWif, "# A=0,0,255\n# B=255,0,0\n# C=255,255,255\n"},
+        {{"wif-nota", OrditoWif}, SviluppoWif, "# A=0,0,255\n# B=255,0,0\n# U=255,255,255\n"},
         {{"wif-nota", OrditoWif, "--lettere", "R=255,0,0,w=255,255,255"},
          "AARwRwAARwAA\n",
          "# A=0,0,255\n# R=255,0,0\n# w=255,255,255\n"},
+        // Any one character is a letter, as it is in a note.
+        {{"wif-nota", OrditoWif, "--lettere", "\xC3\xA8=255,0,0"},
+         "AA\xC3\xA8U\xC3\xA8UAA\xC3\xA8UAA\n",
+         "# A=0,0,255\n# U=255,255,255\n# \xC3\xA8=255,0,0\n"},
         {{"wif-nota", trama, "--trama"}, "ABA\n", "# A=40,50,60\n# B=10,20,30\n"},
     };
     for (const auto& c : casi) {
@@ -336,6 +360,43 @@ TEST_F(Teliera, WifToNoteAndBack) {
     EXPECT_EQ(standard.stato, 0);
     EXPECT_EQ(standard.uscita.rfind("[WIF]\r\nVersion=1.1\r\n", 0), 0u) << standard.uscita;
     EXPECT_NE(standard.uscita.find("\r\n[WARP]\r\nThreads=12\r\n"), std::string::npos);
+}
+
+// Note to WIF to note keeps every letter: a colour written as a letter's standard colour comes
+// back as that letter, with --lettere for the others.
+TEST_F(Teliera, WifRoundTripKeepsTheLetters) {
+    std::string tutte;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        tutte += std::string("1") + c + "1" + char(c + 'a' - 'A');
+    const struct {
+        std::string nodux;
+        std::vector<std::string> colori, lettere;
+    } casi[] = {
+        {"4A4C2E", {}, {}},
+        {tutte, {}, {}},
+        {"(2Q1\xC3\xA8)*3 1z", {"--colori", "\xC3\xA8=1,2,3"}, {"--lettere", "\xC3\xA8=1,2,3"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nodux);
+        const Esito xml = Esegui({"leggi-nodux"}, c.nodux);
+        ASSERT_EQ(xml.stato, 0) << xml.errori;
+        for (const char* lato : {"", "--trama"}) {
+            std::vector<std::string> scrivi = {"nota-wif", "-o", "-"};
+            std::vector<std::string> leggi = {"wif-nota", Scrivi("n.wif", "").string()};
+            if (*lato) {
+                scrivi.push_back(lato);
+                leggi.push_back(lato);
+            }
+            scrivi.insert(scrivi.end(), c.colori.begin(), c.colori.end());
+            leggi.insert(leggi.end(), c.lettere.begin(), c.lettere.end());
+            const Esito wif = Esegui(scrivi, xml.uscita);
+            ASSERT_EQ(wif.stato, 0) << wif.errori;
+            Scrivi("n.wif", wif.uscita);
+            const Esito letta = Esegui(leggi);
+            ASSERT_EQ(letta.stato, 0) << letta.errori;
+            EXPECT_EQ(Esegui({"nodux"}, letta.uscita).uscita, c.nodux + "\n");
+        }
+    }
 }
 
 TEST_F(Teliera, WifErrorsLeaveNoFile) {
@@ -379,6 +440,10 @@ TEST_F(Teliera, WifErrorsLeaveNoFile) {
          "",
          2,
          "teliera: wif-nota: --lettere: \"1\" non e' una lettera"},
+        {{"wif-nota", OrditoWif, "--lettere", "\x01=1,2,3"},
+         "",
+         2,
+         "teliera: wif-nota: --lettere: \"\x01\" non e' una lettera"},
         {{"nota-wif", "-o", "x.wif", "--colori", "A=1,2,256"},
          nota,
          2,
@@ -404,6 +469,210 @@ TEST_F(Teliera, WifErrorsLeaveNoFile) {
     EXPECT_EQ(Leggi(vecchio), "vecchio");
     EXPECT_FALSE(fs::exists(vecchio.string() + ".parziale"));
     EXPECT_FALSE(fs::exists(cartella_ / "x.wif"));
+}
+
+// What is left in a folder: each name and its content (a link as "-> target").
+std::string Contenuto(const fs::path& cartella) {
+    std::vector<std::string> righe;
+    for (const fs::directory_entry& e : fs::directory_iterator(cartella)) {
+        const std::string nome = e.path().filename().string();
+        if (e.is_symlink())
+            righe.push_back(nome + " -> " + fs::read_symlink(e.path()).string());
+        else if (e.is_regular_file())
+            righe.push_back(nome + ": " + Leggi(e.path()));
+        else
+            righe.push_back(nome + " (" + (e.is_directory() ? "cartella" : "altro") + ")");
+    }
+    std::sort(righe.begin(), righe.end());
+    std::string testo;
+    for (const std::string& r : righe)
+        testo += r + '\n';
+    return testo;
+}
+
+// Every output of the tool under every way a write can fail or go somewhere unusual: a failure
+// ends in one line and leaves the folder as it was, byte for byte; a link is written through,
+// a FIFO and a device as streams, "-" on standard output.
+TEST_F(Teliera, OutputsAreWholeOrNotAtAll) {
+    // A few kilobytes in every form, so that a small size limit cuts each of them.
+    std::string xml = "<Nota><Gruppo><Ripetizioni>300</Ripetizioni><Filo><CodiceFilato>A"
+                      "</CodiceFilato></Filo><Filo><CodiceFilato>B</CodiceFilato></Filo>"
+                      "</Gruppo></Nota>";
+    const std::string nota = Scrivi("nota.xml", xml).string();
+    const fs::path prove = cartella_ / "prove";
+    const struct {
+        const char* nome;
+        std::vector<std::string> prima, dopo; // the arguments around the output path
+        std::string firma;                    // how the written file begins
+    } uscite[] = {
+        {"stampa", {"stampa", nota, "-o"}, {}, "%PDF-"},
+        {"anteprima", {"stampa", nota, "-o", "/dev/null", "--anteprima"}, {}, "\x89PNG"},
+        {"disegna", {"disegna", nota, "-o"}, {}, "\x89PNG"},
+        {"nota-wif", {"nota-wif", nota, "-o"}, {}, "[WIF]"},
+    };
+    const auto argomenti = [](const auto& u, const std::string& percorso) {
+        std::vector<std::string> a = u.prima;
+        a.push_back(percorso);
+        a.insert(a.end(), u.dopo.begin(), u.dopo.end());
+        return a;
+    };
+    for (const auto& u : uscite) {
+        SCOPED_TRACE(u.nome);
+        const auto prepara = [&] {
+            fs::remove_all(prove);
+            fs::create_directories(prove);
+            std::ofstream(prove / "vecchio", std::ios::binary) << "vecchio";
+            // The name a temporary used to take: nobody else's file may be touched.
+            std::ofstream(prove / "vecchio.parziale", std::ios::binary) << "di qualcun altro";
+            return Contenuto(prove);
+        };
+        const fs::path vecchio = prove / "vecchio";
+
+        // A disk that fills up after 1 KiB.
+        std::string prima = prepara();
+        Esito e = EseguiSuDiscoPieno(2, argomenti(u, vecchio.string()));
+        FallisceCosi(e, 1, "teliera: " + vecchio.string() + ": File too large\n");
+        EXPECT_EQ(Contenuto(prove), prima);
+
+        // A folder as the target.
+        prima = prepara();
+        FallisceCosi(Esegui(argomenti(u, prove.string())), 1,
+                     "teliera: " + prove.string() + ": Is a directory\n");
+        EXPECT_EQ(Contenuto(prove), prima);
+
+        // A folder that takes no new file. The superuser writes anyway: then the tool runs as
+        // nobody, for whom the folder is read-only.
+        prima = prepara();
+        if (::geteuid() != 0) {
+            fs::permissions(prove, fs::perms::owner_read | fs::perms::owner_exec);
+            e = Esegui(argomenti(u, vecchio.string()));
+            fs::permissions(prove, fs::perms::owner_all);
+        } else {
+            std::vector<std::string> a = argomenti(u, vecchio.string());
+            a.insert(a.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                 TELIERA_ESEGUIBILE});
+            e = Lancia("/usr/bin/setpriv", a, "", "");
+        }
+        FallisceCosi(e, 1, "teliera: " + vecchio.string() + ": Permission denied\n");
+        EXPECT_EQ(Contenuto(prove), prima);
+
+        // A device: written to directly, never replaced.
+        FallisceCosi(Esegui(argomenti(u, "/dev/full")), 1,
+                     "teliera: /dev/full: No space left on device\n");
+        EXPECT_TRUE(fs::is_character_file("/dev/full"));
+
+        // A symbolic link: its target is replaced whole, the link and the rest stay.
+        prepara();
+        fs::create_symlink("vecchio", prove / "collegamento");
+        e = Esegui(argomenti(u, (prove / "collegamento").string()));
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        EXPECT_TRUE(fs::is_symlink(prove / "collegamento"));
+        EXPECT_EQ(Leggi(vecchio).rfind(u.firma, 0), 0u);
+        EXPECT_EQ(Leggi(prove / "vecchio.parziale"), "di qualcun altro");
+        EXPECT_EQ(std::distance(fs::directory_iterator(prove), fs::directory_iterator()), 3);
+
+        // A FIFO: the reader gets the whole file as a stream.
+        prepara();
+        const fs::path fifo = prove / "fifo";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        std::string letto;
+        std::thread lettore([&] { letto = Leggi(fifo); });
+        e = Esegui(argomenti(u, fifo.string()));
+        if (e.stato != 0) // the tool never opened it: let the reader go
+            std::ofstream{fifo};
+        lettore.join();
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        EXPECT_EQ(letto.rfind(u.firma, 0), 0u);
+        EXPECT_TRUE(fs::is_fifo(fifo));
+
+        // "-": standard output.
+        e = Esegui(argomenti(u, "-"));
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        EXPECT_EQ(e.uscita.rfind(u.firma, 0), 0u);
+    }
+}
+
+// An input that never ends, or is larger than any note, is refused at once with its name,
+// whichever command reads it.
+TEST_F(Teliera, EndlessAndOversizedInputsAreRefused) {
+    const fs::path grande = cartella_ / "grande.xml";
+    std::ofstream{grande};
+    // Past the largest expansion a note may have; sparse, so it takes no disk.
+    fs::resize_file(grande, 256ull * 1024 * 1024 + 1);
+    const std::string wif = OrditoWif;
+    const std::vector<std::vector<std::string>> comandi = {
+        {"nodux"},
+        {"sviluppo"},
+        {"xml"},
+        {"totali"},
+        {"leggi-nodux"},
+        {"comprimi"},
+        {"wif-nota"},
+        {"nota-wif", "-o", "-"},
+        {"stampa", "-o", (cartella_ / "x.pdf").string()},
+        {"disegna", "-o", (cartella_ / "x.png").string()},
+    };
+    for (const std::string& ingresso : {std::string("/dev/zero"), grande.string()})
+        for (std::vector<std::string> a : comandi) {
+            a.insert(a.begin() + 1, ingresso);
+            FallisceCosi(Esegui(a), 1, "teliera: " + ingresso + ": troppo grande per una nota");
+        }
+    // Standard input the same way.
+    FallisceCosi(
+        Lancia("/bin/sh", {"sh", "-c", "exec \"$0\" nodux </dev/zero", TELIERA_ESEGUIBILE}, "", ""),
+        1, "teliera: stdin: troppo grande per una nota");
+    // A logo read the same way.
+    FallisceCosi(
+        Esegui({"stampa", Ordito, "-o", (cartella_ / "x.pdf").string(), "--logo", "/dev/zero"}), 1,
+        "teliera: /dev/zero: troppo grande per una nota");
+    EXPECT_FALSE(fs::exists(cartella_ / "x.pdf"));
+    EXPECT_FALSE(fs::exists(cartella_ / "x.png"));
+}
+
+// A command that runs out of memory still ends in one line, which names the input and the
+// command.
+TEST_F(Teliera, OutOfMemoryNamesInputAndCommand) {
+    // 196 million threads: within the largest expansion, beyond 150 MB of address space.
+    const std::string nota =
+        Scrivi("grande.xml", "<Nota><Gruppo><Ripetizioni>14000</Ripetizioni><Gruppo><Ripetizioni>"
+                             "14000</Ripetizioni><Filo><CodiceFilato>A</CodiceFilato></Filo>"
+                             "</Gruppo></Gruppo></Nota>")
+            .string();
+    const auto conLimite = [&](const std::vector<std::string>& argomenti) {
+        std::vector<std::string> a = {"sh", "-c", "ulimit -v 150000; exec \"$@\"", "sh",
+                                      TELIERA_ESEGUIBILE};
+        a.insert(a.end(), argomenti.begin(), argomenti.end());
+        return Lancia("/bin/sh", a, "", "");
+    };
+    // A sanitizer build cannot even start in so little address space.
+    if (conLimite({"--help"}).stato != 0)
+        GTEST_SKIP() << "the tool does not start within 150 MB of address space";
+    FallisceCosi(conLimite({"sviluppo", nota}), 1,
+                 "teliera: " + nota + ": sviluppo: memoria esaurita\n");
+}
+
+// Characters that no XML file can hold are no colours, in NODUX nor in an expansion.
+TEST_F(Teliera, ControlCharactersAreNoColours) {
+    const CasoErrore casi[] = {
+        {{"leggi-nodux"},
+         std::string("2A 1\x01", 6),
+         1,
+         "teliera: stdin: NODUX non valido alla riga 1, colonna 5: si attende un colore\n"},
+        {{"leggi-nodux"},
+         std::string("2A\0", 3),
+         1,
+         "teliera: stdin: NODUX non valido alla riga 1, colonna 3: si attende"},
+        {{"leggi-nodux"},
+         "1A 2\xEF\xBF\xBE",
+         1,
+         "teliera: stdin: NODUX non valido alla riga 1, colonna 5: si attende un colore\n"},
+        {{"comprimi"},
+         "AB\x1B",
+         1,
+         "teliera: stdin: sviluppo non valido alla riga 1, colonna 3: si attende un colore\n"},
+    };
+    for (const auto& c : casi)
+        FallisceCosi(Esegui(c.argomenti, c.ingresso), c.stato, c.errore);
 }
 
 } // namespace
