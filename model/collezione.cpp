@@ -23,7 +23,7 @@ std::size_t Slot(int32_t id, std::size_t capienza) {
 
 } // namespace
 
-std::size_t InsiemeID::Cerca(int32_t id) const {
+std::size_t IndiceID::Cerca(int32_t id) const {
     const std::size_t capienza = chiavi_.size();
     if (capienza == 0)
         return 0;
@@ -35,22 +35,31 @@ std::size_t InsiemeID::Cerca(int32_t id) const {
     }
 }
 
-bool InsiemeID::Contiene(int32_t id) const {
-    return Cerca(id) != chiavi_.size();
+std::ptrdiff_t IndiceID::Posizione(int32_t id) const {
+    const std::size_t i = Cerca(id);
+    return i == chiavi_.size() ? -1 : static_cast<std::ptrdiff_t>(posizioni_[i]);
 }
 
-void InsiemeID::Ricostruisci(std::size_t capienza) {
+void IndiceID::Sposta(int32_t id, std::size_t posizione) {
+    const std::size_t i = Cerca(id);
+    if (i != chiavi_.size())
+        posizioni_[i] = static_cast<uint32_t>(posizione);
+}
+
+void IndiceID::Ricostruisci(std::size_t capienza) {
     std::vector<int32_t> vecchie = std::move(chiavi_);
+    std::vector<uint32_t> posizioni = std::move(posizioni_);
     std::vector<uint8_t> stati = std::move(stato_);
     chiavi_.assign(capienza, 0);
+    posizioni_.assign(capienza, 0);
     stato_.assign(capienza, Libero);
     pieni_ = occupati_ = 0;
     for (std::size_t i = 0; i < vecchie.size(); ++i)
         if (stati[i] == Pieno)
-            Inserisci(vecchie[i]);
+            Inserisci(vecchie[i], posizioni[i]);
 }
 
-bool InsiemeID::Inserisci(int32_t id) {
+bool IndiceID::Inserisci(int32_t id, std::size_t posizione) {
     // At most half the table in use keeps the probes short; removal marks count as used.
     if (2 * (occupati_ + 1) > chiavi_.size())
         Ricostruisci(std::bit_ceil(std::max<std::size_t>(64, 4 * (pieni_ + 1))));
@@ -70,12 +79,13 @@ bool InsiemeID::Inserisci(int32_t id) {
         }
     }
     chiavi_[libero] = id;
+    posizioni_[libero] = static_cast<uint32_t>(posizione);
     stato_[libero] = Pieno;
     ++pieni_;
     return true;
 }
 
-void InsiemeID::Rimuovi(int32_t id) {
+void IndiceID::Rimuovi(int32_t id) {
     const std::size_t i = Cerca(id);
     if (i != chiavi_.size()) {
         stato_[i] = Tolto;
@@ -86,37 +96,39 @@ void InsiemeID::Rimuovi(int32_t id) {
 } // namespace detail
 
 bool Collezione::Contiene(int32_t id) const {
-    if (indicizzata_)
-        return chiavi_.Contiene(id);
-    return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
+    return TrovaID(id) >= 0;
 }
 
-void Collezione::Indicizza(int32_t id) {
-    if (!indicizzata_ && ids_.size() + 1 > SogliaIndice) {
-        for (int32_t presa : ids_)
-            chiavi_.Inserisci(presa);
+void Collezione::Indicizza(std::size_t da, std::size_t a) {
+    if (!indicizzata_) {
+        if (ids_.size() <= SogliaIndice)
+            return;
         indicizzata_ = true;
+        da = 0;
+        a = ids_.size();
     }
-    if (indicizzata_)
-        chiavi_.Inserisci(id);
+    for (std::size_t i = da; i < a; ++i)
+        chiavi_.Inserisci(ids_[i], i);
+    // The items after the ones put in moved along; renumbering them costs as much as the move.
+    for (std::size_t i = a; i < ids_.size(); ++i)
+        chiavi_.Sposta(ids_[i], i);
 }
 
 bool Collezione::Inserisci(std::size_t indice, Elemento item, int32_t id) {
     if (indice > elementi_.size() || Contiene(id))
         return false;
-    Indicizza(id);
     elementi_.insert(elementi_.begin() + static_cast<std::ptrdiff_t>(indice), std::move(item));
     ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(indice), id);
+    Indicizza(indice, indice + 1);
     return true;
 }
 
 std::ptrdiff_t Collezione::TrovaID(int32_t id) const {
-    if (!Contiene(id))
-        return -1;
+    if (indicizzata_)
+        return chiavi_.Posizione(id);
     const auto it = std::find(ids_.begin(), ids_.end(), id);
-    return it - ids_.begin();
+    return it == ids_.end() ? -1 : it - ids_.begin();
 }
-
 std::ptrdiff_t Collezione::Trova(const Riferimento& r) const {
     if (const int* posizione = std::get_if<int>(&r)) {
         if (*posizione < 1 || static_cast<std::size_t>(*posizione) > elementi_.size())
@@ -142,6 +154,7 @@ void Collezione::Rimuovi(std::size_t indice) {
         chiavi_.Rimuovi(ids_[indice]);
     elementi_.erase(elementi_.begin() + static_cast<std::ptrdiff_t>(indice));
     ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(indice));
+    Indicizza(indice, indice);
 }
 
 std::vector<Elemento> Collezione::Estrai(std::size_t da, std::size_t a) {
@@ -153,6 +166,7 @@ std::vector<Elemento> Collezione::Estrai(std::size_t da, std::size_t a) {
             chiavi_.Rimuovi(ids_[i]);
     elementi_.erase(elementi_.begin() + inizio, elementi_.begin() + fine);
     ids_.erase(ids_.begin() + inizio, ids_.begin() + fine);
+    Indicizza(da, da);
     return estratti;
 }
 
@@ -168,11 +182,10 @@ bool Collezione::InserisciTutti(std::size_t indice, const std::vector<Elemento>&
             return false;
         nuovi.push_back(id);
     }
-    for (int32_t id : nuovi)
-        Indicizza(id);
     const auto dove = static_cast<std::ptrdiff_t>(indice);
     elementi_.insert(elementi_.begin() + dove, items.begin(), items.end());
     ids_.insert(ids_.begin() + dove, nuovi.begin(), nuovi.end());
+    Indicizza(indice, indice + nuovi.size());
     return true;
 }
 
