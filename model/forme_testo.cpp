@@ -102,9 +102,12 @@ uint64_t Gruppo::LunghezzaSviluppo() const {
     return totale;
 }
 
-void Gruppo::ScriviSviluppo(std::string& out) const {
-    // Each level keeps where its unit starts in `out`, to repeat it once left.
-    Cammino<std::size_t> c(*this);
+namespace {
+
+// The expansion, its length checked already: each level keeps where its unit starts in `out`,
+// to repeat it once left.
+void ScriviUnita(const Gruppo& radice, std::string& out) {
+    Cammino<std::size_t> c(radice);
     for (auto passo = c.Avanza(); passo != Passo::Fine; passo = c.Avanza()) {
         if (passo == Passo::Entra) {
             if (c.Attuale().Ripetizione() <= 0)
@@ -119,14 +122,25 @@ void Gruppo::ScriviSviluppo(std::string& out) const {
     }
 }
 
-std::string Gruppo::Sviluppo() const {
-    const uint64_t lunghezza = LunghezzaSviluppo();
-    if (lunghezza > LimiteSviluppo)
+uint64_t VerificaSviluppo(const Gruppo& g) {
+    const uint64_t lunghezza = g.LunghezzaSviluppo();
+    if (lunghezza > Gruppo::LimiteSviluppo)
         throw Errore("Sviluppo troppo lungo: " +
                      (lunghezza == Satura ? std::string("oltre 2^64") : std::to_string(lunghezza)) +
-                     " caratteri, il limite e' " + std::to_string(LimiteSviluppo));
+                     " caratteri, il limite e' " + std::to_string(Gruppo::LimiteSviluppo));
+    return lunghezza;
+}
+
+} // namespace
+
+void Gruppo::ScriviSviluppo(std::string& out) const {
+    const uint64_t lunghezza = VerificaSviluppo(*this);
+    out.reserve(out.size() + lunghezza);
+    ScriviUnita(*this, out);
+}
+
+std::string Gruppo::Sviluppo() const {
     std::string out;
-    out.reserve(lunghezza);
     ScriviSviluppo(out);
     return out;
 }

@@ -123,6 +123,9 @@ public:
     /// would be longer than LimiteSviluppo.
     std::string Sviluppo() const;
 
+    /// Appends Sviluppo() to out, raising Errore first, with out unchanged, as Sviluppo does.
+    void ScriviSviluppo(std::string& out) const;
+
     /// Length in bytes of Sviluppo(), without building it; saturates at UINT64_MAX.
     uint64_t LunghezzaSviluppo() const;
 
@@ -165,7 +168,6 @@ private:
                 const RiferimentoOpzionale& after);
     void ScriviXML(std::string& out, bool radice) const;
     void Leggi(const nodux::Nodo& nodo, int livello);
-    void ScriviSviluppo(std::string& out) const;
 
     int32_t id_;
     int16_t ripetizione_ = 1;
