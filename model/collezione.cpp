@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace teliera {
@@ -24,53 +25,50 @@ std::size_t Slot(int32_t id, std::size_t capienza) {
 } // namespace
 
 std::size_t IndiceID::Cerca(int32_t id) const {
-    const std::size_t capienza = chiavi_.size();
+    const std::size_t capienza = posti_.size();
     if (capienza == 0)
         return 0;
     for (std::size_t i = Slot(id, capienza);; i = (i + 1) & (capienza - 1)) {
-        if (stato_[i] == Libero)
+        if (posti_[i].stato == Libero)
             return capienza;
-        if (stato_[i] == Pieno && chiavi_[i] == id)
+        if (posti_[i].stato == Pieno && posti_[i].chiave == id)
             return i;
     }
 }
 
 std::ptrdiff_t IndiceID::Posizione(int32_t id) const {
     const std::size_t i = Cerca(id);
-    return i == chiavi_.size() ? -1 : static_cast<std::ptrdiff_t>(posizioni_[i]);
+    return i == posti_.size() ? -1 : static_cast<std::ptrdiff_t>(posti_[i].posizione);
 }
 
 void IndiceID::Sposta(int32_t id, std::size_t posizione) {
     const std::size_t i = Cerca(id);
-    if (i != chiavi_.size())
-        posizioni_[i] = static_cast<uint32_t>(posizione);
+    if (i != posti_.size())
+        posti_[i].posizione = static_cast<uint32_t>(posizione);
 }
 
 void IndiceID::Ricostruisci(std::size_t capienza) {
-    std::vector<int32_t> vecchie = std::move(chiavi_);
-    std::vector<uint32_t> posizioni = std::move(posizioni_);
-    std::vector<uint8_t> stati = std::move(stato_);
-    chiavi_.assign(capienza, 0);
-    posizioni_.assign(capienza, 0);
-    stato_.assign(capienza, Libero);
+    std::vector<Posto> vecchi = std::move(posti_);
+    posti_.assign(capienza, Posto{0, 0, Libero});
     pieni_ = occupati_ = 0;
-    for (std::size_t i = 0; i < vecchie.size(); ++i)
-        if (stati[i] == Pieno)
-            Inserisci(vecchie[i], posizioni[i]);
+    for (const Posto& p : vecchi)
+        if (p.stato == Pieno)
+            Inserisci(p.chiave, p.posizione);
 }
 
 bool IndiceID::Inserisci(int32_t id, std::size_t posizione) {
     // At most half the table in use keeps the probes short; removal marks count as used.
-    if (2 * (occupati_ + 1) > chiavi_.size())
+    if (2 * (occupati_ + 1) > posti_.size())
         Ricostruisci(std::bit_ceil(std::max<std::size_t>(64, 4 * (pieni_ + 1))));
-    const std::size_t capienza = chiavi_.size();
+    const std::size_t capienza = posti_.size();
     std::size_t libero = capienza;
     for (std::size_t i = Slot(id, capienza);; i = (i + 1) & (capienza - 1)) {
-        if (stato_[i] == Pieno && chiavi_[i] == id)
+        const Posto& p = posti_[i];
+        if (p.stato == Pieno && p.chiave == id)
             return false;
-        if (stato_[i] == Tolto && libero == capienza)
+        if (p.stato == Tolto && libero == capienza)
             libero = i;
-        if (stato_[i] == Libero) {
+        if (p.stato == Libero) {
             if (libero == capienza) {
                 libero = i;
                 ++occupati_;
@@ -78,17 +76,15 @@ bool IndiceID::Inserisci(int32_t id, std::size_t posizione) {
             break;
         }
     }
-    chiavi_[libero] = id;
-    posizioni_[libero] = static_cast<uint32_t>(posizione);
-    stato_[libero] = Pieno;
+    posti_[libero] = Posto{id, static_cast<uint32_t>(posizione), Pieno};
     ++pieni_;
     return true;
 }
 
 void IndiceID::Rimuovi(int32_t id) {
     const std::size_t i = Cerca(id);
-    if (i != chiavi_.size()) {
-        stato_[i] = Tolto;
+    if (i != posti_.size()) {
+        posti_[i].stato = Tolto;
         --pieni_;
     }
 }
@@ -115,11 +111,14 @@ void Collezione::Indicizza(std::size_t da, std::size_t a) {
 }
 
 bool Collezione::Inserisci(std::size_t indice, Elemento item, int32_t id) {
-    if (indice > elementi_.size() || Contiene(id))
+    if (indice > elementi_.size())
+        return false;
+    // An indexed group takes the key in the same probe that finds it free.
+    if (indicizzata_ ? !chiavi_.Inserisci(id, indice) : Contiene(id))
         return false;
     elementi_.insert(elementi_.begin() + static_cast<std::ptrdiff_t>(indice), std::move(item));
     ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(indice), id);
-    Indicizza(indice, indice + 1);
+    Indicizza(indice + (indicizzata_ ? 1 : 0), indice + 1);
     return true;
 }
 
@@ -140,11 +139,14 @@ std::ptrdiff_t Collezione::Trova(const Riferimento& r) const {
     if (chiave.size() < 3 || (chiave[0] != 'I' && chiave[0] != 'i') ||
         (chiave[1] != 'D' && chiave[1] != 'd'))
         return -1;
+    // Only the form ChiaveID writes: no sign but a minus, no leading zero, no "-0".
+    const std::string_view numero = std::string_view(chiave).substr(2);
+    const std::size_t segno = numero[0] == '-' ? 1 : 0;
+    if (numero.size() == segno || (numero[segno] == '0' && (segno == 1 || numero.size() > 1)))
+        return -1;
     int32_t id = 0;
-    const char* inizio = chiave.data() + 2;
-    const char* fine = chiave.data() + chiave.size();
-    const auto [resto, errore] = std::from_chars(inizio, fine, id);
-    if (errore != std::errc() || resto != fine || ChiaveID(id) != "ID" + chiave.substr(2))
+    const auto [resto, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), id);
+    if (errore != std::errc() || resto != numero.data() + numero.size())
         return -1;
     return TrovaID(id);
 }

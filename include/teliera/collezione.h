@@ -27,9 +27,13 @@ private:
     std::size_t Cerca(int32_t id) const; // the slot of id, or the table size when absent
     void Ricostruisci(std::size_t capienza);
 
-    std::vector<int32_t> chiavi_;
-    std::vector<uint32_t> posizioni_;
-    std::vector<uint8_t> stato_;
+    // A key, its position and its state side by side: a lookup touches one cache line.
+    struct Posto {
+        int32_t chiave;
+        uint32_t posizione;
+        uint8_t stato;
+    };
+    std::vector<Posto> posti_;
     std::size_t pieni_ = 0;    // slots holding a key
     std::size_t occupati_ = 0; // slots holding a key or a removal mark
 };
