@@ -147,6 +147,9 @@ void Disegno::LarghezzeEtichette() {
     testi_.reserve(sequenza_.size());
     spazi_.clear();
     float spazioMassimo = 0;
+    GruppoPtr padrePrima;
+    float spazioPrima = 0;
+    bool spazioNoto = false;
     for (const Filo* f : sequenza_) {
         testi_.push_back(QString());
         Salta([&] {
@@ -156,7 +159,16 @@ void Disegno::LarghezzeEtichette() {
                 s_.FineEtichette,
                 static_cast<float>(round32(Stato::BordoRaggruppa + Stato::Margine + double(w))));
         });
-        Salta([&] { spazioMassimo = std::max(spazioMassimo, SpazioRipetizioni(f->Padre())); });
+        Salta([&] {
+            // The threads of one group come one after another: their allowance is one.
+            GruppoPtr padre = f->Padre();
+            if (!spazioNoto || padre != padrePrima) {
+                spazioPrima = SpazioRipetizioni(padre);
+                padrePrima = std::move(padre);
+                spazioNoto = true;
+            }
+            spazioMassimo = std::max(spazioMassimo, spazioPrima);
+        });
     }
     if (!sequenza_.empty())
         s_.FineRipetizioni = std::max(s_.FineRipetizioni, spazioMassimo + s_.FineEtichette);

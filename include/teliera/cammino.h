@@ -3,8 +3,9 @@
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 
+#include <algorithm>
 #include <cstddef>
-#include <unordered_set>
+#include <cstdint>
 #include <variant>
 #include <vector>
 
@@ -114,28 +115,86 @@ private:
         Dato dato;
     };
 
+    // The groups of the path past Soglia: a flat table with linear probing, which a walk down
+    // and up a deep chain fills and empties without an allocation per group.
+    class Insieme {
+    public:
+        bool Contiene(const void* p) const {
+            if (posti_.empty())
+                return false;
+            for (std::size_t i = Slot(p);; i = (i + 1) & (posti_.size() - 1)) {
+                if (posti_[i] == p)
+                    return true;
+                if (!posti_[i])
+                    return false;
+            }
+        }
+        void Inserisci(const void* p) {
+            if (2 * (pieni_ + 1) > posti_.size())
+                Ricostruisci(std::max<std::size_t>(64, 2 * posti_.size()));
+            std::size_t i = Slot(p);
+            while (posti_[i])
+                i = (i + 1) & (posti_.size() - 1);
+            posti_[i] = p;
+            ++pieni_;
+        }
+        void Rimuovi(const void* p) {
+            const std::size_t maschera = posti_.size() - 1;
+            std::size_t i = Slot(p);
+            while (posti_[i] != p)
+                i = (i + 1) & maschera;
+            // Moves back the keys after the hole that would no longer be found past it.
+            for (std::size_t j = (i + 1) & maschera; posti_[j]; j = (j + 1) & maschera) {
+                const std::size_t casa = Slot(posti_[j]);
+                if (((j - casa) & maschera) >= ((j - i) & maschera)) {
+                    posti_[i] = posti_[j];
+                    i = j;
+                }
+            }
+            posti_[i] = nullptr;
+            --pieni_;
+        }
+
+    private:
+        std::size_t Slot(const void* p) const {
+            const auto h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
+            return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> 32) &
+                   (posti_.size() - 1);
+        }
+        void Ricostruisci(std::size_t capienza) {
+            std::vector<const void*> vecchi(capienza, nullptr);
+            vecchi.swap(posti_);
+            pieni_ = 0;
+            for (const void* p : vecchi)
+                if (p)
+                    Inserisci(p);
+        }
+        std::vector<const void*> posti_;
+        std::size_t pieni_ = 0;
+    };
+
     bool SulPercorso(const teliera::Gruppo* g) const {
         const std::size_t n = pila_.size() < Soglia ? pila_.size() : Soglia;
         for (std::size_t i = 0; i < n; ++i)
             if (pila_[i].gruppo == g)
                 return true;
-        return profondi_.count(g) != 0;
+        return profondi_.Contiene(g);
     }
 
     void Metti(const GruppoPtr* g) {
         if (pila_.size() >= Soglia)
-            profondi_.insert(g->get());
+            profondi_.Inserisci(g->get());
         pila_.push_back({g->get(), g, 0, Dato{}});
     }
 
     void Togli() {
         if (pila_.size() > Soglia)
-            profondi_.erase(pila_.back().gruppo);
+            profondi_.Rimuovi(pila_.back().gruppo);
         pila_.pop_back();
     }
 
     std::vector<Piano> pila_;
-    std::unordered_set<const teliera::Gruppo*> profondi_; // the path past Soglia
+    Insieme profondi_;
     const FiloPtr* filo_ = nullptr;
     Passo passo_ = Passo::Fine;
     bool inizio_ = true;
