@@ -115,8 +115,11 @@ void BM_AggiungiDopoUltimo(benchmark::State& state) {
             state.SkipWithError("an addition was refused");
     }
 }
-BENCHMARK(BM_AggiungiDopoUltimo)->Arg(15000)->Arg(120000)->Unit(benchmark::kMillisecond)->Apply(
-    Mediane);
+BENCHMARK(BM_AggiungiDopoUltimo)
+    ->Arg(15000)
+    ->Arg(120000)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(Mediane);
 
 class Registro : public benchmark::ConsoleReporter {
 public:
