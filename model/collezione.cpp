@@ -18,8 +18,12 @@ namespace detail {
 namespace {
 
 std::size_t Slot(int32_t id, std::size_t capienza) {
-    // Fibonacci hashing spreads the nearly consecutive IDs of a note over the table.
-    return (static_cast<uint32_t>(id) * 2654435769u) & (capienza - 1);
+    // IDs made one after another are consecutive: each run of eight keeps eight neighbouring
+    // slots, so a group filled in order touches the table in order, and multiplying the runs'
+    // numbers by an odd constant spreads the runs over the table without two of the same
+    // stretch colliding.
+    const auto u = static_cast<uint32_t>(id);
+    return (((u >> 3) * 2654435769u) << 3 | (u & 7u)) & (capienza - 1);
 }
 
 } // namespace
