@@ -4,6 +4,7 @@
 #include "stato.h"
 
 #include <teliera/ambiente.h>
+#include <teliera/cammino.h>
 #include <teliera/colori.h>
 #include <teliera/errore.h>
 #include <teliera/filo.h>
@@ -65,15 +66,9 @@ int32_t Disegno::Disegna(const GruppoPtr& gruppo) {
     // A full redraw is the one of the note itself, whatever back link the host's group carries.
     const bool radice = gruppo == s_.GruppoNota;
     bool notaVuota = false;
-    if (radice) {
-        percorso_.clear();
+    if (radice)
         PreparaRidisegno(notaVuota);
-    }
-    // A group already on the path holds itself: drawing it again would never end.
-    if (!percorso_.insert(gruppo.get()).second)
-        return 0;
     const int32_t r = DisegnaElementi(gruppo, radice);
-    percorso_.erase(gruppo.get());
     if (radice) {
         s_.TabellaFili.resize(static_cast<std::size_t>(s_.ConteggioFili) + 1);
         sequenza_.clear();
@@ -85,18 +80,13 @@ int32_t Disegno::Disegna(const GruppoPtr& gruppo) {
 
 namespace {
 
-// The note's threads in order, as Sequenza gives them, without taking a reference to each: the
-// redraw holds the note, and a reference count touched per thread costs more than the walk.
+// The note's threads in the order the drawing meets them, without taking a reference to each:
+// the redraw holds the note, and a reference count touched per thread costs more than the walk.
 void Sequenza(const Gruppo& g, std::vector<const Filo*>& out) {
-    for (const Elemento& e : g) {
-        if (const GruppoPtr* sotto = std::get_if<GruppoPtr>(&e)) {
-            if (*sotto)
-                Sequenza(**sotto, out);
-        } else if (const FiloPtr* f = std::get_if<FiloPtr>(&e)) {
-            if (*f)
-                out.push_back(f->get());
-        }
-    }
+    Cammino<> c(g);
+    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza())
+        if (passo == PassoCammino::Filo)
+            out.push_back(c.FiloAttuale().get());
 }
 
 } // namespace
@@ -157,6 +147,9 @@ void Disegno::LarghezzeEtichette() {
     testi_.reserve(sequenza_.size());
     spazi_.clear();
     float spazioMassimo = 0;
+    GruppoPtr padrePrima;
+    float spazioPrima = 0;
+    bool spazioNoto = false;
     for (const Filo* f : sequenza_) {
         testi_.push_back(QString());
         Salta([&] {
@@ -166,43 +159,85 @@ void Disegno::LarghezzeEtichette() {
                 s_.FineEtichette,
                 static_cast<float>(round32(Stato::BordoRaggruppa + Stato::Margine + double(w))));
         });
-        Salta([&] { spazioMassimo = std::max(spazioMassimo, SpazioRipetizioni(f->Padre())); });
+        Salta([&] {
+            // The threads of one group come one after another: their allowance is one.
+            GruppoPtr padre = f->Padre();
+            if (!spazioNoto || padre != padrePrima) {
+                spazioPrima = SpazioRipetizioni(padre);
+                padrePrima = std::move(padre);
+                spazioNoto = true;
+            }
+            spazioMassimo = std::max(spazioMassimo, spazioPrima);
+        });
     }
     if (!sequenza_.empty())
         s_.FineRipetizioni = std::max(s_.FineRipetizioni, spazioMassimo + s_.FineEtichette);
 }
 
+Disegno::Scarto Disegno::Scarto::Dopo(const Scarto& f) const {
+    // (this after f)(n) = f(n) + this[parity of f(n)], and f(n) has the parity of n + f[n].
+    return {f.pari + ((f.pari & 1) ? dispari : pari),
+            f.dispari + ((f.dispari & 1) ? pari : dispari)};
+}
+
 float Disegno::SpazioRipetizioni(const GruppoPtr& padre) {
-    // Every thread of one group walks the same way up: walk once per group.
-    auto noto = spazi_.find(padre.get());
-    if (noto != spazi_.end())
-        return noto->second;
-    int64_t w = 0;
+    // The allowance walks from the group up its back links to the note, rounding at each
+    // level. Rounding half to even makes a level's step depend only on whether the sum below
+    // it is even, so the walk from a group is the one from its parent after its own step:
+    // each group is measured once, however deep the note.
+    std::vector<std::pair<const Gruppo*, Scarto>> catena;
     std::unordered_set<const Gruppo*> visti;
-    for (GruppoPtr g = padre; g && g != s_.GruppoNota && visti.insert(g.get()).second;) {
-        GruppoPtr sopra = g->Padre();
-        if (!sopra)
+    Scarto h;
+    bool ciclo = false;
+    for (GruppoPtr g = padre; g && g != s_.GruppoNota;) {
+        if (const auto noto = spazi_.find(g.get()); noto != spazi_.end()) {
+            h = noto->second;
             break;
+        }
+        if (!visti.insert(g.get()).second) {
+            // Back links that come round again: the walk ends where it began, so what it finds
+            // holds for this group alone.
+            ciclo = true;
+            break;
+        }
+        GruppoPtr sopra = g->Padre();
+        if (!sopra) {
+            catena.emplace_back(g.get(), Scarto{});
+            break;
+        }
         const QString testo = s_.PreRipetizione + QString::number(g->Ripetizione());
-        w = roundHalfEven(double(w) + SpazioLivello + double(canvas_.TextWidth(testo)));
+        const double passo = SpazioLivello + double(canvas_.TextWidth(testo));
+        catena.emplace_back(g.get(), Scarto{roundHalfEven(passo), roundHalfEven(1 + passo) - 1});
         g = std::move(sopra);
     }
-    const float spazio = static_cast<float>(w);
-    spazi_.emplace(padre.get(), spazio);
-    return spazio;
+    for (auto it = catena.rbegin(); it != catena.rend(); ++it) {
+        h = h.Dopo(it->second);
+        if (!ciclo)
+            spazi_.emplace(it->first, h);
+    }
+    return static_cast<float>(h.pari);
 }
 
 int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
     const int32_t h = s_.AltezzaRiga;
     const int32_t B = Stato::BordoRaggruppa;
-    int32_t r = 0;
-    int32_t i = 0;
-    for (const Elemento& elemento : *gruppo) {
-        ++i;
-        if (const FiloPtr* pf = std::get_if<FiloPtr>(&elemento)) {
-            const FiloPtr& f = *pf;
-            if (!f)
+    // Each group on the path keeps the right edge of its content so far and the top of its
+    // bracket; a group already on the path is passed over, as drawing it again would never end.
+    struct Livello {
+        int32_t r;
+        int32_t y1;
+    };
+    int32_t risultato = 0;
+    Cammino<Livello> c(gruppo);
+    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
+        if (passo == PassoCammino::Entra) {
+            if (c.Livello() == 0)
                 continue;
+            if (radice && c.Livello() == 1)
+                s_.DescrizioniGruppi.clear();
+            c.Dati().y1 = round32(canvas_.CurrentY());
+        } else if (passo == PassoCammino::Filo) {
+            const FiloPtr& f = c.FiloAttuale();
             ++s_.ConteggioFili;
             const bool inOrdine = prossimo_ < sequenza_.size() && sequenza_[prossimo_] == f.get();
             const QString etichetta = inOrdine ? testi_[prossimo_++] : TestoEtichetta(*f);
@@ -215,10 +250,13 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
                 });
             canvas_.SetCurrentX(B + Stato::Margine);
             canvas_.Print(etichetta, false);
+            int32_t& r = c.Dati().r;
             r = std::max(r, round32(canvas_.CurrentX()));
             s_.LarghezzaEtichette =
                 std::max(s_.LarghezzaEtichette, round32(canvas_.TextWidth(etichetta)));
             canvas_.Print(QString(), true);
+            const GruppoPtr& padre = *c.PtrGruppo();
+            const int32_t i = static_cast<int32_t>(c.Posizione());
             const auto k = static_cast<std::size_t>(s_.ConteggioFili);
             if (k < s_.TabellaFili.size()) {
                 // An edit leaves most rows as they were: an unchanged reference is not copied.
@@ -226,27 +264,27 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
                 if (voce.Filo != f)
                     voce.Filo = f;
                 voce.Posizione = i;
-                if (voce.Padre != gruppo)
-                    voce.Padre = gruppo;
+                if (voce.Padre != padre)
+                    voce.Padre = padre;
             } else {
-                s_.TabellaFili.push_back(VoceFilo{f, i, gruppo});
+                s_.TabellaFili.push_back(VoceFilo{f, i, padre});
             }
-        } else if (const GruppoPtr* pg = std::get_if<GruppoPtr>(&elemento)) {
-            const GruppoPtr& g = *pg;
-            if (!g || percorso_.count(g.get()))
-                continue;
-            if (radice)
-                s_.DescrizioniGruppi.clear();
-            const int32_t y1 = round32(canvas_.CurrentY());
-            const int32_t interno = Disegna(g);
+        } else if (c.Livello() == 0) {
+            risultato = c.Dati().r;
+        } else {
+            const GruppoPtr& g = *c.PtrGruppo();
+            const bool sottoRadice = radice && c.Livello() == 1;
+            const int32_t y1 = c.Dati().y1;
+            const int32_t interno = c.Dati().r;
+            int32_t& r = c.DatiSopra().r;
             const int32_t x =
                 round32(double(std::max(s_.FineEtichette, float(interno))) + DistanzaParentesi);
             const int32_t y2 = round32(canvas_.CurrentY());
             if (g->Dimensione() > 1) {
-                const QColor c = canvas_.ForeColor();
-                canvas_.Line(x, y1, x, y2, c);
-                canvas_.Line(x - Tacca, y1, x + 1, y1, c);
-                canvas_.Line(x - Tacca, y2, x + 1, y2, c);
+                const QColor colore = canvas_.ForeColor();
+                canvas_.Line(x, y1, x, y2, colore);
+                canvas_.Line(x - Tacca, y1, x + 1, y1, colore);
+                canvas_.Line(x - Tacca, y2, x + 1, y2, colore);
             }
             const int l = etichette_.Load();
             etichette_.SetTag(l, QString::number(g->ID()));
@@ -258,13 +296,13 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
             const Etichetta& L = etichette_.Item(l);
             r = std::max(r, L.Left + L.Width);
             s_.DescrizioniGruppi.push_back(DescrizioneGruppo{L.Top, g->Descrizione()});
-            if (radice)
+            if (sottoRadice)
                 StampaDescrizioni();
             s_.TabellaGruppi.push_back(g);
             canvas_.SetCurrentY(y2);
         }
     }
-    return r;
+    return risultato;
 }
 
 void Disegno::StampaDescrizioni() {

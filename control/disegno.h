@@ -40,6 +40,15 @@ private:
     void LarghezzeEtichette();
     QString TestoEtichetta(const Filo& f);
     float SpazioRipetizioni(const GruppoPtr& padre);
+
+    // The repeat-label allowance from a group up to the note as a function of the allowance
+    // below it: n gives n + pari for an even n, n + dispari for an odd one.
+    struct Scarto {
+        int64_t pari = 0;
+        int64_t dispari = 0;
+        // This step taken after f.
+        Scarto Dopo(const Scarto& f) const;
+    };
     void StampaDescrizioni();
     void ConcludiRidisegno(bool notaVuota);
 
@@ -49,14 +58,13 @@ private:
     const IlDraw& immagini_;
     const Ambiente& ambiente_;
     Operazioni& op_;
-    std::unordered_set<const Gruppo*> percorso_;
     // The threads in note order with their labels, from the width pass, so that drawing, which
     // meets them in the same order, need not make each label again.
     std::vector<const Filo*> sequenza_;
     std::vector<QString> testi_;
     std::size_t prossimo_ = 0;
     std::unordered_map<std::string, QString> etichetteNote_;
-    std::unordered_map<const Gruppo*, float> spazi_;
+    std::unordered_map<const Gruppo*, Scarto> spazi_;
 };
 
 } // namespace teliera

@@ -9,6 +9,7 @@
 #include <teliera/gruppo.h>
 #include <teliera/shape_raggruppa.h>
 
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -66,15 +67,17 @@ void Raggruppamento::Raggruppa(int32_t rigaDa, int32_t rigaA) {
     const std::vector<Elemento> da = Catena(rigaDa);
     const std::vector<Elemento> a = Catena(rigaA);
 
-    // The common group: the nearest ancestor of the first thread that the last one shares.
+    // The common group: the nearest ancestor of the first thread that the last one shares,
+    // found through the groups of the last one's chain by identity, however deep the two are.
+    std::unordered_map<const Gruppo*, std::size_t> gruppiA;
+    for (std::size_t j = a.size(); j-- > 1;)
+        gruppiA[ComeGruppo(a[j]).get()] = j;
     std::size_t cDa = 0, cA = 0;
     for (std::size_t i = 1; i < da.size() && cDa == 0; ++i)
-        for (std::size_t j = 1; j < a.size(); ++j)
-            if (Stesso(da[i], a[j])) {
-                cDa = i;
-                cA = j;
-                break;
-            }
+        if (const auto trovato = gruppiA.find(ComeGruppo(da[i]).get()); trovato != gruppiA.end()) {
+            cDa = i;
+            cA = trovato->second;
+        }
     bool valida = cDa != 0;
     GruppoPtr comune = valida ? ComeGruppo(da[cDa]) : nullptr;
     int32_t pInizio = 0, pFine = 0;

@@ -61,13 +61,12 @@ bool Stesso(const Elemento& a, const Elemento& b) {
 }
 
 int32_t Posizione(const Gruppo& padre, const Elemento& elemento) {
-    int32_t i = 0;
-    for (const Elemento& e : padre) {
-        ++i;
-        if (Stesso(e, elemento))
-            return i;
-    }
-    return 0;
+    // An ID is the object's own in the process: the key finds the item, the identity confirms
+    // it, without a scan of a large group.
+    const std::ptrdiff_t i = padre.Elementi().TrovaID(IDElemento(elemento));
+    if (i < 0 || !Stesso(padre.Elementi()[static_cast<std::size_t>(i)], elemento))
+        return 0;
+    return static_cast<int32_t>(i + 1);
 }
 
 int32_t PosizioneInGruppo(const Elemento& elemento) noexcept {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace teliera {
@@ -17,51 +18,61 @@ namespace detail {
 namespace {
 
 std::size_t Slot(int32_t id, std::size_t capienza) {
-    // Fibonacci hashing spreads the nearly consecutive IDs of a note over the table.
-    return (static_cast<uint32_t>(id) * 2654435769u) & (capienza - 1);
+    // IDs made one after another are consecutive: each run of eight keeps eight neighbouring
+    // slots, so a group filled in order touches the table in order, and multiplying the runs'
+    // numbers by an odd constant spreads the runs over the table without two of the same
+    // stretch colliding.
+    const auto u = static_cast<uint32_t>(id);
+    return (((u >> 3) * 2654435769u) << 3 | (u & 7u)) & (capienza - 1);
 }
 
 } // namespace
 
-std::size_t InsiemeID::Cerca(int32_t id) const {
-    const std::size_t capienza = chiavi_.size();
+std::size_t IndiceID::Cerca(int32_t id) const {
+    const std::size_t capienza = posti_.size();
     if (capienza == 0)
         return 0;
     for (std::size_t i = Slot(id, capienza);; i = (i + 1) & (capienza - 1)) {
-        if (stato_[i] == Libero)
+        if (posti_[i].stato == Libero)
             return capienza;
-        if (stato_[i] == Pieno && chiavi_[i] == id)
+        if (posti_[i].stato == Pieno && posti_[i].chiave == id)
             return i;
     }
 }
 
-bool InsiemeID::Contiene(int32_t id) const {
-    return Cerca(id) != chiavi_.size();
+std::ptrdiff_t IndiceID::Posizione(int32_t id) const {
+    const std::size_t i = Cerca(id);
+    return i == posti_.size() ? -1 : static_cast<std::ptrdiff_t>(posti_[i].posizione);
 }
 
-void InsiemeID::Ricostruisci(std::size_t capienza) {
-    std::vector<int32_t> vecchie = std::move(chiavi_);
-    std::vector<uint8_t> stati = std::move(stato_);
-    chiavi_.assign(capienza, 0);
-    stato_.assign(capienza, Libero);
+void IndiceID::Sposta(int32_t id, std::size_t posizione) {
+    const std::size_t i = Cerca(id);
+    if (i != posti_.size())
+        posti_[i].posizione = static_cast<uint32_t>(posizione);
+}
+
+void IndiceID::Ricostruisci(std::size_t capienza) {
+    std::vector<Posto> vecchi = std::move(posti_);
+    posti_.assign(capienza, Posto{0, 0, Libero});
     pieni_ = occupati_ = 0;
-    for (std::size_t i = 0; i < vecchie.size(); ++i)
-        if (stati[i] == Pieno)
-            Inserisci(vecchie[i]);
+    for (const Posto& p : vecchi)
+        if (p.stato == Pieno)
+            Inserisci(p.chiave, p.posizione);
 }
 
-bool InsiemeID::Inserisci(int32_t id) {
+bool IndiceID::Inserisci(int32_t id, std::size_t posizione) {
     // At most half the table in use keeps the probes short; removal marks count as used.
-    if (2 * (occupati_ + 1) > chiavi_.size())
+    if (2 * (occupati_ + 1) > posti_.size())
         Ricostruisci(std::bit_ceil(std::max<std::size_t>(64, 4 * (pieni_ + 1))));
-    const std::size_t capienza = chiavi_.size();
+    const std::size_t capienza = posti_.size();
     std::size_t libero = capienza;
     for (std::size_t i = Slot(id, capienza);; i = (i + 1) & (capienza - 1)) {
-        if (stato_[i] == Pieno && chiavi_[i] == id)
+        const Posto& p = posti_[i];
+        if (p.stato == Pieno && p.chiave == id)
             return false;
-        if (stato_[i] == Tolto && libero == capienza)
+        if (p.stato == Tolto && libero == capienza)
             libero = i;
-        if (stato_[i] == Libero) {
+        if (p.stato == Libero) {
             if (libero == capienza) {
                 libero = i;
                 ++occupati_;
@@ -69,16 +80,15 @@ bool InsiemeID::Inserisci(int32_t id) {
             break;
         }
     }
-    chiavi_[libero] = id;
-    stato_[libero] = Pieno;
+    posti_[libero] = Posto{id, static_cast<uint32_t>(posizione), Pieno};
     ++pieni_;
     return true;
 }
 
-void InsiemeID::Rimuovi(int32_t id) {
+void IndiceID::Rimuovi(int32_t id) {
     const std::size_t i = Cerca(id);
-    if (i != chiavi_.size()) {
-        stato_[i] = Tolto;
+    if (i != posti_.size()) {
+        posti_[i].stato = Tolto;
         --pieni_;
     }
 }
@@ -86,37 +96,42 @@ void InsiemeID::Rimuovi(int32_t id) {
 } // namespace detail
 
 bool Collezione::Contiene(int32_t id) const {
-    if (indicizzata_)
-        return chiavi_.Contiene(id);
-    return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
+    return TrovaID(id) >= 0;
 }
 
-void Collezione::Indicizza(int32_t id) {
-    if (!indicizzata_ && ids_.size() + 1 > SogliaIndice) {
-        for (int32_t presa : ids_)
-            chiavi_.Inserisci(presa);
+void Collezione::Indicizza(std::size_t da, std::size_t a) {
+    if (!indicizzata_) {
+        if (ids_.size() <= SogliaIndice)
+            return;
         indicizzata_ = true;
+        da = 0;
+        a = ids_.size();
     }
-    if (indicizzata_)
-        chiavi_.Inserisci(id);
+    for (std::size_t i = da; i < a; ++i)
+        chiavi_.Inserisci(ids_[i], i);
+    // The items after the ones put in moved along; renumbering them costs as much as the move.
+    for (std::size_t i = a; i < ids_.size(); ++i)
+        chiavi_.Sposta(ids_[i], i);
 }
 
 bool Collezione::Inserisci(std::size_t indice, Elemento item, int32_t id) {
-    if (indice > elementi_.size() || Contiene(id))
+    if (indice > elementi_.size())
         return false;
-    Indicizza(id);
+    // An indexed group takes the key in the same probe that finds it free.
+    if (indicizzata_ ? !chiavi_.Inserisci(id, indice) : Contiene(id))
+        return false;
     elementi_.insert(elementi_.begin() + static_cast<std::ptrdiff_t>(indice), std::move(item));
     ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(indice), id);
+    Indicizza(indice + (indicizzata_ ? 1 : 0), indice + 1);
     return true;
 }
 
 std::ptrdiff_t Collezione::TrovaID(int32_t id) const {
-    if (!Contiene(id))
-        return -1;
+    if (indicizzata_)
+        return chiavi_.Posizione(id);
     const auto it = std::find(ids_.begin(), ids_.end(), id);
-    return it - ids_.begin();
+    return it == ids_.end() ? -1 : it - ids_.begin();
 }
-
 std::ptrdiff_t Collezione::Trova(const Riferimento& r) const {
     if (const int* posizione = std::get_if<int>(&r)) {
         if (*posizione < 1 || static_cast<std::size_t>(*posizione) > elementi_.size())
@@ -128,11 +143,14 @@ std::ptrdiff_t Collezione::Trova(const Riferimento& r) const {
     if (chiave.size() < 3 || (chiave[0] != 'I' && chiave[0] != 'i') ||
         (chiave[1] != 'D' && chiave[1] != 'd'))
         return -1;
+    // Only the form ChiaveID writes: no sign but a minus, no leading zero, no "-0".
+    const std::string_view numero = std::string_view(chiave).substr(2);
+    const std::size_t segno = numero[0] == '-' ? 1 : 0;
+    if (numero.size() == segno || (numero[segno] == '0' && (segno == 1 || numero.size() > 1)))
+        return -1;
     int32_t id = 0;
-    const char* inizio = chiave.data() + 2;
-    const char* fine = chiave.data() + chiave.size();
-    const auto [resto, errore] = std::from_chars(inizio, fine, id);
-    if (errore != std::errc() || resto != fine || ChiaveID(id) != "ID" + chiave.substr(2))
+    const auto [resto, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), id);
+    if (errore != std::errc() || resto != numero.data() + numero.size())
         return -1;
     return TrovaID(id);
 }
@@ -142,6 +160,7 @@ void Collezione::Rimuovi(std::size_t indice) {
         chiavi_.Rimuovi(ids_[indice]);
     elementi_.erase(elementi_.begin() + static_cast<std::ptrdiff_t>(indice));
     ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(indice));
+    Indicizza(indice, indice);
 }
 
 std::vector<Elemento> Collezione::Estrai(std::size_t da, std::size_t a) {
@@ -153,6 +172,7 @@ std::vector<Elemento> Collezione::Estrai(std::size_t da, std::size_t a) {
             chiavi_.Rimuovi(ids_[i]);
     elementi_.erase(elementi_.begin() + inizio, elementi_.begin() + fine);
     ids_.erase(ids_.begin() + inizio, ids_.begin() + fine);
+    Indicizza(da, da);
     return estratti;
 }
 
@@ -168,11 +188,10 @@ bool Collezione::InserisciTutti(std::size_t indice, const std::vector<Elemento>&
             return false;
         nuovi.push_back(id);
     }
-    for (int32_t id : nuovi)
-        Indicizza(id);
     const auto dove = static_cast<std::ptrdiff_t>(indice);
     elementi_.insert(elementi_.begin() + dove, items.begin(), items.end());
     ids_.insert(ids_.begin() + dove, nuovi.begin(), nuovi.end());
+    Indicizza(indice, indice + nuovi.size());
     return true;
 }
 

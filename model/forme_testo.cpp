@@ -2,6 +2,7 @@
 
 #include "accoda.h"
 
+#include <teliera/cammino.h>
 #include <teliera/errore.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
@@ -37,6 +38,8 @@ void Ripeti(std::string& out, std::size_t inizio, int volte) {
         out.append(out, inizio, copia);
     }
 }
+
+using Passo = PassoCammino;
 
 } // namespace
 
@@ -81,60 +84,89 @@ std::string Filo::ToNODUX() const {
 }
 
 uint64_t Gruppo::LunghezzaSviluppo() const {
-    if (ripetizione_ <= 0)
-        return 0;
-    uint64_t unita = 0;
-    for (const Elemento& e : elementi_.Elementi()) {
-        if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
-            unita = Somma(unita, (*f)->LunghezzaSviluppo());
-        else if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
-            unita = Somma(unita, (*g)->LunghezzaSviluppo());
+    // Each level sums its items' lengths and, once left, adds its repeats to the level above.
+    uint64_t totale = 0;
+    Cammino<uint64_t> c(*this);
+    for (auto passo = c.Avanza(); passo != Passo::Fine; passo = c.Avanza()) {
+        if (passo == Passo::Entra && c.Attuale().Ripetizione() <= 0) {
+            c.Salta();
+        } else if (passo == Passo::Filo) {
+            c.Dati() = Somma(c.Dati(), c.FiloAttuale()->LunghezzaSviluppo());
+        } else if (passo == Passo::Esce) {
+            const uint64_t gruppo =
+                Moltiplica(c.Dati(), static_cast<uint64_t>(c.Attuale().Ripetizione()));
+            uint64_t& sopra = c.Livello() == 0 ? totale : c.DatiSopra();
+            sopra = Somma(sopra, gruppo);
+        }
     }
-    return Moltiplica(unita, static_cast<uint64_t>(ripetizione_));
+    return totale;
 }
 
-void Gruppo::ScriviSviluppo(std::string& out) const {
-    if (ripetizione_ <= 0)
-        return;
-    const std::size_t inizio = out.size();
-    for (const Elemento& e : elementi_.Elementi()) {
-        if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
-            (*f)->ScriviSviluppo(out);
-        else if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
-            (*g)->ScriviSviluppo(out);
+namespace {
+
+// The expansion, its length checked already: each level keeps where its unit starts in `out`,
+// to repeat it once left.
+void ScriviUnita(const Gruppo& radice, std::string& out) {
+    Cammino<std::size_t> c(radice);
+    for (auto passo = c.Avanza(); passo != Passo::Fine; passo = c.Avanza()) {
+        if (passo == Passo::Entra) {
+            if (c.Attuale().Ripetizione() <= 0)
+                c.Salta();
+            else
+                c.Dati() = out.size();
+        } else if (passo == Passo::Filo) {
+            c.FiloAttuale()->ScriviSviluppo(out);
+        } else if (passo == Passo::Esce) {
+            Ripeti(out, c.Dati(), c.Attuale().Ripetizione());
+        }
     }
-    Ripeti(out, inizio, ripetizione_);
+}
+
+uint64_t VerificaSviluppo(const Gruppo& g) {
+    const uint64_t lunghezza = g.LunghezzaSviluppo();
+    if (lunghezza > Gruppo::LimiteSviluppo)
+        throw Errore("Sviluppo troppo lungo: " +
+                     (lunghezza == Satura ? std::string("oltre 2^64") : std::to_string(lunghezza)) +
+                     " caratteri, il limite e' " + std::to_string(Gruppo::LimiteSviluppo));
+    return lunghezza;
+}
+
+} // namespace
+
+void Gruppo::ScriviSviluppo(std::string& out) const {
+    const uint64_t lunghezza = VerificaSviluppo(*this);
+    out.reserve(out.size() + lunghezza);
+    ScriviUnita(*this, out);
 }
 
 std::string Gruppo::Sviluppo() const {
-    const uint64_t lunghezza = LunghezzaSviluppo();
-    if (lunghezza > LimiteSviluppo)
-        throw Errore("Sviluppo troppo lungo: " +
-                     (lunghezza == Satura ? std::string("oltre 2^64") : std::to_string(lunghezza)) +
-                     " caratteri, il limite e' " + std::to_string(LimiteSviluppo));
     std::string out;
-    out.reserve(lunghezza);
     ScriviSviluppo(out);
     return out;
 }
 
 void Gruppo::ScriviNODUX(std::string& out) const {
-    if (elementi_.size() == 0)
-        return;
-    // The root is never wrapped; a nested group repeated once or less stands inline.
-    const bool avvolto = !padre_.expired() && ripetizione_ > 1;
-    if (avvolto)
-        out += '(';
-    for (const Elemento& e : elementi_.Elementi()) {
-        if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
-            (*f)->ScriviNODUX(out);
-        else if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
-            (*g)->ScriviNODUX(out);
-    }
-    if (avvolto) {
-        out += ")*";
-        AccodaIntero(out, ripetizione_);
-        out += ' ';
+    // The root is never wrapped, and a group written on its own only when it has a parent; a
+    // group inside the one written is wrapped by its repeat alone, whatever its back link
+    // says. A group repeated once or less stands inline.
+    Cammino<bool> c(*this);
+    for (auto passo = c.Avanza(); passo != Passo::Fine; passo = c.Avanza()) {
+        if (passo == Passo::Entra) {
+            const Gruppo& g = c.Attuale();
+            if (g.elementi_.size() == 0) {
+                c.Salta();
+                continue;
+            }
+            c.Dati() = g.ripetizione_ > 1 && (c.Livello() > 0 || !g.padre_.expired());
+            if (c.Dati())
+                out += '(';
+        } else if (passo == Passo::Filo) {
+            c.FiloAttuale()->ScriviNODUX(out);
+        } else if (passo == Passo::Esce && c.Dati()) {
+            out += ")*";
+            AccodaIntero(out, c.Attuale().ripetizione_);
+            out += ' ';
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "identita.h"
 
+#include <teliera/cammino.h>
 #include <teliera/errore.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
@@ -11,6 +12,24 @@
 namespace teliera {
 
 Gruppo::Gruppo(Chiave) : id_(NuovoID()) {}
+
+Gruppo::~Gruppo() {
+    // Freeing by the items' own destructors would recurse once per level of a deep chain: the
+    // sub-groups that die with this one are emptied here instead, one at a time.
+    std::vector<GruppoPtr> morenti;
+    auto prendiGruppi = [&morenti](Collezione& c) {
+        for (std::size_t i = c.size(); i-- > 0;)
+            if (const GruppoPtr* g = std::get_if<GruppoPtr>(&c[i]); g && *g && g->use_count() == 1)
+                morenti.push_back(*g);
+        c = Collezione();
+    };
+    prendiGruppi(elementi_);
+    while (!morenti.empty()) {
+        const GruppoPtr g = std::move(morenti.back());
+        morenti.pop_back();
+        prendiGruppi(g->elementi_);
+    }
+}
 
 GruppoPtr Gruppo::Nuovo() {
     return std::make_shared<Gruppo>(Chiave{});
@@ -54,6 +73,7 @@ bool Gruppo::Prendi(Elemento item, const RiferimentoOpzionale& before,
         if (!elementi_.Inserisci(indice, std::move(item), id))
             return false;
         g.padre_ = weak_from_this();
+        g.preso_ = true;
     }
     return true;
 }
@@ -113,8 +133,9 @@ void ImpostaPadre(const std::vector<Elemento>& items, const GruppoPtr& padre) {
 } // namespace
 
 bool Gruppo::Raccogli(std::size_t da, std::size_t a, const GruppoPtr& nuovo) {
-    if (da < 1 || da > a || a > elementi_.size() || !nuovo || nuovo.get() == this ||
-        nuovo->Dimensione() != 0 || elementi_.Contiene(nuovo->ID()))
+    // An empty group that stands anywhere in this tree would end up holding itself.
+    if (da < 1 || da > a || a > elementi_.size() || !nuovo || nuovo->Dimensione() != 0 ||
+        Contiene(nuovo.get()))
         return false;
     std::vector<Elemento> presi = elementi_.Estrai(da - 1, a);
     // The items came from one collection, so their keys are distinct and the empty group
@@ -123,6 +144,7 @@ bool Gruppo::Raccogli(std::size_t da, std::size_t a, const GruppoPtr& nuovo) {
     ImpostaPadre(presi, nuovo);
     elementi_.Inserisci(da - 1, nuovo, nuovo->ID());
     nuovo->SetPadre(shared_from_this());
+    nuovo->preso_ = true;
     return true;
 }
 
@@ -150,22 +172,18 @@ bool Gruppo::Sciogli(std::size_t posizione) {
 
 std::vector<FiloPtr> Gruppo::Sequenza() const {
     std::vector<FiloPtr> out;
-    AccodaSequenza(out);
+    Cammino<> c(*this);
+    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza())
+        if (passo == PassoCammino::Filo)
+            out.push_back(c.FiloAttuale());
     return out;
-}
-
-void Gruppo::AccodaSequenza(std::vector<FiloPtr>& out) const {
-    for (const Elemento& e : elementi_.Elementi()) {
-        if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
-            (*g)->AccodaSequenza(out);
-        else if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
-            out.push_back(*f);
-    }
 }
 
 bool Gruppo::Contiene(const Gruppo* cercato) const {
     if (this == cercato)
         return true;
+    if (!cercato || !cercato->preso_)
+        return false;
     // A group of threads only, the common case when a note is read, needs no walk at all.
     const auto& elementi = elementi_.Elementi();
     if (std::none_of(elementi.begin(), elementi.end(),

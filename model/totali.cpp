@@ -1,5 +1,6 @@
 // Threads per colour of a note, counted on the tree: repeats multiply, nothing is expanded.
 
+#include <teliera/cammino.h>
 #include <teliera/errore.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
@@ -25,32 +26,32 @@ TotaliFili Gruppo::Totali() const {
         return out;
     std::unordered_map<std::string, std::size_t> posto; // colour -> index in out.Colori
 
-    // An explicit stack, so a deep note costs no recursion. A factor past 64 bits is an error
-    // only once a thread stands under it.
-    struct Livello {
-        const Gruppo* g;
-        std::size_t prossimo;
+    // Each level carries the product of the repeats above and within it. A factor past 64 bits
+    // is an error only once a thread stands under it.
+    struct Fattore {
         uint64_t fattore;
         bool oltre;
     };
-    std::vector<Livello> pila{{this, 0, static_cast<uint64_t>(ripetizione_), false}};
-    while (!pila.empty()) {
-        Livello& l = pila.back();
-        if (l.prossimo == l.g->elementi_.size()) {
-            pila.pop_back();
-            continue;
-        }
-        const Elemento& e = l.g->elementi_[l.prossimo++];
-        if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e)) {
-            const int16_t r = (*g)->Ripetizione();
-            if (r <= 0)
+    Cammino<Fattore> c(*this);
+    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
+        if (passo == PassoCammino::Entra) {
+            const int16_t r = c.Attuale().Ripetizione();
+            if (c.Livello() == 0) {
+                c.Dati() = {static_cast<uint64_t>(r), false};
                 continue;
-            const bool oltre = l.oltre || l.fattore > Massimo64 / static_cast<uint64_t>(r);
-            const uint64_t fattore = oltre ? 0 : l.fattore * static_cast<uint64_t>(r);
-            pila.push_back({g->get(), 0, fattore, oltre});
-        } else if (const FiloPtr* f = std::get_if<FiloPtr>(&e)) {
-            const int16_t n = (*f)->Numero();
-            if (n <= 0 || (*f)->Colore().empty())
+            }
+            if (r <= 0) {
+                c.Salta();
+                continue;
+            }
+            const Fattore sopra = c.DatiSopra();
+            const bool oltre = sopra.oltre || sopra.fattore > Massimo64 / static_cast<uint64_t>(r);
+            c.Dati() = {oltre ? 0 : sopra.fattore * static_cast<uint64_t>(r), oltre};
+        } else if (passo == PassoCammino::Filo) {
+            const Filo& f = *c.FiloAttuale();
+            const Fattore l = c.Dati();
+            const int16_t n = f.Numero();
+            if (n <= 0 || f.Colore().empty())
                 continue;
             if (l.oltre || l.fattore > Massimo64 / static_cast<uint64_t>(n))
                 Oltre64();
@@ -58,9 +59,9 @@ TotaliFili Gruppo::Totali() const {
             if (out.Totale > Massimo64 - fili)
                 Oltre64();
             out.Totale += fili;
-            const auto [it, nuovo] = posto.try_emplace((*f)->Colore(), out.Colori.size());
+            const auto [it, nuovo] = posto.try_emplace(f.Colore(), out.Colori.size());
             if (nuovo)
-                out.Colori.push_back({(*f)->Colore(), fili});
+                out.Colori.push_back({f.Colore(), fili});
             else
                 out.Colori[it->second].Fili += fili;
         }

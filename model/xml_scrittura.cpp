@@ -3,6 +3,7 @@
 #include "accoda.h"
 #include "caratteri.h"
 
+#include <teliera/cammino.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 
@@ -85,30 +86,35 @@ void Gruppo::ScriviXML(std::string& out) const {
 }
 
 void Gruppo::ScriviXML(std::string& out, bool radice) const {
-    if (elementi_.size() == 0)
-        return;
-    if (radice) {
-        out += "<?xml version=\"1.0\"?><Nota>";
-        if (!commento_.empty())
-            AccodaElemento(out, "<Commento>", commento_, "</Commento>");
-        if (!disposizione_.empty())
-            AccodaElemento(out, "<Disposizione>", disposizione_, "</Disposizione>");
-    } else {
-        out += "<Gruppo><Ripetizioni>";
-        AccodaIntero(out, ripetizione_);
-        out += "</Ripetizioni>";
-        if (!descrizione_.empty())
-            AccodaElemento(out, "<Descrizione>", descrizione_, "</Descrizione>");
-    }
     // Items are written as nested whatever their own back link says, so the document stays
-    // one document even for a group whose back link points elsewhere.
-    for (const Elemento& e : elementi_.Elementi()) {
-        if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
-            (*f)->ScriviXML(out);
-        else if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
-            (*g)->ScriviXML(out, false);
+    // one document even for a group whose back link points elsewhere. A group without items
+    // writes nothing.
+    Cammino<> c(*this);
+    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
+        const bool nota = radice && c.Livello() == 0;
+        if (passo == PassoCammino::Entra) {
+            const Gruppo& g = c.Attuale();
+            if (g.elementi_.size() == 0) {
+                c.Salta();
+            } else if (nota) {
+                out += "<?xml version=\"1.0\"?><Nota>";
+                if (!g.commento_.empty())
+                    AccodaElemento(out, "<Commento>", g.commento_, "</Commento>");
+                if (!g.disposizione_.empty())
+                    AccodaElemento(out, "<Disposizione>", g.disposizione_, "</Disposizione>");
+            } else {
+                out += "<Gruppo><Ripetizioni>";
+                AccodaIntero(out, g.ripetizione_);
+                out += "</Ripetizioni>";
+                if (!g.descrizione_.empty())
+                    AccodaElemento(out, "<Descrizione>", g.descrizione_, "</Descrizione>");
+            }
+        } else if (passo == PassoCammino::Filo) {
+            c.FiloAttuale()->ScriviXML(out);
+        } else if (passo == PassoCammino::Esce) {
+            out += nota ? "</Nota>" : "</Gruppo>";
+        }
     }
-    out += radice ? "</Nota>" : "</Gruppo>";
 }
 
 std::string Gruppo::ToXML() const {

@@ -10,13 +10,16 @@ namespace teliera {
 
 namespace detail {
 
-/// A set of 32-bit IDs in one flat table (open addressing, linear probing): no allocation per
-/// key, so the keys of a large group cost little to take and to give back.
-class InsiemeID {
+/// The positions of 32-bit IDs in one flat table (open addressing, linear probing): no
+/// allocation per key, so the keys of a large group cost little to take and to give back.
+class IndiceID {
 public:
-    /// Adds id; false when it was there already.
-    bool Inserisci(int32_t id);
-    bool Contiene(int32_t id) const;
+    /// Adds id at `posizione`; false when it was there already.
+    bool Inserisci(int32_t id, std::size_t posizione);
+    /// The position of id; -1 when it is not there.
+    std::ptrdiff_t Posizione(int32_t id) const;
+    /// Moves id, which is there, to `posizione`.
+    void Sposta(int32_t id, std::size_t posizione);
     void Rimuovi(int32_t id);
 
 private:
@@ -24,8 +27,13 @@ private:
     std::size_t Cerca(int32_t id) const; // the slot of id, or the table size when absent
     void Ricostruisci(std::size_t capienza);
 
-    std::vector<int32_t> chiavi_;
-    std::vector<uint8_t> stato_;
+    // A key, its position and its state side by side: a lookup touches one cache line.
+    struct Posto {
+        int32_t chiave;
+        uint32_t posizione;
+        uint8_t stato;
+    };
+    std::vector<Posto> posti_;
     std::size_t pieni_ = 0;    // slots holding a key
     std::size_t occupati_ = 0; // slots holding a key or a removal mark
 };
@@ -66,13 +74,15 @@ public:
 
 private:
     // Small groups, the common case, look keys up in ids_; past this size a hash index of the
-    // keys is kept, so that adding to a large group stays constant time.
+    // keys and their positions is kept, so that finding a key in a large group, and adding
+    // after it, stays constant time.
     static constexpr std::size_t SogliaIndice = 32;
-    void Indicizza(int32_t id);
+    // Puts the keys of ids_[da, a) in the index, and renumbers the ones after them.
+    void Indicizza(std::size_t da, std::size_t a);
 
     std::vector<Elemento> elementi_;
     std::vector<int32_t> ids_; // ids_[i] is the ID of elementi_[i]
-    detail::InsiemeID chiavi_; // the keys of ids_, once the group has grown past the threshold
+    detail::IndiceID chiavi_;  // ids_ by key, once the group has grown past the threshold
     bool indicizzata_ = false;
 };
 

@@ -26,6 +26,8 @@ public:
     explicit Gruppo(Chiave);
     Gruppo(const Gruppo&) = delete;
     Gruppo& operator=(const Gruppo&) = delete;
+    /// Frees the items; a chain of nested groups of any depth is freed without recursion.
+    ~Gruppo() override;
 
     /// A new group: a fresh ID, empty texts, Ripetizione 1, no items, no parent.
     static GruppoPtr Nuovo();
@@ -104,7 +106,7 @@ public:
     /// Moves the direct items at 1-based positions da..a, in one move, into `nuovo`, an empty
     /// group, and puts `nuovo` at position da in their place; their back links name `nuovo`.
     /// False, changing nothing, for a range outside 1..Dimensione, da > a, or a `nuovo` that is
-    /// null, this group, not empty or already here.
+    /// null, not empty, or this group or one standing anywhere inside it.
     bool Raccogli(std::size_t da, std::size_t a, const GruppoPtr& nuovo);
 
     /// Puts the items of the sub-group at 1-based `posizione` in its place, in their order, in
@@ -120,6 +122,9 @@ public:
     /// The expansion: one colour per thread, every repeat carried out. Raises Errore when it
     /// would be longer than LimiteSviluppo.
     std::string Sviluppo() const;
+
+    /// Appends Sviluppo() to out, raising Errore first, with out unchanged, as Sviluppo does.
+    void ScriviSviluppo(std::string& out) const;
 
     /// Length in bytes of Sviluppo(), without building it; saturates at UINT64_MAX.
     uint64_t LunghezzaSviluppo() const;
@@ -163,8 +168,6 @@ private:
                 const RiferimentoOpzionale& after);
     void ScriviXML(std::string& out, bool radice) const;
     void Leggi(const nodux::Nodo& nodo, int livello);
-    void ScriviSviluppo(std::string& out) const;
-    void AccodaSequenza(std::vector<FiloPtr>& out) const;
 
     int32_t id_;
     int16_t ripetizione_ = 1;
@@ -172,6 +175,9 @@ private:
     std::string commento_;
     std::string disposizione_;
     std::weak_ptr<Gruppo> padre_;
+    // Whether a group has ever taken this one in: one never taken stands inside no other, so
+    // the cycle checks need no walk for it.
+    bool preso_ = false;
     Collezione elementi_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPoint>
 #include <QString>
 
@@ -68,7 +69,7 @@ public:
     /// The font of the template, given to elements loaded from now on.
     const QFont& Font() const { return font_; }
     /// Sets the template's font.
-    void SetFont(const QFont& font) { font_ = font; }
+    void SetFont(const QFont& font);
 
     /// Colour of the captions.
     QColor ForeColor() const { return colore_; }
@@ -84,6 +85,9 @@ private:
 
     std::vector<Etichetta> elementi_;
     QFont font_;
+    // A redraw captions every group with one of a few texts: each is measured once per font.
+    QHash<QString, int32_t> larghezze_;
+    int32_t altezza_ = -1; // of a caption in font_; -1 until measured
     QColor colore_{255, 0, 0};
 };
 

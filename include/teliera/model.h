@@ -4,6 +4,7 @@
 /// XML, reading NODUX, thread totals, compression of an expansion, the exchange of colour orders
 /// as WIF and the shared numeric helpers.
 
+#include <teliera/cammino.h>
 #include <teliera/collezione.h>
 #include <teliera/comprimi.h>
 #include <teliera/errore.h>

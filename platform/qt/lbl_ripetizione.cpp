@@ -24,10 +24,24 @@ void LblRipetizione::UnloadAll() {
 void LblRipetizione::SetCaption(int indice, const QString& caption) {
     Etichetta& e = Elemento(indice);
     e.Caption = caption;
-    const QFontMetricsF fm(font_);
-    // Auto size: whole pixels that hold the whole caption.
-    e.Width = static_cast<int32_t>(std::ceil(fm.horizontalAdvance(caption)));
-    e.Height = static_cast<int32_t>(std::nearbyint(fm.height()));
+    auto noto = larghezze_.constFind(caption);
+    if (noto == larghezze_.constEnd() || altezza_ < 0) {
+        const QFontMetricsF fm(font_);
+        // Auto size: whole pixels that hold the whole caption.
+        const auto w = static_cast<int32_t>(std::ceil(fm.horizontalAdvance(caption)));
+        altezza_ = static_cast<int32_t>(std::nearbyint(fm.height()));
+        if (larghezze_.size() >= 4096)
+            larghezze_.clear();
+        noto = larghezze_.insert(caption, w);
+    }
+    e.Width = *noto;
+    e.Height = altezza_;
+}
+
+void LblRipetizione::SetFont(const QFont& font) {
+    font_ = font;
+    larghezze_.clear();
+    altezza_ = -1;
 }
 
 void LblRipetizione::Move(int indice, int32_t left, int32_t top) {
