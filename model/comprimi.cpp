@@ -7,17 +7,21 @@
 // no group is shorter. The content of a group is compressed the same way, once for each
 // distinct text.
 
+#include "accoda.h"
 #include "caratteri.h"
 #include "ripetizioni.h"
 
 #include <teliera/comprimi.h>
+#include <teliera/errore.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +31,7 @@ namespace {
 
 constexpr uint64_t Massimo16 = 32767;
 constexpr uint64_t Infinito = std::numeric_limits<uint64_t>::max();
+constexpr uint32_t NessunGruppo = std::numeric_limits<uint32_t>::max();
 // Starting points tried at run boundaries within the first period of a stretch, and at the
 // ends of other stretches; one of each for a period longer than PeriodoLungo threads.
 constexpr std::size_t InizialiProvati = 8;
@@ -49,17 +54,57 @@ std::size_t ByteUTF8(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
-// A run of n threads of one colour: one entry while n fits 16 bits, otherwise the shorter of
-// entries of 32767 and a repeated entry. Gives the length in NODUX and, given a group, adds the
-// items there.
-uint64_t Corsa(uint64_t n, char32_t colore, Gruppo* dove) {
-    const uint64_t lettera = ByteUTF8(colore);
-    std::string testo;
-    if (dove)
+// Where the items of a compressed text go: nowhere (only the length counts), into a note, or
+// straight into its NODUX. Every group here is repeated twice or more, so it writes its brackets.
+struct SoloLunghezza {
+    static constexpr bool scrive = false;
+    void Voce(uint64_t, char32_t) {}
+    SoloLunghezza Apri(uint64_t) { return {}; }
+    void Chiudi(uint64_t) {}
+};
+
+struct InNota {
+    static constexpr bool scrive = true;
+    Gruppo* g;
+    void Voce(uint64_t k, char32_t colore) {
+        std::string testo;
         ScriviUTF8(testo, colore);
-    auto voce = [&](Gruppo* g, uint64_t k) {
-        if (g)
-            g->AggiungiNuovoFilo(static_cast<int16_t>(k), testo);
+        g->AggiungiNuovoFilo(static_cast<int16_t>(k), std::move(testo));
+    }
+    InNota Apri(uint64_t volte) {
+        auto figlio = Gruppo::Nuovo();
+        g->AggiungiGruppo(figlio);
+        figlio->SetRipetizione(static_cast<int16_t>(volte));
+        return {figlio.get()};
+    }
+    void Chiudi(uint64_t) {}
+};
+
+struct InNODUX {
+    static constexpr bool scrive = true;
+    std::string* out;
+    void Voce(uint64_t k, char32_t colore) {
+        AccodaIntero(*out, static_cast<int>(k));
+        ScriviUTF8(*out, colore);
+    }
+    InNODUX Apri(uint64_t) {
+        *out += '(';
+        return *this;
+    }
+    void Chiudi(uint64_t volte) {
+        *out += ")*";
+        AccodaIntero(*out, static_cast<int>(volte));
+        *out += ' ';
+    }
+};
+
+// A run of n threads of one colour: one entry while n fits 16 bits, otherwise the shorter of
+// entries of 32767 and a repeated entry. Gives the length in NODUX and writes the items to
+// `dove`.
+template <typename Destinazione> uint64_t Corsa(uint64_t n, char32_t colore, Destinazione dove) {
+    const uint64_t lettera = ByteUTF8(colore);
+    auto voce = [&](auto d, uint64_t k) {
+        d.Voce(k, colore);
         return Cifre(k) + lettera;
     };
     if (n <= Massimo16)
@@ -73,26 +118,27 @@ uint64_t Corsa(uint64_t n, char32_t colore, Gruppo* dove) {
     if (k <= Massimo16)
         ripetuta = Cifre(n / k) + lettera + 4 + Cifre(k) + (n % k ? Cifre(n % k) + lettera : 0);
     else
-        ripetuta = Corsa(intere, colore, nullptr) + 4 + 5 + (resto ? Cifre(resto) + lettera : 0);
+        ripetuta =
+            Corsa(intere, colore, SoloLunghezza{}) + 4 + 5 + (resto ? Cifre(resto) + lettera : 0);
 
     if (separate <= ripetuta) {
-        for (uint64_t i = 0; dove && i < intere; ++i)
+        for (uint64_t i = 0; Destinazione::scrive && i < intere; ++i)
             voce(dove, Massimo16);
-        if (dove && resto)
+        if (resto)
             voce(dove, resto);
         return separate;
     }
-    if (dove) {
-        auto g = Gruppo::Nuovo();
-        dove->AggiungiGruppo(g);
+    if constexpr (Destinazione::scrive) {
         if (k <= Massimo16) {
-            g->SetRipetizione(static_cast<int16_t>(k));
-            voce(g.get(), n / k);
+            auto g = dove.Apri(k);
+            voce(g, n / k);
+            dove.Chiudi(k);
             if (n % k)
                 voce(dove, n % k);
         } else {
-            g->SetRipetizione(static_cast<int16_t>(Massimo16));
-            Corsa(intere, colore, g.get());
+            auto g = dove.Apri(Massimo16);
+            Corsa(intere, colore, g);
+            dove.Chiudi(Massimo16);
             if (resto)
                 voce(dove, resto);
         }
@@ -100,26 +146,40 @@ uint64_t Corsa(uint64_t n, char32_t colore, Gruppo* dove) {
     return ripetuta;
 }
 
-class Compressore {
+// Compresses a text of colours, one character a thread: `Car` is char for a text of ASCII
+// colours, read in place, and char32_t otherwise.
+template <typename Car> class Compressore {
 public:
-    explicit Compressore(std::u32string testo)
-        : testo_(std::move(testo)), lavoro_(LavoroPerFilo * testo_.size() + 65536) {}
+    using Vista = std::basic_string_view<Car>;
+
+    explicit Compressore(Vista testo)
+        : testo_(testo), lavoro_(LavoroPerFilo * testo_.size() + 65536) {}
 
     GruppoPtr Radice() {
         auto radice = Gruppo::Nuovo();
         if (!testo_.empty())
-            Costruisci(*radice, Risolvi(0, testo_.size()));
+            Emetti(InNota{radice.get()}, Risolvi(0, testo_.size()));
         return radice;
     }
 
+    void NODUX(std::string& out) {
+        if (testo_.empty())
+            return;
+        const std::size_t s = Risolvi(0, testo_.size());
+        // The length is known to the byte; one more leaves room for a line end.
+        out.reserve(out.size() + soluzioni_[s].costo + 1);
+        Emetti(InNODUX{&out}, s);
+    }
+
 private:
-    // One item of a compressed text: n threads of a colour, or a group repeated n times over
-    // the compressed text `contenuto`.
+    // One item of a compressed text: n threads of a colour; the threads [da, a) of the text,
+    // written run by run; or a group repeated n times over the compressed text `contenuto`.
+    enum class Tipo : uint8_t { Voce, Corse, Gruppo };
     struct Parte {
-        bool gruppo;
+        Tipo tipo;
         char32_t colore;
-        uint64_t n;
-        std::size_t contenuto;
+        uint64_t n;  // threads, or repeats of the group; the first thread of the runs
+        uint64_t da; // the compressed text of the group; past the last thread of the runs
     };
     struct Soluzione {
         uint64_t costo = 0;
@@ -133,34 +193,51 @@ private:
         uint64_t volte;
     };
 
+    // The end of the run that holds thread `pos` of `chiave`.
+    static std::size_t FineCorsa(Vista chiave, std::size_t pos) {
+        std::size_t fine = pos + 1;
+        while (fine < chiave.size() && chiave[fine] == chiave[pos])
+            ++fine;
+        return fine;
+    }
+
     // The shortest form of the text [inizio, inizio + lunghezza), as an index in soluzioni_.
+    // The arrays here take a few words a run: a text of one random colour a thread is mostly
+    // runs.
     std::size_t Risolvi(std::size_t inizio, std::size_t lunghezza) {
-        const std::u32string_view chiave(testo_.data() + inizio, lunghezza);
+        const Vista chiave(testo_.data() + inizio, lunghezza);
         if (auto it = memo_.find(chiave); it != memo_.end())
             return it->second;
 
-        // The runs: boundaries relative to inizio, colour and length of each.
-        std::vector<std::size_t> confine{0};
-        std::vector<char32_t> colore;
-        for (std::size_t i = 0; i < lunghezza; ++i)
-            if (i == 0 || chiave[i] != chiave[i - 1]) {
-                if (i > 0)
-                    confine.push_back(i);
-                colore.push_back(chiave[i]);
-            }
+        // The run boundaries, relative to inizio.
+        std::vector<std::size_t> confine;
+        {
+            std::size_t corse = 1;
+            for (std::size_t i = 1; i < lunghezza; ++i)
+                corse += chiave[i] != chiave[i - 1];
+            confine.reserve(corse + 1);
+        }
+        confine.push_back(0);
+        for (std::size_t i = 1; i < lunghezza; ++i)
+            if (chiave[i] != chiave[i - 1])
+                confine.push_back(i);
         confine.push_back(lunghezza);
-        const std::size_t m = colore.size();
-        std::vector<uint64_t> corse(m);
-        for (std::size_t r = 0; r < m; ++r)
-            corse[r] = (static_cast<uint64_t>(colore[r]) << 40) ^ (confine[r + 1] - confine[r]);
 
         std::vector<Passo> passi;
         if (lavoro_ >= lunghezza) {
             lavoro_ -= lunghezza;
             std::vector<Regione> regioni;
-            for (const TrattoPeriodico& t : TrovaTrattiPeriodici(corse))
-                if (auto r = Allarga(t, confine, colore))
-                    regioni.push_back(*r);
+            {
+                const std::size_t m = confine.size() - 1;
+                std::vector<uint64_t> corse(m);
+                for (std::size_t r = 0; r < m; ++r)
+                    corse[r] = (static_cast<uint64_t>(chiave[confine[r]]) << 40) ^
+                               (confine[r + 1] - confine[r]);
+                TrovaTrattiPeriodici(corse, [&](const TrattoPeriodico& t) {
+                    if (auto r = Allarga(t, confine, chiave))
+                        regioni.push_back(*r);
+                });
+            }
             // Where one stretch ends another may have to begin, inside the same run.
             std::vector<std::size_t> estremi;
             for (const Regione& r : regioni) {
@@ -177,56 +254,84 @@ private:
 
         // The programme runs over the run boundaries and every thread where a group may start or
         // end: groups that cut one run between them meet inside it.
-        std::vector<std::size_t> posto(confine);
-        for (const Passo& p : passi) {
-            posto.push_back(p.da);
-            posto.push_back(p.a);
+        std::vector<std::size_t> posto;
+        {
+            std::vector<std::size_t> estremi;
+            estremi.reserve(2 * passi.size());
+            for (const Passo& p : passi) {
+                estremi.push_back(p.da);
+                estremi.push_back(p.a);
+            }
+            std::sort(estremi.begin(), estremi.end());
+            posto.reserve(confine.size() + estremi.size());
+            std::merge(confine.begin(), confine.end(), estremi.begin(), estremi.end(),
+                       std::back_inserter(posto));
+            posto.erase(std::unique(posto.begin(), posto.end()), posto.end());
+            std::vector<std::size_t>().swap(confine);
         }
-        std::sort(posto.begin(), posto.end());
-        posto.erase(std::unique(posto.begin(), posto.end()), posto.end());
+        if (posto.size() > std::numeric_limits<uint32_t>::max())
+            throw Errore("Sviluppo troppo lungo da comprimere: " + std::to_string(lunghezza) +
+                         " fili");
         auto indice = [&](std::size_t pos) {
             return static_cast<std::size_t>(std::lower_bound(posto.begin(), posto.end(), pos) -
                                             posto.begin());
         };
-        std::vector<std::vector<const Passo*>> da(posto.size());
-        for (const Passo& p : passi)
-            da[indice(p.da)].push_back(&p);
+        // The groups by the place they start from, in the order they were offered.
+        std::stable_sort(passi.begin(), passi.end(),
+                         [](const Passo& x, const Passo& y) { return x.da < y.da; });
 
         // Shortest NODUX up to each place; an entry wins ties over a group.
         struct Arrivo {
             uint64_t costo = Infinito;
-            std::size_t da = 0;
-            const Passo* gruppo = nullptr;
+            uint32_t da = 0;
+            uint32_t gruppo = NessunGruppo;
         };
         std::vector<Arrivo> arrivo(posto.size());
         arrivo[0].costo = 0;
-        for (std::size_t i = 0, r = 0; i + 1 < posto.size(); ++i) {
-            while (confine[r + 1] <= posto[i])
-                ++r;
+        std::size_t prossimo = 0; // the first group not yet tried
+        for (std::size_t i = 0, fine = 0; i + 1 < posto.size(); ++i) {
+            if (posto[i] >= fine)
+                fine = FineCorsa(chiave, posto[i]);
             const uint64_t qui = arrivo[i].costo;
+            const char32_t colore = static_cast<char32_t>(chiave[posto[i]]);
             // An entry from here to any later place in the same run.
-            for (std::size_t j = i + 1; j < posto.size() && posto[j] <= confine[r + 1]; ++j) {
-                const uint64_t c = qui + Corsa(posto[j] - posto[i], colore[r], nullptr);
+            for (std::size_t j = i + 1; j < posto.size() && posto[j] <= fine; ++j) {
+                const uint64_t c = qui + Corsa(posto[j] - posto[i], colore, SoloLunghezza{});
                 if (c < arrivo[j].costo)
-                    arrivo[j] = {c, i, nullptr};
+                    arrivo[j] = {c, static_cast<uint32_t>(i), NessunGruppo};
             }
-            for (const Passo* p : da[i]) {
-                const std::size_t j = indice(p->a);
-                if (qui + p->costo < arrivo[j].costo)
-                    arrivo[j] = {qui + p->costo, i, p};
+            for (; prossimo < passi.size() && passi[prossimo].da == posto[i]; ++prossimo) {
+                const Passo& p = passi[prossimo];
+                const std::size_t j = indice(p.a);
+                if (qui + p.costo < arrivo[j].costo)
+                    arrivo[j] = {qui + p.costo, static_cast<uint32_t>(i),
+                                 static_cast<uint32_t>(prossimo)};
             }
         }
 
+        // Back from the end; entries of whole runs one after the other become one part.
         Soluzione s;
         s.costo = arrivo.back().costo;
         for (std::size_t j = posto.size() - 1; j > 0; j = arrivo[j].da) {
             const std::size_t i = arrivo[j].da;
-            if (const Passo* p = arrivo[j].gruppo)
-                s.parti.push_back({true, 0, p->volte, p->contenuto});
+            if (arrivo[j].gruppo != NessunGruppo) {
+                const Passo& p = passi[arrivo[j].gruppo];
+                s.parti.push_back({Tipo::Gruppo, 0, p.volte, p.contenuto});
+                continue;
+            }
+            const std::size_t da = posto[i], a = posto[j];
+            const bool intera = (da == 0 || chiave[da - 1] != chiave[da]) &&
+                                (a == lunghezza || chiave[a] != chiave[a - 1]);
+            if (!intera)
+                s.parti.push_back({Tipo::Voce, static_cast<char32_t>(chiave[da]), a - da, 0});
+            else if (!s.parti.empty() && s.parti.back().tipo == Tipo::Corse &&
+                     s.parti.back().n == inizio + a)
+                s.parti.back().n = inizio + da;
             else
-                s.parti.push_back({false, chiave[posto[i]], posto[j] - posto[i], 0});
+                s.parti.push_back({Tipo::Corse, 0, inizio + da, inizio + a});
         }
         std::reverse(s.parti.begin(), s.parti.end());
+        s.parti.shrink_to_fit();
         soluzioni_.push_back(std::move(s));
         memo_.emplace(chiave, soluzioni_.size() - 1);
         return soluzioni_.size() - 1;
@@ -242,15 +347,15 @@ private:
     // Widens the stretch, thread by thread, into the runs around it: they may hold part of the
     // run that the period asks for there. Nothing when the threads do not repeat twice.
     static std::optional<Regione> Allarga(const TrattoPeriodico& t,
-                                          const std::vector<std::size_t>& confine,
-                                          const std::vector<char32_t>& colore) {
-        const std::size_t m = colore.size(), p = t.periodo;
+                                          const std::vector<std::size_t>& confine, Vista chiave) {
+        const std::size_t m = confine.size() - 1, p = t.periodo;
         auto fili = [&](std::size_t r) { return confine[r + 1] - confine[r]; };
+        auto colore = [&](std::size_t r) { return chiave[confine[r]]; };
         const std::size_t periodo = confine[t.inizio + p] - confine[t.inizio];
         std::size_t da = confine[t.inizio], a = confine[t.fine];
-        if (t.inizio > 0 && colore[t.inizio - 1] == colore[t.inizio - 1 + p])
+        if (t.inizio > 0 && colore(t.inizio - 1) == colore(t.inizio - 1 + p))
             da -= std::min(fili(t.inizio - 1), fili(t.inizio - 1 + p));
-        if (t.fine < m && colore[t.fine] == colore[t.fine - p])
+        if (t.fine < m && colore(t.fine) == colore(t.fine - p))
             a += std::min(fili(t.fine), fili(t.fine - p));
         if (a - da < 2 * periodo)
             return std::nullopt;
@@ -296,8 +401,7 @@ private:
             // Tried only while the budget lasts.
             const std::size_t peso = PesoPasso * (volte - 1);
             if (lavoro_ < peso + periodo &&
-                (lavoro_ < peso ||
-                 !memo_.count(std::u32string_view(testo_.data() + inizio + x, periodo))))
+                (lavoro_ < peso || !memo_.count(Vista(testo_.data() + inizio + x, periodo))))
                 continue;
             lavoro_ -= peso;
             const std::size_t contenuto = Risolvi(inizio + x, periodo);
@@ -307,29 +411,49 @@ private:
         }
     }
 
-    void Costruisci(Gruppo& g, std::size_t soluzione) {
-        // Building adds no solutions, so the parts are read in place.
+    // Writes the parts of a solution; writing adds no solutions, so they are read in place.
+    template <typename Destinazione> void Emetti(Destinazione dove, std::size_t soluzione) {
         for (const Parte& parte : soluzioni_[soluzione].parti) {
-            if (!parte.gruppo) {
-                Corsa(parte.n, parte.colore, &g);
-                continue;
+            switch (parte.tipo) {
+            case Tipo::Voce:
+                Corsa(parte.n, parte.colore, dove);
+                break;
+            case Tipo::Corse:
+                for (std::size_t i = parte.n; i < parte.da;) {
+                    const std::size_t fine = i + (FineCorsa(testo_.substr(i, parte.da - i), 0));
+                    Corsa(fine - i, static_cast<char32_t>(testo_[i]), dove);
+                    i = fine;
+                }
+                break;
+            case Tipo::Gruppo:
+                Emetti(dove.Apri(parte.n), parte.da);
+                dove.Chiudi(parte.n);
+                break;
             }
-            auto figlio = Gruppo::Nuovo();
-            g.AggiungiGruppo(figlio);
-            figlio->SetRipetizione(static_cast<int16_t>(parte.n));
-            Costruisci(*figlio, parte.contenuto);
         }
     }
 
-    std::u32string testo_;
+    Vista testo_;
     std::size_t lavoro_; // the work the search for repeats may still do
     std::vector<Soluzione> soluzioni_;
-    std::unordered_map<std::u32string_view, std::size_t> memo_;
+    std::unordered_map<Vista, std::size_t> memo_;
 };
 
 } // namespace
 
-GruppoPtr Comprimi(std::string_view sviluppo) {
+namespace {
+
+// Checks the text and hands the compressor a view of it: of the bytes themselves when every
+// colour is ASCII, else of its code points.
+template <typename Fai> auto ConTesto(std::string_view sviluppo, Fai fai) {
+    std::size_t ascii = 0;
+    for (; ascii < sviluppo.size() && static_cast<unsigned char>(sviluppo[ascii]) < 0x80; ++ascii)
+        if (!CarattereColore(static_cast<char32_t>(sviluppo[ascii])))
+            throw ErroreColonna(ascii + 1, "un colore");
+    if (ascii == sviluppo.size()) {
+        Compressore<char> c(sviluppo);
+        return fai(c);
+    }
     std::u32string testo;
     testo.reserve(sviluppo.size());
     for (std::size_t i = 0; i < sviluppo.size();) {
@@ -341,7 +465,18 @@ GruppoPtr Comprimi(std::string_view sviluppo) {
         testo.push_back(c.valore);
         i += c.byte;
     }
-    return Compressore(std::move(testo)).Radice();
+    Compressore<char32_t> c(testo);
+    return fai(c);
+}
+
+} // namespace
+
+GruppoPtr Comprimi(std::string_view sviluppo) {
+    return ConTesto(sviluppo, [](auto& c) { return c.Radice(); });
+}
+
+void ScriviComprimiNODUX(std::string_view sviluppo, std::string& out) {
+    ConTesto(sviluppo, [&](auto& c) { c.NODUX(out); });
 }
 
 } // namespace teliera

@@ -7,20 +7,26 @@ namespace teliera {
 namespace {
 
 // Polynomial hashes of every prefix modulo 2^61 - 1, so that two stretches compare in O(1).
-// A hash only proposes a length; every stretch found is checked element by element.
+// A hash only proposes a length; every stretch found is checked element by element. The powers
+// of the base stand in two small tables, low and high bits of the exponent.
 class Impronte {
 public:
-    explicit Impronte(const std::vector<uint64_t>& seq) : h_(seq.size() + 1), pot_(seq.size() + 1) {
-        pot_[0] = 1;
-        for (std::size_t i = 0; i < seq.size(); ++i) {
+    explicit Impronte(const std::vector<uint64_t>& seq)
+        : h_(seq.size() + 1), basse_(std::size_t{1} << Bit), alte_((seq.size() >> Bit) + 1) {
+        for (std::size_t i = 0; i < seq.size(); ++i)
             h_[i + 1] = Somma(Prodotto(h_[i], Base), Mescola(seq[i]) % Modulo);
-            pot_[i + 1] = Prodotto(pot_[i], Base);
-        }
+        basse_[0] = 1;
+        for (std::size_t i = 1; i < basse_.size(); ++i)
+            basse_[i] = Prodotto(basse_[i - 1], Base);
+        const uint64_t passo = Prodotto(basse_.back(), Base);
+        alte_[0] = 1;
+        for (std::size_t i = 1; i < alte_.size(); ++i)
+            alte_[i] = Prodotto(alte_[i - 1], passo);
     }
 
     // The hash of the `n` elements from `i`.
     uint64_t Di(std::size_t i, std::size_t n) const {
-        return Somma(h_[i + n], Modulo - Prodotto(h_[i], pot_[n]));
+        return Somma(h_[i + n], Modulo - Prodotto(h_[i], Potenza(n)));
     }
 
 private:
@@ -43,7 +49,14 @@ private:
         return x;
     }
 
-    std::vector<uint64_t> h_, pot_;
+    static constexpr unsigned Bit = 12;
+
+    uint64_t Potenza(std::size_t n) const {
+        const uint64_t basse = basse_[n & ((std::size_t{1} << Bit) - 1)];
+        return n >> Bit ? Prodotto(basse, alte_[n >> Bit]) : basse;
+    }
+
+    std::vector<uint64_t> h_, basse_, alte_;
 };
 
 class Confronto {
@@ -97,20 +110,21 @@ private:
 
 } // namespace
 
-std::vector<TrattoPeriodico> TrovaTrattiPeriodici(const std::vector<uint64_t>& seq) {
-    std::vector<TrattoPeriodico> out;
+void TrovaTrattiPeriodici(const std::vector<uint64_t>& seq,
+                          const std::function<void(const TrattoPeriodico&)>& trovato) {
     const std::size_t m = seq.size();
     if (m < 3)
-        return out;
+        return;
     const Confronto confronto(seq);
     // Smallest prime factor of every possible period: a period is not primitive when the
     // stretch also repeats with p / r for a prime r of p.
-    std::vector<std::size_t> primo(m / 2 + 2, 0);
+    // In 32 bits: a sequence of 2^33 elements would not fit in memory beside its hashes.
+    std::vector<uint32_t> primo(m / 2 + 2, 0);
     for (std::size_t r = 2; r < primo.size(); ++r)
         if (primo[r] == 0)
             for (std::size_t k = r; k < primo.size(); k += r)
                 if (primo[k] == 0)
-                    primo[k] = r;
+                    primo[k] = static_cast<uint32_t>(r);
     auto primitivo = [&](std::size_t inizio, std::size_t p) {
         for (std::size_t resto = p; resto > 1;) {
             const std::size_t r = primo[resto];
@@ -153,14 +167,13 @@ std::vector<TrattoPeriodico> TrovaTrattiPeriodici(const std::vector<uint64_t>& s
                 for (std::size_t k = inizio + p; k < fine && esatto; ++k)
                     esatto = seq[k] == seq[k - p];
                 if (esatto)
-                    out.push_back({inizio, fine, p});
+                    trovato({inizio, fine, p});
             }
             // Two stretches of one period overlap by less than p elements.
             const std::size_t prossimo = fine - p + 1;
             i = std::max(i + s, (prossimo + s - 1) / s * s);
         }
     }
-    return out;
 }
 
 } // namespace teliera

@@ -141,11 +141,10 @@ void EseguiComprimi(Argomenti argomenti, std::string& uscita) {
         if (!Spazio(c))
             sviluppo += c;
     try {
-        const GruppoPtr nota = Comprimi(sviluppo);
         if (o.xml)
-            nota->ScriviXML(uscita);
+            Comprimi(sviluppo)->ScriviXML(uscita);
         else
-            nota->ScriviNODUX(uscita);
+            ScriviComprimiNODUX(sviluppo, uscita);
     } catch (const ErroreColonna& e) {
         throw Errore(NomeIngresso(o.percorso) + ": sviluppo non valido alla " +
                      Posizione(testo, e.Colonna(), NonSpazio) + ": si attende " + e.Atteso());

@@ -12,11 +12,15 @@ using namespace teliera;
 namespace {
 
 // The properties every compression keeps: the same expansion, through the tree and through its
-// NODUX read back, and never longer than the runs written one by one.
+// NODUX read back, never longer than the runs written one by one, and the same NODUX written
+// without the tree.
 void Verifica(const std::string& sviluppo) {
     auto g = Comprimi(sviluppo);
     ASSERT_EQ(g->Sviluppo(), sviluppo);
     const std::string nodux = g->ToNODUX();
+    std::string diretto = "prima ";
+    ScriviComprimiNODUX(sviluppo, diretto);
+    ASSERT_EQ(diretto, "prima " + nodux);
     ASSERT_LE(nodux.size(), test::FormaACorse(sviluppo)) << nodux;
     ASSERT_EQ(LeggiNODUX(nodux)->Sviluppo(), sviluppo) << nodux;
 }
@@ -81,6 +85,14 @@ TEST(Comprimi, RefusesWhatIsNotAColour) {
             EXPECT_EQ(e.Colonna(), c.colonna);
             EXPECT_EQ(e.Atteso(), c.atteso);
         }
+        std::string out = "prima";
+        try {
+            ScriviComprimiNODUX(c.sviluppo, out);
+            ADD_FAILURE() << "written without error";
+        } catch (const ErroreColonna& e) {
+            EXPECT_EQ(e.Colonna(), c.colonna);
+        }
+        EXPECT_EQ(out, "prima");
     }
 }
 
