@@ -31,7 +31,8 @@ namespace {
 
 constexpr uint64_t Massimo16 = 32767;
 constexpr uint64_t Infinito = std::numeric_limits<uint64_t>::max();
-constexpr uint32_t NessunGruppo = std::numeric_limits<uint32_t>::max();
+// Places and groups of one text are counted in 31 bits: the top bit tells a group's end.
+constexpr std::size_t PerGruppo = std::size_t{1} << 31;
 // Starting points tried at run boundaries within the first period of a stretch, and at the
 // ends of other stretches; one of each for a period longer than PeriodoLungo threads.
 constexpr std::size_t InizialiProvati = 8;
@@ -269,7 +270,7 @@ private:
             posto.erase(std::unique(posto.begin(), posto.end()), posto.end());
             std::vector<std::size_t>().swap(confine);
         }
-        if (posto.size() > std::numeric_limits<uint32_t>::max())
+        if (posto.size() >= PerGruppo || passi.size() >= PerGruppo)
             throw Errore("Sviluppo troppo lungo da comprimere: " + std::to_string(lunghezza) +
                          " fili");
         auto indice = [&](std::size_t pos) {
@@ -279,46 +280,49 @@ private:
         // The groups by the place they start from, in the order they were offered.
         std::stable_sort(passi.begin(), passi.end(),
                          [](const Passo& x, const Passo& y) { return x.da < y.da; });
+        passi.shrink_to_fit();
 
-        // Shortest NODUX up to each place; an entry wins ties over a group.
-        struct Arrivo {
-            uint64_t costo = Infinito;
-            uint32_t da = 0;
-            uint32_t gruppo = NessunGruppo;
-        };
-        std::vector<Arrivo> arrivo(posto.size());
-        arrivo[0].costo = 0;
+        // Shortest NODUX up to each place, and where it comes from: the place before an entry,
+        // or PerGruppo plus the group that ends here. An entry wins ties over a group.
+        std::vector<uint64_t> costo(posto.size(), Infinito);
+        std::vector<uint32_t> ritorno(posto.size(), 0);
+        costo[0] = 0;
         std::size_t prossimo = 0; // the first group not yet tried
         for (std::size_t i = 0, fine = 0; i + 1 < posto.size(); ++i) {
             if (posto[i] >= fine)
                 fine = FineCorsa(chiave, posto[i]);
-            const uint64_t qui = arrivo[i].costo;
+            const uint64_t qui = costo[i];
             const char32_t colore = static_cast<char32_t>(chiave[posto[i]]);
             // An entry from here to any later place in the same run.
             for (std::size_t j = i + 1; j < posto.size() && posto[j] <= fine; ++j) {
                 const uint64_t c = qui + Corsa(posto[j] - posto[i], colore, SoloLunghezza{});
-                if (c < arrivo[j].costo)
-                    arrivo[j] = {c, static_cast<uint32_t>(i), NessunGruppo};
+                if (c < costo[j]) {
+                    costo[j] = c;
+                    ritorno[j] = static_cast<uint32_t>(i);
+                }
             }
             for (; prossimo < passi.size() && passi[prossimo].da == posto[i]; ++prossimo) {
                 const Passo& p = passi[prossimo];
                 const std::size_t j = indice(p.a);
-                if (qui + p.costo < arrivo[j].costo)
-                    arrivo[j] = {qui + p.costo, static_cast<uint32_t>(i),
-                                 static_cast<uint32_t>(prossimo)};
+                if (qui + p.costo < costo[j]) {
+                    costo[j] = qui + p.costo;
+                    ritorno[j] = static_cast<uint32_t>(PerGruppo + prossimo);
+                }
             }
         }
 
         // Back from the end; entries of whole runs one after the other become one part.
         Soluzione s;
-        s.costo = arrivo.back().costo;
-        for (std::size_t j = posto.size() - 1; j > 0; j = arrivo[j].da) {
-            const std::size_t i = arrivo[j].da;
-            if (arrivo[j].gruppo != NessunGruppo) {
-                const Passo& p = passi[arrivo[j].gruppo];
+        s.costo = costo.back();
+        std::vector<uint64_t>().swap(costo);
+        for (std::size_t j = posto.size() - 1, i; j > 0; j = i) {
+            if (ritorno[j] >= PerGruppo) {
+                const Passo& p = passi[ritorno[j] - PerGruppo];
                 s.parti.push_back({Tipo::Gruppo, 0, p.volte, p.contenuto});
+                i = indice(p.da);
                 continue;
             }
+            i = ritorno[j];
             const std::size_t da = posto[i], a = posto[j];
             const bool intera = (da == 0 || chiave[da - 1] != chiave[da]) &&
                                 (a == lunghezza || chiave[a] != chiave[a - 1]);
