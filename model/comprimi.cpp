@@ -253,15 +253,29 @@ private:
             lavoro_ = 0;
         }
 
+        // Positions of a text below 2^32 threads take 32 bits.
+        Soluzione s = lunghezza >> 32 == 0 ? Programma<uint32_t>(chiave, inizio, confine, passi)
+                                           : Programma<std::size_t>(chiave, inizio, confine, passi);
+        soluzioni_.push_back(std::move(s));
+        memo_.emplace(chiave, soluzioni_.size() - 1);
+        return soluzioni_.size() - 1;
+    }
+
+    // The dynamic programme over the places of `chiave`, run boundaries (`confine`, emptied
+    // here) and the ends of the groups offered (`passi`), positions kept as Pos.
+    template <typename Pos>
+    static Soluzione Programma(Vista chiave, std::size_t inizio, std::vector<std::size_t>& confine,
+                               std::vector<Passo>& passi) {
+        const std::size_t lunghezza = chiave.size();
         // The programme runs over the run boundaries and every thread where a group may start or
         // end: groups that cut one run between them meet inside it.
-        std::vector<std::size_t> posto;
+        std::vector<Pos> posto;
         {
-            std::vector<std::size_t> estremi;
+            std::vector<Pos> estremi;
             estremi.reserve(2 * passi.size());
             for (const Passo& p : passi) {
-                estremi.push_back(p.da);
-                estremi.push_back(p.a);
+                estremi.push_back(static_cast<Pos>(p.da));
+                estremi.push_back(static_cast<Pos>(p.a));
             }
             std::sort(estremi.begin(), estremi.end());
             posto.reserve(confine.size() + estremi.size());
@@ -274,8 +288,9 @@ private:
             throw Errore("Sviluppo troppo lungo da comprimere: " + std::to_string(lunghezza) +
                          " fili");
         auto indice = [&](std::size_t pos) {
-            return static_cast<std::size_t>(std::lower_bound(posto.begin(), posto.end(), pos) -
-                                            posto.begin());
+            return static_cast<std::size_t>(
+                std::lower_bound(posto.begin(), posto.end(), static_cast<Pos>(pos)) -
+                posto.begin());
         };
         // The groups by the place they start from, in the order they were offered.
         std::stable_sort(passi.begin(), passi.end(),
@@ -336,9 +351,7 @@ private:
         }
         std::reverse(s.parti.begin(), s.parti.end());
         s.parti.shrink_to_fit();
-        soluzioni_.push_back(std::move(s));
-        memo_.emplace(chiave, soluzioni_.size() - 1);
-        return soluzioni_.size() - 1;
+        return s;
     }
 
     // A periodic stretch of runs, widened to the threads [da, a) that repeat every `periodo`.

@@ -116,18 +116,17 @@ void TrovaTrattiPeriodici(const std::vector<uint64_t>& seq,
     if (m < 3)
         return;
     const Confronto confronto(seq);
-    // Smallest prime factor of every possible period: a period is not primitive when the
-    // stretch also repeats with p / r for a prime r of p.
-    // In 32 bits: a sequence of 2^33 elements would not fit in memory beside its hashes.
-    std::vector<uint32_t> primo(m / 2 + 2, 0);
-    for (std::size_t r = 2; r < primo.size(); ++r)
-        if (primo[r] == 0)
-            for (std::size_t k = r; k < primo.size(); k += r)
-                if (primo[k] == 0)
-                    primo[k] = static_cast<uint32_t>(r);
+    // The smallest prime factor of a period, by trial: only the periods of stretches found ask.
+    auto primo = [](std::size_t n) {
+        for (std::size_t r = 2; r * r <= n; ++r)
+            if (n % r == 0)
+                return r;
+        return n;
+    };
+    // A period is not primitive when the stretch also repeats with p / r for a prime r of p.
     auto primitivo = [&](std::size_t inizio, std::size_t p) {
         for (std::size_t resto = p; resto > 1;) {
-            const std::size_t r = primo[resto];
+            const std::size_t r = primo(resto);
             const std::size_t q = p / r;
             if (confronto.Avanti(inizio, inizio + q, p - q) == p - q)
                 return false;
