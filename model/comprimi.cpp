@@ -202,6 +202,55 @@ private:
         return fine;
     }
 
+    // The run boundaries of `chiave`, from 0 to its length.
+    static std::vector<std::size_t> Confini(Vista chiave) {
+        std::size_t corse = 1;
+        for (std::size_t i = 1; i < chiave.size(); ++i)
+            corse += chiave[i] != chiave[i - 1];
+        std::vector<std::size_t> confine;
+        confine.reserve(corse + 1);
+        confine.push_back(0);
+        for (std::size_t i = 1; i < chiave.size(); ++i)
+            if (chiave[i] != chiave[i - 1])
+                confine.push_back(i);
+        confine.push_back(chiave.size());
+        return confine;
+    }
+
+    // The runs of a text while its repeats are searched: colour and length of each in one word,
+    // which is what the search compares, and the first thread of every 16th run only.
+    struct Corse {
+        static constexpr uint64_t Fino = (uint64_t{1} << 40) - 1; // the bits of a length
+        std::vector<uint64_t> valore;
+        std::vector<std::size_t> ogni16;
+
+        explicit Corse(Vista chiave) {
+            std::size_t m = 1;
+            for (std::size_t i = 1; i < chiave.size(); ++i)
+                m += chiave[i] != chiave[i - 1];
+            valore.reserve(m);
+            ogni16.reserve(m / 16 + 1);
+            for (std::size_t i = 0; i < chiave.size();) {
+                const std::size_t fine = FineCorsa(chiave, i);
+                if (valore.size() % 16 == 0)
+                    ogni16.push_back(i);
+                valore.push_back((static_cast<uint64_t>(chiave[i]) << 40) ^ (fine - i));
+                i = fine;
+            }
+            if (valore.size() % 16 == 0)
+                ogni16.push_back(chiave.size());
+        }
+        std::size_t Fili(std::size_t r) const { return valore[r] & Fino; }
+        uint64_t Colore(std::size_t r) const { return valore[r] >> 40; }
+        // The first thread of run r; the length of the text for r = the number of runs.
+        std::size_t Inizio(std::size_t r) const {
+            std::size_t pos = ogni16[r / 16];
+            for (std::size_t q = r / 16 * 16; q < r; ++q)
+                pos += Fili(q);
+            return pos;
+        }
+    };
+
     // The shortest form of the text [inizio, inizio + lunghezza), as an index in soluzioni_.
     // The arrays here take a few words a run: a text of one random colour a thread is mostly
     // runs.
@@ -210,35 +259,19 @@ private:
         if (auto it = memo_.find(chiave); it != memo_.end())
             return it->second;
 
-        // The run boundaries, relative to inizio.
-        std::vector<std::size_t> confine;
-        {
-            std::size_t corse = 1;
-            for (std::size_t i = 1; i < lunghezza; ++i)
-                corse += chiave[i] != chiave[i - 1];
-            confine.reserve(corse + 1);
-        }
-        confine.push_back(0);
-        for (std::size_t i = 1; i < lunghezza; ++i)
-            if (chiave[i] != chiave[i - 1])
-                confine.push_back(i);
-        confine.push_back(lunghezza);
-
         std::vector<Passo> passi;
+        std::vector<std::size_t> confine;
         if (lavoro_ >= lunghezza) {
             lavoro_ -= lunghezza;
             std::vector<Regione> regioni;
             {
-                const std::size_t m = confine.size() - 1;
-                std::vector<uint64_t> corse(m);
-                for (std::size_t r = 0; r < m; ++r)
-                    corse[r] = (static_cast<uint64_t>(chiave[confine[r]]) << 40) ^
-                               (confine[r + 1] - confine[r]);
-                TrovaTrattiPeriodici(corse, [&](const TrattoPeriodico& t) {
-                    if (auto r = Allarga(t, confine, chiave))
+                const Corse corse(chiave);
+                TrovaTrattiPeriodici(corse.valore, [&](const TrattoPeriodico& t) {
+                    if (auto r = Allarga(t, corse))
                         regioni.push_back(*r);
                 });
             }
+            confine = Confini(chiave);
             // Where one stretch ends another may have to begin, inside the same run.
             std::vector<std::size_t> estremi;
             for (const Regione& r : regioni) {
@@ -251,6 +284,7 @@ private:
                 Candidati(inizio, r, confine, estremi, passi);
         } else {
             lavoro_ = 0;
+            confine = Confini(chiave);
         }
 
         // Positions of a text below 2^32 threads take 32 bits.
@@ -363,13 +397,13 @@ private:
 
     // Widens the stretch, thread by thread, into the runs around it: they may hold part of the
     // run that the period asks for there. Nothing when the threads do not repeat twice.
-    static std::optional<Regione> Allarga(const TrattoPeriodico& t,
-                                          const std::vector<std::size_t>& confine, Vista chiave) {
-        const std::size_t m = confine.size() - 1, p = t.periodo;
-        auto fili = [&](std::size_t r) { return confine[r + 1] - confine[r]; };
-        auto colore = [&](std::size_t r) { return chiave[confine[r]]; };
-        const std::size_t periodo = confine[t.inizio + p] - confine[t.inizio];
-        std::size_t da = confine[t.inizio], a = confine[t.fine];
+    static std::optional<Regione> Allarga(const TrattoPeriodico& t, const Corse& corse) {
+        const std::size_t m = corse.valore.size(), p = t.periodo;
+        auto fili = [&](std::size_t r) { return corse.Fili(r); };
+        auto colore = [&](std::size_t r) { return corse.Colore(r); };
+        const std::size_t primo = corse.Inizio(t.inizio);
+        const std::size_t periodo = corse.Inizio(t.inizio + p) - primo;
+        std::size_t da = primo, a = corse.Inizio(t.fine);
         if (t.inizio > 0 && colore(t.inizio - 1) == colore(t.inizio - 1 + p))
             da -= std::min(fili(t.inizio - 1), fili(t.inizio - 1 + p));
         if (t.fine < m && colore(t.fine) == colore(t.fine - p))

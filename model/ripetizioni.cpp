@@ -82,6 +82,38 @@ public:
         return impronte_.Di(i, n) == impronte_.Di(j, n);
     }
 
+    // Whether the sequence may hold some `k` elements twice: false only when the hashes of all
+    // its stretches of k elements differ, so that no two such stretches are equal. Their hashes
+    // go first into buckets of a table of bits; only those that share a bucket are sorted.
+    bool ForseRipetuti(std::size_t k) const {
+        const std::size_t n = seq_.size() - k + 1;
+        std::size_t secchi = 64;
+        while (secchi < 8 * n)
+            secchi *= 2;
+        std::vector<uint64_t> visto(secchi / 64), doppio(secchi / 64);
+        auto segna = [](std::vector<uint64_t>& bit, std::size_t i) {
+            const uint64_t maschera = uint64_t{1} << (i % 64);
+            const bool c = bit[i / 64] & maschera;
+            bit[i / 64] |= maschera;
+            return c;
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t secchio = impronte_.Di(i, k) & (secchi - 1);
+            if (segna(visto, secchio))
+                segna(doppio, secchio);
+        }
+        std::vector<uint64_t>().swap(visto);
+        std::vector<uint64_t> condivisi;
+        for (std::size_t i = 0; i < n; ++i) {
+            const uint64_t h = impronte_.Di(i, k);
+            const std::size_t secchio = h & (secchi - 1);
+            if (doppio[secchio / 64] & (uint64_t{1} << (secchio % 64)))
+                condivisi.push_back(h);
+        }
+        std::sort(condivisi.begin(), condivisi.end());
+        return std::adjacent_find(condivisi.begin(), condivisi.end()) != condivisi.end();
+    }
+
 private:
     // The length of a common extension: element by element for the first few (the usual
     // answer is 0 or 1), then galloping and halving on the hashes of whole lengths.
@@ -135,10 +167,19 @@ void TrovaTrattiPeriodici(const std::vector<uint64_t>& seq,
         }
         return true;
     };
+    // A stretch of period p holds p - 2 elements twice, p apart. Where no k elements occur
+    // twice, no period beyond k + 1 need be tried: in a long sequence without much structure
+    // that bound is small, and the work linear.
+    std::size_t periodoMassimo = m;
+    for (std::size_t k = 32; 64 * k <= m; k *= 8)
+        if (!confronto.ForseRipetuti(k)) {
+            periodoMassimo = k + 1;
+            break;
+        }
     // A stretch of period p and at least 2p - 2 elements holds one of the positions 0, s, 2s...
     // (s = p - 1) together with the one p further on; each is found from the first such
     // position in it.
-    for (std::size_t p = 2; 2 * p - 2 <= m; ++p) {
+    for (std::size_t p = 2; 2 * p - 2 <= m && p <= periodoMassimo; ++p) {
         const std::size_t s = std::max<std::size_t>(1, p - 1);
         // Half the stretch lies on one side of a position or the other: for a long period, two
         // hashes rule most positions out before any extension is measured.
