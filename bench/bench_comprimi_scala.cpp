@@ -25,6 +25,7 @@ namespace {
 
 struct Esito {
     double secondi;
+    double cpu;   // user and system seconds: steadier than the wall on a shared machine
     double picco; // bytes
 };
 
@@ -47,7 +48,9 @@ Esito Esegui(const std::string& teliera, const char* comando, const std::string&
         std::fprintf(stderr, "%s %s %s failed\n", teliera.c_str(), comando, file.c_str());
         std::exit(1);
     }
-    return {secondi, static_cast<double>(uso.ru_maxrss) * 1024.0};
+    auto tempo = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return {secondi, tempo(uso.ru_utime) + tempo(uso.ru_stime),
+            static_cast<double>(uso.ru_maxrss) * 1024.0};
 }
 
 double Mediana(std::vector<double> v) {
@@ -57,13 +60,14 @@ double Mediana(std::vector<double> v) {
 
 // Median time and peak of `volte` runs.
 Esito Misura(const std::string& teliera, const char* comando, const std::string& file, int volte) {
-    std::vector<double> secondi, picchi;
+    std::vector<double> secondi, cpu, picchi;
     for (int i = 0; i < volte; ++i) {
         const Esito e = Esegui(teliera, comando, file);
         secondi.push_back(e.secondi);
+        cpu.push_back(e.cpu);
         picchi.push_back(e.picco);
     }
-    return {Mediana(secondi), Mediana(picchi)};
+    return {Mediana(secondi), Mediana(cpu), Mediana(picchi)};
 }
 
 std::string Scrivi(const std::string& nome, const std::string& testo) {
@@ -122,14 +126,16 @@ int main(int argc, char** argv) {
     const std::string testoNodux = NoduxCasuale(2'000'000, rng);
     const std::string nodux = Scrivi("_2mb.nodux", testoNodux);
 
-    const Esito e1 = Misura(teliera, "comprimi", uno, 5);
-    const Esito e8 = Misura(teliera, "comprimi", otto, 5);
+    const Esito e1 = Misura(teliera, "comprimi", uno, 7);
+    const Esito e8 = Misura(teliera, "comprimi", otto, 7);
     const Esito en = Misura(teliera, "leggi-nodux", nodux, 5);
-    std::printf("comprimi, random four colours, medians of 5 runs:\n"
-                "  1 M threads %.3f s, 8 M threads %.3f s: ratio 8 M / 1 M %.2fx (goal <= 10x)\n"
-                "  peak at 8 M: %.1f MiB, %.1f bytes a thread (goal <= 24)\n",
-                e1.secondi, e8.secondi, e8.secondi / e1.secondi, e8.picco / 1048576.0,
-                e8.picco / 8e6);
+    std::printf(
+        "comprimi, random four colours, medians of 7 runs:\n"
+        "  wall: 1 M threads %.3f s, 8 M threads %.3f s: ratio 8 M / 1 M %.2fx (goal <= 10x)\n"
+        "  cpu:  1 M threads %.3f s, 8 M threads %.3f s: ratio 8 M / 1 M %.2fx\n"
+        "  peak at 8 M: %.1f MiB, %.1f bytes a thread (goal <= 24)\n",
+        e1.secondi, e8.secondi, e8.secondi / e1.secondi, e1.cpu, e8.cpu, e8.cpu / e1.cpu,
+        e8.picco / 1048576.0, e8.picco / 8e6);
     std::printf("leggi-nodux of %.2f MB of NODUX, median of 5 runs: %.3f s, peak %.1f MiB, "
                 "%.1fx the text (goal <= 20x)\n",
                 testoNodux.size() / 1e6, en.secondi, en.picco / 1048576.0,

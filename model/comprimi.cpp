@@ -271,6 +271,9 @@ private:
                         regioni.push_back(*r);
                 });
             }
+            // By period, and by start within one: the order in which they offer groups.
+            std::stable_sort(regioni.begin(), regioni.end(),
+                             [](const Regione& x, const Regione& y) { return x.corse < y.corse; });
             confine = Confini(chiave);
             // Where one stretch ends another may have to begin, inside the same run.
             std::vector<std::size_t> estremi;

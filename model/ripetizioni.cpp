@@ -6,6 +6,10 @@ namespace teliera {
 
 namespace {
 
+// Up to this many periods scan the sequence together, a block of elements at a time.
+constexpr std::size_t PeriodiInsieme = 1024;
+constexpr std::size_t Blocco = 1 << 14;
+
 // Polynomial hashes of every prefix modulo 2^61 - 1, so that two stretches compare in O(1).
 // A hash only proposes a length; every stretch found is checked element by element. The powers
 // of the base stand in two small tables, low and high bits of the exponent.
@@ -82,36 +86,35 @@ public:
         return impronte_.Di(i, n) == impronte_.Di(j, n);
     }
 
-    // Whether the sequence may hold some `k` elements twice: false only when the hashes of all
-    // its stretches of k elements differ, so that no two such stretches are equal. Their hashes
-    // go first into buckets of a table of bits; only those that share a bucket are sorted.
-    bool ForseRipetuti(std::size_t k) const {
+    // Whether the sequence may hold some k + g - 1 elements twice. Such a stretch, found twice,
+    // holds k elements from a position that is a multiple of g, equal to the k elements from
+    // another position. So the hashes of the stretches of k elements from every g-th position
+    // are sorted, and every other stretch of k elements is looked up among them: false only
+    // when no two hashes meet. A table of bits over the few kept rules most look-ups out.
+    bool ForseRipetuti(std::size_t k, std::size_t g) const {
         const std::size_t n = seq_.size() - k + 1;
-        std::size_t secchi = 64;
-        while (secchi < 8 * n)
-            secchi *= 2;
-        std::vector<uint64_t> visto(secchi / 64), doppio(secchi / 64);
-        auto segna = [](std::vector<uint64_t>& bit, std::size_t i) {
-            const uint64_t maschera = uint64_t{1} << (i % 64);
-            const bool c = bit[i / 64] & maschera;
-            bit[i / 64] |= maschera;
-            return c;
-        };
+        std::vector<uint64_t> campioni;
+        campioni.reserve(n / g + 1);
+        for (std::size_t i = 0; i < n; i += g)
+            campioni.push_back(impronte_.Di(i, k));
+        std::sort(campioni.begin(), campioni.end());
+        if (std::adjacent_find(campioni.begin(), campioni.end()) != campioni.end())
+            return true;
+        std::size_t bit = 64;
+        while (bit < 16 * campioni.size())
+            bit *= 2;
+        std::vector<uint64_t> filtro(bit / 64);
+        for (const uint64_t h : campioni)
+            filtro[(h & (bit - 1)) / 64] |= uint64_t{1} << (h % 64);
         for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t secchio = impronte_.Di(i, k) & (secchi - 1);
-            if (segna(visto, secchio))
-                segna(doppio, secchio);
-        }
-        std::vector<uint64_t>().swap(visto);
-        std::vector<uint64_t> condivisi;
-        for (std::size_t i = 0; i < n; ++i) {
+            if (i % g == 0)
+                continue;
             const uint64_t h = impronte_.Di(i, k);
-            const std::size_t secchio = h & (secchi - 1);
-            if (doppio[secchio / 64] & (uint64_t{1} << (secchio % 64)))
-                condivisi.push_back(h);
+            if ((filtro[(h & (bit - 1)) / 64] >> (h % 64) & 1) &&
+                std::binary_search(campioni.begin(), campioni.end(), h))
+                return true;
         }
-        std::sort(condivisi.begin(), condivisi.end());
-        return std::adjacent_find(condivisi.begin(), condivisi.end()) != condivisi.end();
+        return false;
     }
 
 private:
@@ -167,51 +170,64 @@ void TrovaTrattiPeriodici(const std::vector<uint64_t>& seq,
         }
         return true;
     };
-    // A stretch of period p holds p - 2 elements twice, p apart. Where no k elements occur
-    // twice, no period beyond k + 1 need be tried: in a long sequence without much structure
-    // that bound is small, and the work linear.
+    // A stretch of period p holds p - 2 elements twice, p apart. Where no k + g - 1 elements
+    // occur twice, no period beyond k + g need be tried: in a long sequence without much
+    // structure that bound is small, and the work linear.
     std::size_t periodoMassimo = m;
-    for (std::size_t k = 32; 64 * k <= m; k *= 8)
-        if (!confronto.ForseRipetuti(k)) {
-            periodoMassimo = k + 1;
+    for (std::size_t k = 24, g = 8; 64 * k <= m; k *= 8, g *= 8)
+        if (!confronto.ForseRipetuti(k, g)) {
+            periodoMassimo = k + g;
             break;
         }
     // A stretch of period p and at least 2p - 2 elements holds one of the positions 0, s, 2s...
     // (s = p - 1) together with the one p further on; each is found from the first such
-    // position in it.
-    for (std::size_t p = 2; 2 * p - 2 <= m && p <= periodoMassimo; ++p) {
+    // position in it. One step of the scan for period p looks at position i and gives the next.
+    auto passo = [&](std::size_t p, std::size_t i) -> std::size_t {
         const std::size_t s = std::max<std::size_t>(1, p - 1);
         // Half the stretch lies on one side of a position or the other: for a long period, two
         // hashes rule most positions out before any extension is measured.
         const std::size_t meta = (p - 1) / 2;
-        for (std::size_t i = 0; i + p <= m;) {
-            if (p >= 32 && !(i >= meta && confronto.ForseUguali(i - meta, i - meta + p, meta)) &&
-                !(i + p + meta <= m && confronto.ForseUguali(i, i + p, meta))) {
-                i += s;
-                continue;
-            }
-            // Backwards at most s: a longer match means an earlier position found the stretch.
-            const std::size_t dietro = i == 0 ? 0 : confronto.Indietro(i, i + p, std::min(i, s));
-            if (dietro == s) {
-                i += s;
-                continue;
-            }
-            const std::size_t avanti = i + p == m ? 0 : confronto.Avanti(i, i + p, m - i - p);
-            if (dietro + avanti + 2 < p) {
-                i += s;
-                continue;
-            }
-            const std::size_t inizio = i - dietro, fine = i + p + avanti;
-            if (primitivo(inizio, p)) {
-                bool esatto = true;
-                for (std::size_t k = inizio + p; k < fine && esatto; ++k)
-                    esatto = seq[k] == seq[k - p];
-                if (esatto)
-                    trovato({inizio, fine, p});
-            }
-            // Two stretches of one period overlap by less than p elements.
-            const std::size_t prossimo = fine - p + 1;
-            i = std::max(i + s, (prossimo + s - 1) / s * s);
+        if (p >= 32 && !(i >= meta && confronto.ForseUguali(i - meta, i - meta + p, meta)) &&
+            !(i + p + meta <= m && confronto.ForseUguali(i, i + p, meta)))
+            return i + s;
+        // Backwards at most s: a longer match means an earlier position found the stretch.
+        const std::size_t dietro = i == 0 ? 0 : confronto.Indietro(i, i + p, std::min(i, s));
+        if (dietro == s)
+            return i + s;
+        const std::size_t avanti = i + p == m ? 0 : confronto.Avanti(i, i + p, m - i - p);
+        if (dietro + avanti + 2 < p)
+            return i + s;
+        const std::size_t inizio = i - dietro, fine = i + p + avanti;
+        if (primitivo(inizio, p)) {
+            bool esatto = true;
+            for (std::size_t k = inizio + p; k < fine && esatto; ++k)
+                esatto = seq[k] == seq[k - p];
+            if (esatto)
+                trovato({inizio, fine, p});
+        }
+        // Two stretches of one period overlap by less than p elements.
+        const std::size_t prossimo = fine - p + 1;
+        return std::max(i + s, (prossimo + s - 1) / s * s);
+    };
+    auto scorri = [&](std::size_t p, std::size_t& i, std::size_t fino) {
+        while (i < fino && i + p <= m)
+            i = passo(p, i);
+    };
+    std::size_t ultimo = std::min(periodoMassimo, m / 2 + 1);
+    if (ultimo <= PeriodiInsieme) {
+        // Few periods: all of them scan one block of the sequence before the next, which then
+        // stays in the cache.
+        std::vector<std::size_t> dove(ultimo + 1, 0);
+        for (std::size_t fino = Blocco;; fino += Blocco) {
+            for (std::size_t p = 2; p <= ultimo; ++p)
+                scorri(p, dove[p], fino);
+            if (fino >= m)
+                break;
+        }
+    } else {
+        for (std::size_t p = 2; 2 * p - 2 <= m && p <= periodoMassimo; ++p) {
+            std::size_t i = 0;
+            scorri(p, i, m);
         }
     }
 }

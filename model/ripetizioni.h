@@ -20,8 +20,8 @@ struct TrattoPeriodico {
 /// Every maximal periodic stretch of `seq` with a primitive period of at least 2 and at least
 /// 2 * periodo - 2 elements: two whole periods but for one element at either end, since the
 /// compression may finish those from the elements around the stretch. Each goes to `trovato`,
-/// by period and then by start. Runs in O(n log n) for the usual sequences, in about 8 bytes
-/// an element besides `seq`.
+/// those of one period by start (the periods may come interleaved). Runs in O(n log n) for the
+/// usual sequences, in about 8 bytes an element besides `seq`.
 void TrovaTrattiPeriodici(const std::vector<uint64_t>& seq,
                           const std::function<void(const TrattoPeriodico&)>& trovato);
 

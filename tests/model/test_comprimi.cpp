@@ -122,3 +122,28 @@ TEST(Comprimi, SequencesWithoutStructureStayLossless) {
         Verifica(s);
     }
 }
+
+TEST(Comprimi, LongRepeatsInsideLongTextsWithoutStructure) {
+    // Random text around a random block written three times: the search may bound the periods
+    // it tries by the longest stretch that occurs twice, and must still find the block's.
+    std::mt19937 rng(17);
+    auto casuale = [&](std::size_t n) {
+        std::string s(n, 'A');
+        for (char& c : s)
+            c = static_cast<char>('A' + rng() % 4);
+        return s;
+    };
+    for (const std::size_t blocco : {40u, 300u, 2500u}) {
+        SCOPED_TRACE(blocco);
+        const std::string ripetuto = casuale(blocco);
+        const std::string sviluppo =
+            casuale(20000) + "D" + ripetuto + ripetuto + ripetuto + "D" + casuale(20000);
+        Verifica(sviluppo);
+        bool trovato = false;
+        const GruppoPtr nota = Comprimi(sviluppo);
+        for (const Elemento& e : *nota)
+            if (auto* g = std::get_if<GruppoPtr>(&e))
+                trovato |= (*g)->Ripetizione() == 3 && (*g)->LunghezzaSviluppo() == 3 * blocco;
+        EXPECT_TRUE(trovato);
+    }
+}
