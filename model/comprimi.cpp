@@ -178,9 +178,9 @@ private:
     enum class Tipo : uint8_t { Voce, Corse, Gruppo };
     struct Parte {
         Tipo tipo;
-        char32_t colore;
-        uint64_t n;  // threads, or repeats of the group; the first thread of the runs
-        uint64_t da; // the compressed text of the group; past the last thread of the runs
+        char32_t colore; // of an entry
+        uint64_t n;      // threads of an entry, repeats of a group, the first thread of the runs
+        uint64_t fino;   // the compressed text of a group, past the last thread of the runs
     };
     struct Soluzione {
         uint64_t costo = 0;
@@ -473,14 +473,14 @@ private:
                 Corsa(parte.n, parte.colore, dove);
                 break;
             case Tipo::Corse:
-                for (std::size_t i = parte.n; i < parte.da;) {
-                    const std::size_t fine = i + (FineCorsa(testo_.substr(i, parte.da - i), 0));
+                for (std::size_t i = parte.n; i < parte.fino;) {
+                    const std::size_t fine = i + (FineCorsa(testo_.substr(i, parte.fino - i), 0));
                     Corsa(fine - i, static_cast<char32_t>(testo_[i]), dove);
                     i = fine;
                 }
                 break;
             case Tipo::Gruppo:
-                Emetti(dove.Apri(parte.n), parte.da);
+                Emetti(dove.Apri(parte.n), parte.fino);
                 dove.Chiudi(parte.n);
                 break;
             }
