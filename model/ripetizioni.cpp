@@ -16,12 +16,9 @@ constexpr std::size_t Blocco = 1 << 14;
 class Impronte {
 public:
     explicit Impronte(const std::vector<uint64_t>& seq)
-        : h_(seq.size() + 1), basse_(std::size_t{1} << Bit), alte_((seq.size() >> Bit) + 1) {
+        : h_(seq.size() + 1), basse_(Basse()), alte_((seq.size() >> Bit) + 1) {
         for (std::size_t i = 0; i < seq.size(); ++i)
             h_[i + 1] = Somma(Prodotto(h_[i], Base), Mescola(seq[i]) % Modulo);
-        basse_[0] = 1;
-        for (std::size_t i = 1; i < basse_.size(); ++i)
-            basse_[i] = Prodotto(basse_[i - 1], Base);
         const uint64_t passo = Prodotto(basse_.back(), Base);
         alte_[0] = 1;
         for (std::size_t i = 1; i < alte_.size(); ++i)
@@ -55,12 +52,26 @@ private:
 
     static constexpr unsigned Bit = 12;
 
+    // The powers below 2^Bit, the same for every sequence: made once.
+    static const std::vector<uint64_t>& Basse() {
+        static const std::vector<uint64_t> basse = [] {
+            std::vector<uint64_t> b(std::size_t{1} << Bit);
+            b[0] = 1;
+            for (std::size_t i = 1; i < b.size(); ++i)
+                b[i] = Prodotto(b[i - 1], Base);
+            return b;
+        }();
+        return basse;
+    }
+
     uint64_t Potenza(std::size_t n) const {
         const uint64_t basse = basse_[n & ((std::size_t{1} << Bit) - 1)];
         return n >> Bit ? Prodotto(basse, alte_[n >> Bit]) : basse;
     }
 
-    std::vector<uint64_t> h_, basse_, alte_;
+    std::vector<uint64_t> h_;
+    const std::vector<uint64_t>& basse_;
+    std::vector<uint64_t> alte_;
 };
 
 class Confronto {
