@@ -7,17 +7,21 @@
 // no group is shorter. The content of a group is compressed the same way, once for each
 // distinct text.
 
+#include "accoda.h"
 #include "caratteri.h"
 #include "ripetizioni.h"
 
 #include <teliera/comprimi.h>
+#include <teliera/errore.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +31,8 @@ namespace {
 
 constexpr uint64_t Massimo16 = 32767;
 constexpr uint64_t Infinito = std::numeric_limits<uint64_t>::max();
+// Places and groups of one text are counted in 31 bits: the top bit tells a group's end.
+constexpr std::size_t PerGruppo = std::size_t{1} << 31;
 // Starting points tried at run boundaries within the first period of a stretch, and at the
 // ends of other stretches; one of each for a period longer than PeriodoLungo threads.
 constexpr std::size_t InizialiProvati = 8;
@@ -49,17 +55,57 @@ std::size_t ByteUTF8(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
-// A run of n threads of one colour: one entry while n fits 16 bits, otherwise the shorter of
-// entries of 32767 and a repeated entry. Gives the length in NODUX and, given a group, adds the
-// items there.
-uint64_t Corsa(uint64_t n, char32_t colore, Gruppo* dove) {
-    const uint64_t lettera = ByteUTF8(colore);
-    std::string testo;
-    if (dove)
+// Where the items of a compressed text go: nowhere (only the length counts), into a note, or
+// straight into its NODUX. Every group here is repeated twice or more, so it writes its brackets.
+struct SoloLunghezza {
+    static constexpr bool scrive = false;
+    void Voce(uint64_t, char32_t) {}
+    SoloLunghezza Apri(uint64_t) { return {}; }
+    void Chiudi(uint64_t) {}
+};
+
+struct InNota {
+    static constexpr bool scrive = true;
+    Gruppo* g;
+    void Voce(uint64_t k, char32_t colore) {
+        std::string testo;
         ScriviUTF8(testo, colore);
-    auto voce = [&](Gruppo* g, uint64_t k) {
-        if (g)
-            g->AggiungiNuovoFilo(static_cast<int16_t>(k), testo);
+        g->AggiungiNuovoFilo(static_cast<int16_t>(k), std::move(testo));
+    }
+    InNota Apri(uint64_t volte) {
+        auto figlio = Gruppo::Nuovo();
+        g->AggiungiGruppo(figlio);
+        figlio->SetRipetizione(static_cast<int16_t>(volte));
+        return {figlio.get()};
+    }
+    void Chiudi(uint64_t) {}
+};
+
+struct InNODUX {
+    static constexpr bool scrive = true;
+    std::string* out;
+    void Voce(uint64_t k, char32_t colore) {
+        AccodaIntero(*out, static_cast<int>(k));
+        ScriviUTF8(*out, colore);
+    }
+    InNODUX Apri(uint64_t) {
+        *out += '(';
+        return *this;
+    }
+    void Chiudi(uint64_t volte) {
+        *out += ")*";
+        AccodaIntero(*out, static_cast<int>(volte));
+        *out += ' ';
+    }
+};
+
+// A run of n threads of one colour: one entry while n fits 16 bits, otherwise the shorter of
+// entries of 32767 and a repeated entry. Gives the length in NODUX and writes the items to
+// `dove`.
+template <typename Destinazione> uint64_t Corsa(uint64_t n, char32_t colore, Destinazione dove) {
+    const uint64_t lettera = ByteUTF8(colore);
+    auto voce = [&](auto d, uint64_t k) {
+        d.Voce(k, colore);
         return Cifre(k) + lettera;
     };
     if (n <= Massimo16)
@@ -73,26 +119,27 @@ uint64_t Corsa(uint64_t n, char32_t colore, Gruppo* dove) {
     if (k <= Massimo16)
         ripetuta = Cifre(n / k) + lettera + 4 + Cifre(k) + (n % k ? Cifre(n % k) + lettera : 0);
     else
-        ripetuta = Corsa(intere, colore, nullptr) + 4 + 5 + (resto ? Cifre(resto) + lettera : 0);
+        ripetuta =
+            Corsa(intere, colore, SoloLunghezza{}) + 4 + 5 + (resto ? Cifre(resto) + lettera : 0);
 
     if (separate <= ripetuta) {
-        for (uint64_t i = 0; dove && i < intere; ++i)
+        for (uint64_t i = 0; Destinazione::scrive && i < intere; ++i)
             voce(dove, Massimo16);
-        if (dove && resto)
+        if (resto)
             voce(dove, resto);
         return separate;
     }
-    if (dove) {
-        auto g = Gruppo::Nuovo();
-        dove->AggiungiGruppo(g);
+    if constexpr (Destinazione::scrive) {
         if (k <= Massimo16) {
-            g->SetRipetizione(static_cast<int16_t>(k));
-            voce(g.get(), n / k);
+            auto g = dove.Apri(k);
+            voce(g, n / k);
+            dove.Chiudi(k);
             if (n % k)
                 voce(dove, n % k);
         } else {
-            g->SetRipetizione(static_cast<int16_t>(Massimo16));
-            Corsa(intere, colore, g.get());
+            auto g = dove.Apri(Massimo16);
+            Corsa(intere, colore, g);
+            dove.Chiudi(Massimo16);
             if (resto)
                 voce(dove, resto);
         }
@@ -100,26 +147,40 @@ uint64_t Corsa(uint64_t n, char32_t colore, Gruppo* dove) {
     return ripetuta;
 }
 
-class Compressore {
+// Compresses a text of colours, one character a thread: `Car` is char for a text of ASCII
+// colours, read in place, and char32_t otherwise.
+template <typename Car> class Compressore {
 public:
-    explicit Compressore(std::u32string testo)
-        : testo_(std::move(testo)), lavoro_(LavoroPerFilo * testo_.size() + 65536) {}
+    using Vista = std::basic_string_view<Car>;
+
+    explicit Compressore(Vista testo)
+        : testo_(testo), lavoro_(LavoroPerFilo * testo_.size() + 65536) {}
 
     GruppoPtr Radice() {
         auto radice = Gruppo::Nuovo();
         if (!testo_.empty())
-            Costruisci(*radice, Risolvi(0, testo_.size()));
+            Emetti(InNota{radice.get()}, Risolvi(0, testo_.size()));
         return radice;
     }
 
+    void NODUX(std::string& out) {
+        if (testo_.empty())
+            return;
+        const std::size_t s = Risolvi(0, testo_.size());
+        // The length is known to the byte; one more leaves room for a line end.
+        out.reserve(out.size() + soluzioni_[s].costo + 1);
+        Emetti(InNODUX{&out}, s);
+    }
+
 private:
-    // One item of a compressed text: n threads of a colour, or a group repeated n times over
-    // the compressed text `contenuto`.
+    // One item of a compressed text: n threads of a colour; the threads [da, a) of the text,
+    // written run by run; or a group repeated n times over the compressed text `contenuto`.
+    enum class Tipo : uint8_t { Voce, Corse, Gruppo };
     struct Parte {
-        bool gruppo;
-        char32_t colore;
-        uint64_t n;
-        std::size_t contenuto;
+        Tipo tipo;
+        char32_t colore; // of an entry
+        uint64_t n;      // threads of an entry, repeats of a group, the first thread of the runs
+        uint64_t fino;   // the compressed text of a group, past the last thread of the runs
     };
     struct Soluzione {
         uint64_t costo = 0;
@@ -133,34 +194,87 @@ private:
         uint64_t volte;
     };
 
+    // The end of the run that holds thread `pos` of `chiave`.
+    static std::size_t FineCorsa(Vista chiave, std::size_t pos) {
+        std::size_t fine = pos + 1;
+        while (fine < chiave.size() && chiave[fine] == chiave[pos])
+            ++fine;
+        return fine;
+    }
+
+    // The run boundaries of `chiave`, from 0 to its length.
+    static std::vector<std::size_t> Confini(Vista chiave) {
+        std::size_t corse = 1;
+        for (std::size_t i = 1; i < chiave.size(); ++i)
+            corse += chiave[i] != chiave[i - 1];
+        std::vector<std::size_t> confine;
+        confine.reserve(corse + 1);
+        confine.push_back(0);
+        for (std::size_t i = 1; i < chiave.size(); ++i)
+            if (chiave[i] != chiave[i - 1])
+                confine.push_back(i);
+        confine.push_back(chiave.size());
+        return confine;
+    }
+
+    // The runs of a text while its repeats are searched: colour and length of each in one word,
+    // which is what the search compares, and the first thread of every 16th run only.
+    struct Corse {
+        static constexpr uint64_t Fino = (uint64_t{1} << 40) - 1; // the bits of a length
+        std::vector<uint64_t> valore;
+        std::vector<std::size_t> ogni16;
+
+        explicit Corse(Vista chiave) {
+            std::size_t m = 1;
+            for (std::size_t i = 1; i < chiave.size(); ++i)
+                m += chiave[i] != chiave[i - 1];
+            valore.reserve(m);
+            ogni16.reserve(m / 16 + 1);
+            for (std::size_t i = 0; i < chiave.size();) {
+                const std::size_t fine = FineCorsa(chiave, i);
+                if (valore.size() % 16 == 0)
+                    ogni16.push_back(i);
+                valore.push_back((static_cast<uint64_t>(chiave[i]) << 40) ^ (fine - i));
+                i = fine;
+            }
+            if (valore.size() % 16 == 0)
+                ogni16.push_back(chiave.size());
+        }
+        std::size_t Fili(std::size_t r) const { return valore[r] & Fino; }
+        uint64_t Colore(std::size_t r) const { return valore[r] >> 40; }
+        // The first thread of run r; the length of the text for r = the number of runs.
+        std::size_t Inizio(std::size_t r) const {
+            std::size_t pos = ogni16[r / 16];
+            for (std::size_t q = r / 16 * 16; q < r; ++q)
+                pos += Fili(q);
+            return pos;
+        }
+    };
+
     // The shortest form of the text [inizio, inizio + lunghezza), as an index in soluzioni_.
+    // The arrays here take a few words a run: a text of one random colour a thread is mostly
+    // runs.
     std::size_t Risolvi(std::size_t inizio, std::size_t lunghezza) {
-        const std::u32string_view chiave(testo_.data() + inizio, lunghezza);
+        const Vista chiave(testo_.data() + inizio, lunghezza);
         if (auto it = memo_.find(chiave); it != memo_.end())
             return it->second;
 
-        // The runs: boundaries relative to inizio, colour and length of each.
-        std::vector<std::size_t> confine{0};
-        std::vector<char32_t> colore;
-        for (std::size_t i = 0; i < lunghezza; ++i)
-            if (i == 0 || chiave[i] != chiave[i - 1]) {
-                if (i > 0)
-                    confine.push_back(i);
-                colore.push_back(chiave[i]);
-            }
-        confine.push_back(lunghezza);
-        const std::size_t m = colore.size();
-        std::vector<uint64_t> corse(m);
-        for (std::size_t r = 0; r < m; ++r)
-            corse[r] = (static_cast<uint64_t>(colore[r]) << 40) ^ (confine[r + 1] - confine[r]);
-
         std::vector<Passo> passi;
+        std::vector<std::size_t> confine;
         if (lavoro_ >= lunghezza) {
             lavoro_ -= lunghezza;
             std::vector<Regione> regioni;
-            for (const TrattoPeriodico& t : TrovaTrattiPeriodici(corse))
-                if (auto r = Allarga(t, confine, colore))
-                    regioni.push_back(*r);
+            {
+                const Corse corse(chiave);
+                TrovaTrattiPeriodici(corse.valore, [&](const TrattoPeriodico& t) {
+                    if (auto r = Allarga(t, corse))
+                        regioni.push_back(*r);
+                });
+            }
+            // By period, and by start within one: the order in which they offer groups.
+            std::stable_sort(regioni.begin(), regioni.end(),
+                             [](const Regione& x, const Regione& y) { return x.corse < y.corse; });
+            confine = Confini(chiave);
             // Where one stretch ends another may have to begin, inside the same run.
             std::vector<std::size_t> estremi;
             for (const Regione& r : regioni) {
@@ -173,63 +287,108 @@ private:
                 Candidati(inizio, r, confine, estremi, passi);
         } else {
             lavoro_ = 0;
+            confine = Confini(chiave);
         }
 
-        // The programme runs over the run boundaries and every thread where a group may start or
-        // end: groups that cut one run between them meet inside it.
-        std::vector<std::size_t> posto(confine);
-        for (const Passo& p : passi) {
-            posto.push_back(p.da);
-            posto.push_back(p.a);
-        }
-        std::sort(posto.begin(), posto.end());
-        posto.erase(std::unique(posto.begin(), posto.end()), posto.end());
-        auto indice = [&](std::size_t pos) {
-            return static_cast<std::size_t>(std::lower_bound(posto.begin(), posto.end(), pos) -
-                                            posto.begin());
-        };
-        std::vector<std::vector<const Passo*>> da(posto.size());
-        for (const Passo& p : passi)
-            da[indice(p.da)].push_back(&p);
-
-        // Shortest NODUX up to each place; an entry wins ties over a group.
-        struct Arrivo {
-            uint64_t costo = Infinito;
-            std::size_t da = 0;
-            const Passo* gruppo = nullptr;
-        };
-        std::vector<Arrivo> arrivo(posto.size());
-        arrivo[0].costo = 0;
-        for (std::size_t i = 0, r = 0; i + 1 < posto.size(); ++i) {
-            while (confine[r + 1] <= posto[i])
-                ++r;
-            const uint64_t qui = arrivo[i].costo;
-            // An entry from here to any later place in the same run.
-            for (std::size_t j = i + 1; j < posto.size() && posto[j] <= confine[r + 1]; ++j) {
-                const uint64_t c = qui + Corsa(posto[j] - posto[i], colore[r], nullptr);
-                if (c < arrivo[j].costo)
-                    arrivo[j] = {c, i, nullptr};
-            }
-            for (const Passo* p : da[i]) {
-                const std::size_t j = indice(p->a);
-                if (qui + p->costo < arrivo[j].costo)
-                    arrivo[j] = {qui + p->costo, i, p};
-            }
-        }
-
-        Soluzione s;
-        s.costo = arrivo.back().costo;
-        for (std::size_t j = posto.size() - 1; j > 0; j = arrivo[j].da) {
-            const std::size_t i = arrivo[j].da;
-            if (const Passo* p = arrivo[j].gruppo)
-                s.parti.push_back({true, 0, p->volte, p->contenuto});
-            else
-                s.parti.push_back({false, chiave[posto[i]], posto[j] - posto[i], 0});
-        }
-        std::reverse(s.parti.begin(), s.parti.end());
+        // Positions of a text below 2^32 threads take 32 bits.
+        Soluzione s = lunghezza >> 32 == 0 ? Programma<uint32_t>(chiave, inizio, confine, passi)
+                                           : Programma<std::size_t>(chiave, inizio, confine, passi);
         soluzioni_.push_back(std::move(s));
         memo_.emplace(chiave, soluzioni_.size() - 1);
         return soluzioni_.size() - 1;
+    }
+
+    // The dynamic programme over the places of `chiave`, run boundaries (`confine`, emptied
+    // here) and the ends of the groups offered (`passi`), positions kept as Pos.
+    template <typename Pos>
+    static Soluzione Programma(Vista chiave, std::size_t inizio, std::vector<std::size_t>& confine,
+                               std::vector<Passo>& passi) {
+        const std::size_t lunghezza = chiave.size();
+        // The programme runs over the run boundaries and every thread where a group may start or
+        // end: groups that cut one run between them meet inside it.
+        std::vector<Pos> posto;
+        {
+            std::vector<Pos> estremi;
+            estremi.reserve(2 * passi.size());
+            for (const Passo& p : passi) {
+                estremi.push_back(static_cast<Pos>(p.da));
+                estremi.push_back(static_cast<Pos>(p.a));
+            }
+            std::sort(estremi.begin(), estremi.end());
+            posto.reserve(confine.size() + estremi.size());
+            std::merge(confine.begin(), confine.end(), estremi.begin(), estremi.end(),
+                       std::back_inserter(posto));
+            posto.erase(std::unique(posto.begin(), posto.end()), posto.end());
+            std::vector<std::size_t>().swap(confine);
+        }
+        if (posto.size() >= PerGruppo || passi.size() >= PerGruppo)
+            throw Errore("Sviluppo troppo lungo da comprimere: " + std::to_string(lunghezza) +
+                         " fili");
+        auto indice = [&](std::size_t pos) {
+            return static_cast<std::size_t>(
+                std::lower_bound(posto.begin(), posto.end(), static_cast<Pos>(pos)) -
+                posto.begin());
+        };
+        // The groups by the place they start from, in the order they were offered.
+        std::stable_sort(passi.begin(), passi.end(),
+                         [](const Passo& x, const Passo& y) { return x.da < y.da; });
+        passi.shrink_to_fit();
+
+        // Shortest NODUX up to each place, and where it comes from: the place before an entry,
+        // or PerGruppo plus the group that ends here. An entry wins ties over a group.
+        std::vector<uint64_t> costo(posto.size(), Infinito);
+        std::vector<uint32_t> ritorno(posto.size(), 0);
+        costo[0] = 0;
+        std::size_t prossimo = 0; // the first group not yet tried
+        for (std::size_t i = 0, fine = 0; i + 1 < posto.size(); ++i) {
+            if (posto[i] >= fine)
+                fine = FineCorsa(chiave, posto[i]);
+            const uint64_t qui = costo[i];
+            const char32_t colore = static_cast<char32_t>(chiave[posto[i]]);
+            // An entry from here to any later place in the same run.
+            for (std::size_t j = i + 1; j < posto.size() && posto[j] <= fine; ++j) {
+                const uint64_t c = qui + Corsa(posto[j] - posto[i], colore, SoloLunghezza{});
+                if (c < costo[j]) {
+                    costo[j] = c;
+                    ritorno[j] = static_cast<uint32_t>(i);
+                }
+            }
+            for (; prossimo < passi.size() && passi[prossimo].da == posto[i]; ++prossimo) {
+                const Passo& p = passi[prossimo];
+                const std::size_t j = indice(p.a);
+                if (qui + p.costo < costo[j]) {
+                    costo[j] = qui + p.costo;
+                    ritorno[j] = static_cast<uint32_t>(PerGruppo + prossimo);
+                }
+            }
+        }
+
+        // Back from the end; entries of whole runs one after the other become one part.
+        Soluzione s;
+        s.costo = costo.back();
+        std::vector<uint64_t>().swap(costo);
+        for (std::size_t j = posto.size() - 1, i; j > 0; j = i) {
+            if (ritorno[j] >= PerGruppo) {
+                const Passo& p = passi[ritorno[j] - PerGruppo];
+                s.parti.push_back({Tipo::Gruppo, 0, p.volte, p.contenuto});
+                i = indice(p.da);
+                continue;
+            }
+            i = ritorno[j];
+            const std::size_t da = posto[i], a = posto[j];
+            const bool intera = (da == 0 || chiave[da - 1] != chiave[da]) &&
+                                (a == lunghezza || chiave[a] != chiave[a - 1]);
+            if (!intera)
+                s.parti.push_back({Tipo::Voce, static_cast<char32_t>(chiave[da]), a - da, 0});
+            else if (!s.parti.empty() && s.parti.back().tipo == Tipo::Corse &&
+                     s.parti.back().n == inizio + a)
+                s.parti.back().n = inizio + da;
+            else
+                s.parti.push_back({Tipo::Corse, 0, inizio + da, inizio + a});
+        }
+        std::reverse(s.parti.begin(), s.parti.end());
+        s.parti.shrink_to_fit();
+        return s;
     }
 
     // A periodic stretch of runs, widened to the threads [da, a) that repeat every `periodo`.
@@ -241,16 +400,16 @@ private:
 
     // Widens the stretch, thread by thread, into the runs around it: they may hold part of the
     // run that the period asks for there. Nothing when the threads do not repeat twice.
-    static std::optional<Regione> Allarga(const TrattoPeriodico& t,
-                                          const std::vector<std::size_t>& confine,
-                                          const std::vector<char32_t>& colore) {
-        const std::size_t m = colore.size(), p = t.periodo;
-        auto fili = [&](std::size_t r) { return confine[r + 1] - confine[r]; };
-        const std::size_t periodo = confine[t.inizio + p] - confine[t.inizio];
-        std::size_t da = confine[t.inizio], a = confine[t.fine];
-        if (t.inizio > 0 && colore[t.inizio - 1] == colore[t.inizio - 1 + p])
+    static std::optional<Regione> Allarga(const TrattoPeriodico& t, const Corse& corse) {
+        const std::size_t m = corse.valore.size(), p = t.periodo;
+        auto fili = [&](std::size_t r) { return corse.Fili(r); };
+        auto colore = [&](std::size_t r) { return corse.Colore(r); };
+        const std::size_t primo = corse.Inizio(t.inizio);
+        const std::size_t periodo = corse.Inizio(t.inizio + p) - primo;
+        std::size_t da = primo, a = corse.Inizio(t.fine);
+        if (t.inizio > 0 && colore(t.inizio - 1) == colore(t.inizio - 1 + p))
             da -= std::min(fili(t.inizio - 1), fili(t.inizio - 1 + p));
-        if (t.fine < m && colore[t.fine] == colore[t.fine - p])
+        if (t.fine < m && colore(t.fine) == colore(t.fine - p))
             a += std::min(fili(t.fine), fili(t.fine - p));
         if (a - da < 2 * periodo)
             return std::nullopt;
@@ -296,8 +455,7 @@ private:
             // Tried only while the budget lasts.
             const std::size_t peso = PesoPasso * (volte - 1);
             if (lavoro_ < peso + periodo &&
-                (lavoro_ < peso ||
-                 !memo_.count(std::u32string_view(testo_.data() + inizio + x, periodo))))
+                (lavoro_ < peso || !memo_.count(Vista(testo_.data() + inizio + x, periodo))))
                 continue;
             lavoro_ -= peso;
             const std::size_t contenuto = Risolvi(inizio + x, periodo);
@@ -307,29 +465,49 @@ private:
         }
     }
 
-    void Costruisci(Gruppo& g, std::size_t soluzione) {
-        // Building adds no solutions, so the parts are read in place.
+    // Writes the parts of a solution; writing adds no solutions, so they are read in place.
+    template <typename Destinazione> void Emetti(Destinazione dove, std::size_t soluzione) {
         for (const Parte& parte : soluzioni_[soluzione].parti) {
-            if (!parte.gruppo) {
-                Corsa(parte.n, parte.colore, &g);
-                continue;
+            switch (parte.tipo) {
+            case Tipo::Voce:
+                Corsa(parte.n, parte.colore, dove);
+                break;
+            case Tipo::Corse:
+                for (std::size_t i = parte.n; i < parte.fino;) {
+                    const std::size_t fine = i + (FineCorsa(testo_.substr(i, parte.fino - i), 0));
+                    Corsa(fine - i, static_cast<char32_t>(testo_[i]), dove);
+                    i = fine;
+                }
+                break;
+            case Tipo::Gruppo:
+                Emetti(dove.Apri(parte.n), parte.fino);
+                dove.Chiudi(parte.n);
+                break;
             }
-            auto figlio = Gruppo::Nuovo();
-            g.AggiungiGruppo(figlio);
-            figlio->SetRipetizione(static_cast<int16_t>(parte.n));
-            Costruisci(*figlio, parte.contenuto);
         }
     }
 
-    std::u32string testo_;
+    Vista testo_;
     std::size_t lavoro_; // the work the search for repeats may still do
     std::vector<Soluzione> soluzioni_;
-    std::unordered_map<std::u32string_view, std::size_t> memo_;
+    std::unordered_map<Vista, std::size_t> memo_;
 };
 
 } // namespace
 
-GruppoPtr Comprimi(std::string_view sviluppo) {
+namespace {
+
+// Checks the text and hands the compressor a view of it: of the bytes themselves when every
+// colour is ASCII, else of its code points.
+template <typename Fai> auto ConTesto(std::string_view sviluppo, Fai fai) {
+    std::size_t ascii = 0;
+    for (; ascii < sviluppo.size() && static_cast<unsigned char>(sviluppo[ascii]) < 0x80; ++ascii)
+        if (!CarattereColore(static_cast<char32_t>(sviluppo[ascii])))
+            throw ErroreColonna(ascii + 1, "un colore");
+    if (ascii == sviluppo.size()) {
+        Compressore<char> c(sviluppo);
+        return fai(c);
+    }
     std::u32string testo;
     testo.reserve(sviluppo.size());
     for (std::size_t i = 0; i < sviluppo.size();) {
@@ -341,7 +519,18 @@ GruppoPtr Comprimi(std::string_view sviluppo) {
         testo.push_back(c.valore);
         i += c.byte;
     }
-    return Compressore(std::move(testo)).Radice();
+    Compressore<char32_t> c(testo);
+    return fai(c);
+}
+
+} // namespace
+
+GruppoPtr Comprimi(std::string_view sviluppo) {
+    return ConTesto(sviluppo, [](auto& c) { return c.Radice(); });
+}
+
+void ScriviComprimiNODUX(std::string_view sviluppo, std::string& out) {
+    ConTesto(sviluppo, [&](auto& c) { c.NODUX(out); });
 }
 
 } // namespace teliera

@@ -1,5 +1,6 @@
-// Reading a note back from its NODUX notation.
+// Reading a note back from its NODUX notation, into the tree or straight into the note XML.
 
+#include "accoda.h"
 #include "caratteri.h"
 
 #include <teliera/filo.h>
@@ -17,37 +18,34 @@ bool Cifra(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Reads the text one code point at a time, keeping the column for the errors. The groups that
-// are open stand on a stack, so deep nesting costs no recursion.
-class Lettore {
+// Reads the text one code point at a time, keeping the column for the errors, and tells `dove`
+// what it finds: Apri() at '(', Chiudi(ripetizione) at ")*n", Voce(numero, colore) for an entry.
+// Only the depth of the open groups is kept here, so deep nesting costs no recursion.
+template <typename Destinazione> class Lettore {
 public:
-    explicit Lettore(std::string_view testo) : testo_(testo) {}
+    Lettore(std::string_view testo, Destinazione& dove) : testo_(testo), dove_(dove) {}
 
-    GruppoPtr Leggi() {
-        auto radice = Gruppo::Nuovo();
-        std::vector<GruppoPtr> aperti{radice};
+    void Leggi() {
+        // Levels counted as the XML reader counts them: the note is level 1.
+        std::size_t livelli = 1;
         for (;;) {
             while (!Fine() && testo_[pos_] == ' ')
                 Avanza();
             if (Fine()) {
-                if (aperti.size() > 1)
+                if (livelli > 1)
                     Errore("')'");
-                return radice;
+                return;
             }
             const char32_t c = Corrente();
-            const GruppoPtr qui = aperti.back();
             if (c == U'(') {
-                // Levels counted as the XML reader counts them: the note is level 1.
-                if (aperti.size() + 1 > static_cast<std::size_t>(Gruppo::LimiteAnnidamento))
+                if (livelli + 1 > static_cast<std::size_t>(Gruppo::LimiteAnnidamento))
                     Errore("al massimo " + std::to_string(Gruppo::LimiteAnnidamento - 1) +
                            " gruppi annidati");
-                // Taken in before it fills, so that adding it walks an empty group.
-                auto g = Gruppo::Nuovo();
-                qui->AggiungiGruppo(g);
-                aperti.push_back(g);
+                dove_.Apri();
+                ++livelli;
                 Avanza();
             } else if (c == U')') {
-                if (aperti.size() == 1)
+                if (livelli == 1)
                     Errore("un numero, un colore o '('");
                 Avanza();
                 if (Fine() || testo_[pos_] != '*')
@@ -55,22 +53,18 @@ public:
                 Avanza();
                 if (Fine() || !(Cifra(testo_[pos_]) || testo_[pos_] == '-'))
                     Errore("un numero");
-                qui->SetRipetizione(Numero());
-                // "()*3" is what a group writes whose items write nothing; an empty group
-                // would write nothing at all, so one stands inside to keep the text.
-                if (qui->Dimensione() == 0)
-                    qui->AggiungiGruppo(Gruppo::Nuovo());
-                aperti.pop_back();
+                dove_.Chiudi(Numero());
+                --livelli;
             } else if (Cifra(testo_[pos_]) || c == U'-') {
                 const int16_t n = Numero();
                 if (Fine() || !CarattereColore(Corrente()))
                     Errore("un colore");
-                Voce(*qui, n);
+                Voce(n);
             } else if (CarattereColore(c)) {
-                Voce(*qui, 1);
+                Voce(1);
             } else {
-                Errore(aperti.size() == 1 ? "un numero, un colore o '('"
-                                          : "un numero, un colore, '(' o ')'");
+                Errore(livelli == 1 ? "un numero, un colore o '('"
+                                    : "un numero, un colore, '(' o ')'");
             }
         }
     }
@@ -112,9 +106,9 @@ private:
     }
 
     // The entry of `n` threads of the colour at pos_, kept as written.
-    void Voce(Gruppo& g, int16_t n) {
+    void Voce(int16_t n) {
         Corrente();
-        g.AggiungiNuovoFilo(n, std::string(testo_.substr(pos_, cp_.byte)));
+        dove_.Voce(n, testo_.substr(pos_, cp_.byte));
         Avanza();
     }
 
@@ -123,16 +117,145 @@ private:
     }
 
     std::string_view testo_;
+    Destinazione& dove_;
     std::size_t pos_ = 0;
     std::size_t colonna_ = 1;
     std::size_t letto_ = std::string_view::npos; // where cp_ was decoded
     CodePoint cp_;
 };
 
+// Builds the tree: the groups that are open stand on a stack.
+class Albero {
+public:
+    GruppoPtr radice = Gruppo::Nuovo();
+
+    void Apri() {
+        // Taken in before it fills, so that adding it walks an empty group.
+        auto g = Gruppo::Nuovo();
+        aperti_.back()->AggiungiGruppo(g);
+        aperti_.push_back(std::move(g));
+    }
+    void Chiudi(int16_t ripetizione) {
+        Gruppo& g = *aperti_.back();
+        g.SetRipetizione(ripetizione);
+        // "()*3" is what a group writes whose items write nothing; an empty group would write
+        // nothing at all, so one stands inside to keep the text.
+        if (g.Dimensione() == 0)
+            g.AggiungiGruppo(Gruppo::Nuovo());
+        aperti_.pop_back();
+    }
+    void Voce(int16_t n, std::string_view colore) {
+        aperti_.back()->AggiungiNuovoFilo(n, std::string(colore));
+    }
+
+private:
+    std::vector<GruppoPtr> aperti_{radice};
+};
+
+// The first reading for the XML: the repeats of the groups in the order they open (a group's
+// element comes before its items, its repeat only after them), and whether the note holds
+// anything at all.
+class Ripetizioni {
+public:
+    std::vector<int16_t> ripetizioni;
+    bool vuota = true;
+
+    void Apri() {
+        vuota = false;
+        aperti_.push_back(ripetizioni.size());
+        ripetizioni.push_back(0);
+    }
+    void Chiudi(int16_t ripetizione) {
+        ripetizioni[aperti_.back()] = ripetizione;
+        aperti_.pop_back();
+    }
+    void Voce(int16_t, std::string_view) { vuota = false; }
+
+private:
+    std::vector<std::size_t> aperti_;
+};
+
+// The second reading writes what the tree's ScriviXML would write. A group always holds an
+// item when it closes (an empty one gets an empty group, which writes nothing), so every group
+// writes its element.
+class XML {
+public:
+    XML(const std::vector<int16_t>& ripetizioni,
+        const std::function<void(std::string_view)>& scrivi, std::size_t pezzo)
+        : ripetizioni_(ripetizioni), scrivi_(scrivi), pezzo_(pezzo) {
+        out_.reserve(pezzo + 256);
+    }
+
+    void Apri() {
+        out_ += "<Gruppo><Ripetizioni>";
+        AccodaIntero(out_, ripetizioni_[gruppi_++]);
+        out_ += "</Ripetizioni>";
+        Svuota(false);
+    }
+    void Chiudi(int16_t) {
+        out_ += "</Gruppo>";
+        Svuota(false);
+    }
+    // A colour is one code point, never a blank: the entry always writes its element.
+    void Voce(int16_t n, std::string_view colore) {
+        out_ += "<Filo><CodiceFilato>";
+        if (colore == "&")
+            out_ += "&amp;";
+        else if (colore == "<")
+            out_ += "&lt;";
+        else if (colore == ">")
+            out_ += "&gt;";
+        else
+            out_ += colore;
+        out_ += "</CodiceFilato>";
+        if (n > 1) {
+            out_ += "<NumeroFili>";
+            AccodaIntero(out_, n);
+            out_ += "</NumeroFili>";
+        }
+        out_ += "</Filo>";
+        Svuota(false);
+    }
+
+    void Inizio() { out_ += "<?xml version=\"1.0\"?><Nota>"; }
+    void Fine() {
+        out_ += "</Nota>";
+        Svuota(true);
+    }
+
+private:
+    void Svuota(bool tutto) {
+        if (out_.size() >= pezzo_ || (tutto && !out_.empty())) {
+            scrivi_(out_);
+            out_.clear();
+        }
+    }
+
+    std::string out_;
+    const std::vector<int16_t>& ripetizioni_;
+    const std::function<void(std::string_view)>& scrivi_;
+    std::size_t pezzo_;
+    std::size_t gruppi_ = 0;
+};
+
 } // namespace
 
 GruppoPtr LeggiNODUX(std::string_view testo) {
-    return Lettore(testo).Leggi();
+    Albero albero;
+    Lettore(testo, albero).Leggi();
+    return albero.radice;
+}
+
+void ScriviXMLDaNODUX(std::string_view testo, const std::function<void(std::string_view)>& scrivi,
+                      std::size_t pezzo) {
+    Ripetizioni prima;
+    Lettore(testo, prima).Leggi();
+    if (prima.vuota)
+        return;
+    XML xml(prima.ripetizioni, scrivi, pezzo);
+    xml.Inizio();
+    Lettore(testo, xml).Leggi();
+    xml.Fine();
 }
 
 } // namespace teliera

@@ -6,21 +6,28 @@ namespace teliera {
 
 namespace {
 
+// Up to this many periods scan the sequence together, a block of elements at a time.
+constexpr std::size_t PeriodiInsieme = 1024;
+constexpr std::size_t Blocco = 1 << 14;
+
 // Polynomial hashes of every prefix modulo 2^61 - 1, so that two stretches compare in O(1).
-// A hash only proposes a length; every stretch found is checked element by element.
+// A hash only proposes a length; every stretch found is checked element by element. The powers
+// of the base stand in two small tables, low and high bits of the exponent.
 class Impronte {
 public:
-    explicit Impronte(const std::vector<uint64_t>& seq) : h_(seq.size() + 1), pot_(seq.size() + 1) {
-        pot_[0] = 1;
-        for (std::size_t i = 0; i < seq.size(); ++i) {
+    explicit Impronte(const std::vector<uint64_t>& seq)
+        : h_(seq.size() + 1), basse_(Basse()), alte_((seq.size() >> Bit) + 1) {
+        for (std::size_t i = 0; i < seq.size(); ++i)
             h_[i + 1] = Somma(Prodotto(h_[i], Base), Mescola(seq[i]) % Modulo);
-            pot_[i + 1] = Prodotto(pot_[i], Base);
-        }
+        const uint64_t passo = Prodotto(basse_.back(), Base);
+        alte_[0] = 1;
+        for (std::size_t i = 1; i < alte_.size(); ++i)
+            alte_[i] = Prodotto(alte_[i - 1], passo);
     }
 
     // The hash of the `n` elements from `i`.
     uint64_t Di(std::size_t i, std::size_t n) const {
-        return Somma(h_[i + n], Modulo - Prodotto(h_[i], pot_[n]));
+        return Somma(h_[i + n], Modulo - Prodotto(h_[i], Potenza(n)));
     }
 
 private:
@@ -43,7 +50,28 @@ private:
         return x;
     }
 
-    std::vector<uint64_t> h_, pot_;
+    static constexpr unsigned Bit = 12;
+
+    // The powers below 2^Bit, the same for every sequence: made once.
+    static const std::vector<uint64_t>& Basse() {
+        static const std::vector<uint64_t> basse = [] {
+            std::vector<uint64_t> b(std::size_t{1} << Bit);
+            b[0] = 1;
+            for (std::size_t i = 1; i < b.size(); ++i)
+                b[i] = Prodotto(b[i - 1], Base);
+            return b;
+        }();
+        return basse;
+    }
+
+    uint64_t Potenza(std::size_t n) const {
+        const uint64_t basse = basse_[n & ((std::size_t{1} << Bit) - 1)];
+        return n >> Bit ? Prodotto(basse, alte_[n >> Bit]) : basse;
+    }
+
+    std::vector<uint64_t> h_;
+    const std::vector<uint64_t>& basse_;
+    std::vector<uint64_t> alte_;
 };
 
 class Confronto {
@@ -67,6 +95,37 @@ public:
     // Whether the `n` elements from i and from j may be equal (their hashes are).
     bool ForseUguali(std::size_t i, std::size_t j, std::size_t n) const {
         return impronte_.Di(i, n) == impronte_.Di(j, n);
+    }
+
+    // Whether the sequence may hold some k + g - 1 elements twice. Such a stretch, found twice,
+    // holds k elements from a position that is a multiple of g, equal to the k elements from
+    // another position. So the hashes of the stretches of k elements from every g-th position
+    // are sorted, and every other stretch of k elements is looked up among them: false only
+    // when no two hashes meet. A table of bits over the few kept rules most look-ups out.
+    bool ForseRipetuti(std::size_t k, std::size_t g) const {
+        const std::size_t n = seq_.size() - k + 1;
+        std::vector<uint64_t> campioni;
+        campioni.reserve(n / g + 1);
+        for (std::size_t i = 0; i < n; i += g)
+            campioni.push_back(impronte_.Di(i, k));
+        std::sort(campioni.begin(), campioni.end());
+        if (std::adjacent_find(campioni.begin(), campioni.end()) != campioni.end())
+            return true;
+        std::size_t bit = 64;
+        while (bit < 16 * campioni.size())
+            bit *= 2;
+        std::vector<uint64_t> filtro(bit / 64);
+        for (const uint64_t h : campioni)
+            filtro[(h & (bit - 1)) / 64] |= uint64_t{1} << (h % 64);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i % g == 0)
+                continue;
+            const uint64_t h = impronte_.Di(i, k);
+            if ((filtro[(h & (bit - 1)) / 64] >> (h % 64) & 1) &&
+                std::binary_search(campioni.begin(), campioni.end(), h))
+                return true;
+        }
+        return false;
     }
 
 private:
@@ -97,23 +156,23 @@ private:
 
 } // namespace
 
-std::vector<TrattoPeriodico> TrovaTrattiPeriodici(const std::vector<uint64_t>& seq) {
-    std::vector<TrattoPeriodico> out;
+void TrovaTrattiPeriodici(const std::vector<uint64_t>& seq,
+                          const std::function<void(const TrattoPeriodico&)>& trovato) {
     const std::size_t m = seq.size();
     if (m < 3)
-        return out;
+        return;
     const Confronto confronto(seq);
-    // Smallest prime factor of every possible period: a period is not primitive when the
-    // stretch also repeats with p / r for a prime r of p.
-    std::vector<std::size_t> primo(m / 2 + 2, 0);
-    for (std::size_t r = 2; r < primo.size(); ++r)
-        if (primo[r] == 0)
-            for (std::size_t k = r; k < primo.size(); k += r)
-                if (primo[k] == 0)
-                    primo[k] = r;
+    // The smallest prime factor of a period, by trial: only the periods of stretches found ask.
+    auto primo = [](std::size_t n) {
+        for (std::size_t r = 2; r * r <= n; ++r)
+            if (n % r == 0)
+                return r;
+        return n;
+    };
+    // A period is not primitive when the stretch also repeats with p / r for a prime r of p.
     auto primitivo = [&](std::size_t inizio, std::size_t p) {
         for (std::size_t resto = p; resto > 1;) {
-            const std::size_t r = primo[resto];
+            const std::size_t r = primo(resto);
             const std::size_t q = p / r;
             if (confronto.Avanti(inizio, inizio + q, p - q) == p - q)
                 return false;
@@ -122,45 +181,66 @@ std::vector<TrattoPeriodico> TrovaTrattiPeriodici(const std::vector<uint64_t>& s
         }
         return true;
     };
+    // A stretch of period p holds p - 2 elements twice, p apart. Where no k + g - 1 elements
+    // occur twice, no period beyond k + g need be tried: in a long sequence without much
+    // structure that bound is small, and the work linear.
+    std::size_t periodoMassimo = m;
+    for (std::size_t k = 24, g = 8; 64 * k <= m; k *= 8, g *= 8)
+        if (!confronto.ForseRipetuti(k, g)) {
+            periodoMassimo = k + g;
+            break;
+        }
     // A stretch of period p and at least 2p - 2 elements holds one of the positions 0, s, 2s...
     // (s = p - 1) together with the one p further on; each is found from the first such
-    // position in it.
-    for (std::size_t p = 2; 2 * p - 2 <= m; ++p) {
+    // position in it. One step of the scan for period p looks at position i and gives the next.
+    auto passo = [&](std::size_t p, std::size_t i) -> std::size_t {
         const std::size_t s = std::max<std::size_t>(1, p - 1);
         // Half the stretch lies on one side of a position or the other: for a long period, two
         // hashes rule most positions out before any extension is measured.
         const std::size_t meta = (p - 1) / 2;
-        for (std::size_t i = 0; i + p <= m;) {
-            if (p >= 32 && !(i >= meta && confronto.ForseUguali(i - meta, i - meta + p, meta)) &&
-                !(i + p + meta <= m && confronto.ForseUguali(i, i + p, meta))) {
-                i += s;
-                continue;
-            }
-            // Backwards at most s: a longer match means an earlier position found the stretch.
-            const std::size_t dietro = i == 0 ? 0 : confronto.Indietro(i, i + p, std::min(i, s));
-            if (dietro == s) {
-                i += s;
-                continue;
-            }
-            const std::size_t avanti = i + p == m ? 0 : confronto.Avanti(i, i + p, m - i - p);
-            if (dietro + avanti + 2 < p) {
-                i += s;
-                continue;
-            }
-            const std::size_t inizio = i - dietro, fine = i + p + avanti;
-            if (primitivo(inizio, p)) {
-                bool esatto = true;
-                for (std::size_t k = inizio + p; k < fine && esatto; ++k)
-                    esatto = seq[k] == seq[k - p];
-                if (esatto)
-                    out.push_back({inizio, fine, p});
-            }
-            // Two stretches of one period overlap by less than p elements.
-            const std::size_t prossimo = fine - p + 1;
-            i = std::max(i + s, (prossimo + s - 1) / s * s);
+        if (p >= 32 && !(i >= meta && confronto.ForseUguali(i - meta, i - meta + p, meta)) &&
+            !(i + p + meta <= m && confronto.ForseUguali(i, i + p, meta)))
+            return i + s;
+        // Backwards at most s: a longer match means an earlier position found the stretch.
+        const std::size_t dietro = i == 0 ? 0 : confronto.Indietro(i, i + p, std::min(i, s));
+        if (dietro == s)
+            return i + s;
+        const std::size_t avanti = i + p == m ? 0 : confronto.Avanti(i, i + p, m - i - p);
+        if (dietro + avanti + 2 < p)
+            return i + s;
+        const std::size_t inizio = i - dietro, fine = i + p + avanti;
+        if (primitivo(inizio, p)) {
+            bool esatto = true;
+            for (std::size_t k = inizio + p; k < fine && esatto; ++k)
+                esatto = seq[k] == seq[k - p];
+            if (esatto)
+                trovato({inizio, fine, p});
+        }
+        // Two stretches of one period overlap by less than p elements.
+        const std::size_t prossimo = fine - p + 1;
+        return std::max(i + s, (prossimo + s - 1) / s * s);
+    };
+    auto scorri = [&](std::size_t p, std::size_t& i, std::size_t fino) {
+        while (i < fino && i + p <= m)
+            i = passo(p, i);
+    };
+    std::size_t ultimo = std::min(periodoMassimo, m / 2 + 1);
+    if (ultimo <= PeriodiInsieme) {
+        // Few periods: all of them scan one block of the sequence before the next, which then
+        // stays in the cache.
+        std::vector<std::size_t> dove(ultimo + 1, 0);
+        for (std::size_t fino = Blocco;; fino += Blocco) {
+            for (std::size_t p = 2; p <= ultimo; ++p)
+                scorri(p, dove[p], fino);
+            if (fino >= m)
+                break;
+        }
+    } else {
+        for (std::size_t p = 2; 2 * p - 2 <= m && p <= periodoMassimo; ++p) {
+            std::size_t i = 0;
+            scorri(p, i, m);
         }
     }
-    return out;
 }
 
 } // namespace teliera

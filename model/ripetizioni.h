@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace teliera {
@@ -18,8 +19,10 @@ struct TrattoPeriodico {
 
 /// Every maximal periodic stretch of `seq` with a primitive period of at least 2 and at least
 /// 2 * periodo - 2 elements: two whole periods but for one element at either end, since the
-/// compression may finish those from the elements around the stretch. Runs in O(n log n) for
-/// the usual sequences.
-std::vector<TrattoPeriodico> TrovaTrattiPeriodici(const std::vector<uint64_t>& seq);
+/// compression may finish those from the elements around the stretch. Each goes to `trovato`,
+/// those of one period by start (the periods may come interleaved). Runs in O(n log n) for the
+/// usual sequences, in about 8 bytes an element besides `seq`.
+void TrovaTrattiPeriodici(const std::vector<uint64_t>& seq,
+                          const std::function<void(const TrattoPeriodico&)>& trovato);
 
 } // namespace teliera

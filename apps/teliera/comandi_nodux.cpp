@@ -6,6 +6,9 @@
 #include <teliera/lettura_nodux.h>
 #include <teliera/totali.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace teliera::app {
@@ -97,8 +100,19 @@ void EseguiLeggiNodux(Argomenti argomenti, std::string& uscita) {
     for (char& c : nodux)
         if (Spazio(c))
             c = ' ';
+    // The XML is many times the text: it goes out in pieces, once the whole text has read.
+    struct ErroreScrittura : Errore {
+        using Errore::Errore;
+    };
+    auto scrivi = [](std::string_view pezzo) {
+        if (std::fwrite(pezzo.data(), 1, pezzo.size(), stdout) != pezzo.size())
+            throw ErroreScrittura(std::string("scrittura sullo standard output: ") +
+                                  std::strerror(errno));
+    };
     try {
-        LeggiNODUX(nodux)->ScriviXML(uscita);
+        ScriviXMLDaNODUX(nodux, scrivi);
+    } catch (const ErroreScrittura&) {
+        throw;
     } catch (const ErroreColonna& e) {
         throw Errore(NomeIngresso(o.percorso) + ": NODUX non valido alla " +
                      Posizione(testo, e.Colonna(), Sempre) + ": si attende " + e.Atteso());
@@ -127,11 +141,10 @@ void EseguiComprimi(Argomenti argomenti, std::string& uscita) {
         if (!Spazio(c))
             sviluppo += c;
     try {
-        const GruppoPtr nota = Comprimi(sviluppo);
         if (o.xml)
-            nota->ScriviXML(uscita);
+            Comprimi(sviluppo)->ScriviXML(uscita);
         else
-            nota->ScriviNODUX(uscita);
+            ScriviComprimiNODUX(sviluppo, uscita);
     } catch (const ErroreColonna& e) {
         throw Errore(NomeIngresso(o.percorso) + ": sviluppo non valido alla " +
                      Posizione(testo, e.Colonna(), NonSpazio) + ": si attende " + e.Atteso());

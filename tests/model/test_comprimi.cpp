@@ -12,11 +12,15 @@ using namespace teliera;
 namespace {
 
 // The properties every compression keeps: the same expansion, through the tree and through its
-// NODUX read back, and never longer than the runs written one by one.
+// NODUX read back, never longer than the runs written one by one, and the same NODUX written
+// without the tree.
 void Verifica(const std::string& sviluppo) {
     auto g = Comprimi(sviluppo);
     ASSERT_EQ(g->Sviluppo(), sviluppo);
     const std::string nodux = g->ToNODUX();
+    std::string diretto = "prima ";
+    ScriviComprimiNODUX(sviluppo, diretto);
+    ASSERT_EQ(diretto, "prima " + nodux);
     ASSERT_LE(nodux.size(), test::FormaACorse(sviluppo)) << nodux;
     ASSERT_EQ(LeggiNODUX(nodux)->Sviluppo(), sviluppo) << nodux;
 }
@@ -81,6 +85,14 @@ TEST(Comprimi, RefusesWhatIsNotAColour) {
             EXPECT_EQ(e.Colonna(), c.colonna);
             EXPECT_EQ(e.Atteso(), c.atteso);
         }
+        std::string out = "prima";
+        try {
+            ScriviComprimiNODUX(c.sviluppo, out);
+            ADD_FAILURE() << "written without error";
+        } catch (const ErroreColonna& e) {
+            EXPECT_EQ(e.Colonna(), c.colonna);
+        }
+        EXPECT_EQ(out, "prima");
     }
 }
 
@@ -108,5 +120,30 @@ TEST(Comprimi, SequencesWithoutStructureStayLossless) {
             c = static_cast<char>('A' + rng() % colori);
         SCOPED_TRACE(s);
         Verifica(s);
+    }
+}
+
+TEST(Comprimi, LongRepeatsInsideLongTextsWithoutStructure) {
+    // Random text around a random block written three times: the search may bound the periods
+    // it tries by the longest stretch that occurs twice, and must still find the block's.
+    std::mt19937 rng(17);
+    auto casuale = [&](std::size_t n) {
+        std::string s(n, 'A');
+        for (char& c : s)
+            c = static_cast<char>('A' + rng() % 4);
+        return s;
+    };
+    for (const std::size_t blocco : {40u, 300u, 2500u}) {
+        SCOPED_TRACE(blocco);
+        const std::string ripetuto = casuale(blocco);
+        const std::string sviluppo =
+            casuale(20000) + "D" + ripetuto + ripetuto + ripetuto + "D" + casuale(20000);
+        Verifica(sviluppo);
+        bool trovato = false;
+        const GruppoPtr nota = Comprimi(sviluppo);
+        for (const Elemento& e : *nota)
+            if (auto* g = std::get_if<GruppoPtr>(&e))
+                trovato |= (*g)->Ripetizione() == 3 && (*g)->LunghezzaSviluppo() == 3 * blocco;
+        EXPECT_TRUE(trovato);
     }
 }

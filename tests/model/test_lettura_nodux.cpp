@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace teliera;
 
 namespace {
@@ -179,5 +181,59 @@ TEST(LetturaNodux, AnyTextReadsOrStopsWithinIt) {
             ASSERT_GE(e.Colonna(), 1u);
             ASSERT_LE(e.Colonna(), testo.size() + 1);
         }
+    }
+}
+
+// Writing the XML straight from the text gives the tree's XML, or the tree's error with nothing
+// written; the pieces are small so that every text crosses several of them.
+TEST(LetturaNodux, XmlWithoutTheTreeIsTheTreesXml) {
+    auto confronta = [](const std::string& testo) {
+        SCOPED_TRACE(testo);
+        std::string albero, diretto;
+        std::optional<ErroreColonna> errore;
+        try {
+            albero = LeggiNODUX(testo)->ToXML();
+        } catch (const ErroreColonna& e) {
+            errore = e;
+        }
+        std::size_t pezzi = 0;
+        try {
+            ScriviXMLDaNODUX(
+                testo,
+                [&](std::string_view p) {
+                    ASSERT_FALSE(p.empty());
+                    diretto += p;
+                    ++pezzi;
+                },
+                16);
+            ASSERT_FALSE(errore) << "read without error";
+        } catch (const ErroreColonna& e) {
+            ASSERT_TRUE(errore);
+            EXPECT_EQ(e.Colonna(), errore->Colonna());
+            EXPECT_EQ(e.Atteso(), errore->Atteso());
+            EXPECT_EQ(pezzi, 0u);
+        }
+        ASSERT_EQ(diretto, albero);
+    };
+    for (const char* testo : {"", "  ", "()*3 ", "(( )*2 )*-1 ", "1&-2<0>3\"", "2A(1B1C)*4 5D",
+                              "(1A", "1A)*2", "(1A)*99999 ", "1A\xff"})
+        confronta(testo);
+
+    std::mt19937 rng(11);
+    test::FormaCasuale forma;
+    forma.vociMassime = 60;
+    forma.profondita = 4;
+    forma.colori = {"A", "&", "<", ">", "é", "日"};
+    forma.numeroMinimo = -3;
+    forma.ripetizioneMinima = -1;
+    forma.gruppiVuoti = true;
+    for (int i = 0; i < 300; ++i)
+        confronta(test::NotaCasuale(rng, forma)->ToNODUX());
+    const char* pezzi[] = {"1", "0", "-", "(", ")", ")*", "*", " ", "A", "&", "\xff"};
+    for (int i = 0; i < 2000; ++i) {
+        std::string testo;
+        for (int n = static_cast<int>(rng() % 12); n > 0; --n)
+            testo += pezzi[rng() % std::size(pezzi)];
+        confronta(testo);
     }
 }
