@@ -121,7 +121,13 @@ GruppoPtr PannelloGruppo::GruppoMostrato() const {
     return g && g->ID() == idGruppo_ ? g : nullptr;
 }
 
+GruppoPtr PannelloGruppo::GruppoAperto() const {
+    return pctGruppo_->isHidden() ? nullptr : GruppoMostrato();
+}
+
 bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
+    const Passo passo(op_, annulla ? QStringLiteral("Sciogli gruppo")
+                                   : QStringLiteral("Modifica gruppo"));
     bool risultato = false;
     // A new note rebuilds the tables: the panel's group must still stand where it was shown.
     const GruppoPtr g = GruppoMostrato();
