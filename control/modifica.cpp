@@ -3,6 +3,7 @@
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 
+#include <unordered_set>
 #include <utility>
 
 namespace teliera {
@@ -40,33 +41,35 @@ Istantanea Fotografa(const GruppoPtr& radice) {
     foto.Radice = radice;
     if (!radice)
         return foto;
-    // Depth first without recursion: a note may nest as deep as its reading allows.
+    // Depth first without recursion: a note may nest as deep as its reading allows. A group
+    // reached twice is taken once, so that no walk repeats a whole subtree.
+    std::unordered_set<const Gruppo*> visti;
     std::vector<GruppoPtr> daVedere{radice};
     while (!daVedere.empty()) {
         GruppoPtr g = std::move(daVedere.back());
         daVedere.pop_back();
-        auto [it, nuovo] = foto.Gruppi.try_emplace(g.get());
-        if (!nuovo)
+        if (!visti.insert(g.get()).second)
             continue;
-        it->second.Valori = Leggi(*g);
-        it->second.Elementi = g->Elementi().Elementi();
-        for (const Elemento& e : it->second.Elementi) {
+        const std::vector<Elemento>& elementi = g->Elementi().Elementi();
+        foto.Fili.reserve(foto.Fili.size() + elementi.size());
+        for (const Elemento& e : elementi) {
             if (const FiloPtr* f = std::get_if<FiloPtr>(&e)) {
                 if (*f)
-                    foto.Fili.try_emplace(f->get(), Istantanea::FotoFilo{*f, Leggi(**f)});
+                    foto.Fili.push_back(Istantanea::FotoFilo{*f, Leggi(**f)});
             } else if (const GruppoPtr* sotto = std::get_if<GruppoPtr>(&e)) {
                 if (*sotto)
                     daVedere.push_back(*sotto);
             }
         }
-        it->second.Gruppo = std::move(g);
+        ValoriGruppo valori = Leggi(*g);
+        foto.Gruppi.push_back(Istantanea::FotoGruppo{std::move(g), std::move(valori), elementi});
     }
     return foto;
 }
 
 Modifica::Modifica(const Istantanea& prima, GruppoPtr radiceDopo)
     : radicePrima_(prima.Radice), radiceDopo_(std::move(radiceDopo)) {
-    for (const auto& [chiave, foto] : prima.Gruppi) {
+    for (const Istantanea::FotoGruppo& foto : prima.Gruppi) {
         const Gruppo& g = *foto.Gruppo;
         if (ValoriGruppo ora = Leggi(g); !(ora == foto.Valori))
             gruppi_.push_back({foto.Gruppo, foto.Valori, std::move(ora)});
@@ -87,8 +90,10 @@ Modifica::Modifica(const Istantanea& prima, GruppoPtr radiceDopo)
                                 std::vector<Elemento>(b.begin() + std::ptrdiff_t(testa),
                                                       b.end() - std::ptrdiff_t(coda))});
     }
-    for (const auto& [chiave, foto] : prima.Fili)
-        if (ValoriFilo ora = Leggi(*foto.Filo); !(ora == foto.Valori))
+    std::unordered_set<const Filo*> cambiati;
+    for (const Istantanea::FotoFilo& foto : prima.Fili)
+        if (ValoriFilo ora = Leggi(*foto.Filo);
+            !(ora == foto.Valori) && cambiati.insert(foto.Filo.get()).second)
             fili_.push_back({foto.Filo, foto.Valori, std::move(ora)});
     elenchi_.shrink_to_fit();
     gruppi_.shrink_to_fit();

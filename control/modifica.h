@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace teliera {
@@ -45,8 +44,9 @@ struct Istantanea {
     };
 
     GruppoPtr Radice;
-    std::unordered_map<const Gruppo*, FotoGruppo> Gruppi;
-    std::unordered_map<const Filo*, FotoFilo> Fili;
+    // In the order of the walk; a thread entry that stands in two places is there twice.
+    std::vector<FotoGruppo> Gruppi;
+    std::vector<FotoFilo> Fili;
 };
 
 /// Takes the picture of the note under `radice`; a group reached twice is taken once.
