@@ -25,6 +25,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStringDecoder>
+#include <QUndoStack>
 
 namespace teliera::demo {
 
@@ -86,8 +87,11 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     CaricaAspetto();
 
     CreaAzioni();
-    // A load redraws too; it marks the note clean afterwards.
+    // A load redraws too; it marks the note clean afterwards. Stepping back to the saved note
+    // makes it clean again.
     connect(teliera_, &Teliera::Update, this, [this] { setWindowModified(true); });
+    connect(teliera_->PilaAnnulla(), &QUndoStack::cleanChanged, this,
+            [this](bool pulita) { setWindowModified(!pulita); });
     connect(pannello_, &PannelloNota::NotaModificata, this, [this] { setWindowModified(true); });
 
     teliera_->Clear();
@@ -146,6 +150,7 @@ void FinestraDemo::CreaAzioni() {
            [this] { close(); });
 
     QMenu* modifica = menuBar()->addMenu(QStringLiteral("&Modifica"));
+    AzioniAnnulla(modifica);
     azione(modifica, QStringLiteral("IncollaNodux"), QStringLiteral("&Incolla NODUX..."),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { IncollaNodux(); });
     azione(modifica, QStringLiteral("Comprimi"), QStringLiteral("&Comprimi..."), QKeySequence(),
@@ -172,6 +177,7 @@ void FinestraDemo::SegnaPulita(const QString& percorso) {
         impostazioni_.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
         AggiornaRecenti();
     }
+    teliera_->PilaAnnulla()->setClean();
     setWindowModified(false);
     AggiornaTitolo();
 }
@@ -227,8 +233,8 @@ void FinestraDemo::ApriScelto() {
         Carica(percorso);
 }
 
-void FinestraDemo::SostituisciNota(const GruppoPtr& nota) {
-    teliera_->SetGruppo(nota);
+void FinestraDemo::SostituisciNota(const GruppoPtr& nota, const QString& azione) {
+    teliera_->SostituisciNota(nota, azione);
     percorso_.clear();
     AggiornaTitolo();
     // Nothing on disk holds it yet.
@@ -243,7 +249,7 @@ void FinestraDemo::IncollaNodux() {
     if (!testo)
         return;
     try {
-        SostituisciNota(NotaDaNODUX(*testo));
+        SostituisciNota(NotaDaNODUX(*testo), QStringLiteral("Incolla NODUX"));
     } catch (const Errore& e) {
         dialoghi_.Errore(this, Testo(e));
     }
@@ -267,7 +273,7 @@ void FinestraDemo::ComprimiNota() {
                 .arg(NomeNota(), nodux)))
         return;
     // The note keeps its file: the edit is saved, or warned about, as any other.
-    teliera_->SetGruppo(compressa);
+    teliera_->SostituisciNota(compressa, QStringLiteral("Comprimi"));
 }
 
 void FinestraDemo::ImportaWif(OrditoTramaEnum lato) {
@@ -291,7 +297,7 @@ void FinestraDemo::ImportaWif(OrditoTramaEnum lato) {
         return;
     }
     impostazioni_.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
-    SostituisciNota(letta.nota);
+    SostituisciNota(letta.nota, QStringLiteral("Importa WIF (%1)").arg(Lato(lato)));
     OffriColori(letta.mappa, QFileInfo(percorso).fileName());
 }
 
