@@ -2,8 +2,8 @@
 
 #include <teliera/errore.h>
 #include <teliera/errore_colonna.h>
-#include <teliera/lettura_nodux.h>
 #include <teliera/gruppo.h>
+#include <teliera/lettura_nodux.h>
 #include <teliera/teliera.h>
 #include <teliera/totali.h>
 
