@@ -244,14 +244,21 @@ void FinestraDemo::SostituisciNota(const GruppoPtr& nota, const QString& azione)
 void FinestraDemo::IncollaNodux() {
     if (!PuoPerdereModifiche())
         return;
-    const std::optional<QString> testo =
-        dialoghi_.ChiediNODUX(this, QGuiApplication::clipboard()->text());
-    if (!testo)
-        return;
-    try {
-        SostituisciNota(NotaDaNODUX(*testo), QStringLiteral("Incolla NODUX"));
-    } catch (const Errore& e) {
-        dialoghi_.Errore(this, Testo(e));
+    QString proposto = QGuiApplication::clipboard()->text();
+    std::size_t colonna = 0;
+    // A notation refused comes back to the user as typed, the cursor where it stops reading.
+    while (const std::optional<QString> testo = dialoghi_.ChiediNODUX(this, proposto, colonna)) {
+        try {
+            SostituisciNota(NotaDaNODUX(*testo), QStringLiteral("Incolla NODUX"));
+            return;
+        } catch (const ErroreNotazione& e) {
+            dialoghi_.Errore(this, Testo(e));
+            proposto = *testo;
+            colonna = e.Colonna();
+        } catch (const Errore& e) {
+            dialoghi_.Errore(this, Testo(e));
+            return;
+        }
     }
 }
 

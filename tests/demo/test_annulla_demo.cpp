@@ -116,3 +116,20 @@ TEST_F(AnnullaDemo, IlRiquadroNoduxApplicaLaNotazione) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AnnullaDemo, IncollaNoduxRifiutatoRiapreIlDialogoAllaColonna) {
+    ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
+    dialoghi.risposta = demo::Dialoghi::Risposta::Scarta;
+    dialoghi.nodux = QStringLiteral("2A\n(1B");
+    dialoghi.noduxCorretto = QStringLiteral("2A (1B)*2");
+    Aziona("IncollaNodux");
+    ASSERT_EQ(dialoghi.errori.size(), 1);
+    EXPECT_EQ(dialoghi.riaperto.first, "2A\n(1B") << "the text typed, kept";
+    EXPECT_EQ(dialoghi.riaperto.second, 7u);
+    EXPECT_EQ(t().NODUX().toStdString(), LeggiNODUX("2A (1B)*2")->ToNODUX());
+    EXPECT_EQ(Pila().count(), 1);
+}
+
+} // namespace
