@@ -91,12 +91,7 @@ void Annullamento::Svuota() {
 }
 
 void Annullamento::SostituisciNota(GruppoPtr nota, const QString& azione) {
-    Inizia();
-    Nomina(azione);
-    struct Chiudi {
-        Annullamento& a;
-        ~Chiudi() { a.Termina(); }
-    } chiudi{*this};
+    const Passo passo(op_, azione);
     chiudiPannelli_();
     s_.GruppoNota = nota ? std::move(nota) : Gruppo::Nuovo();
     s_.IndiceSelezionato =
