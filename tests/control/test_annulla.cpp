@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <random>
+#include <set>
 
 using namespace teliera;
 
@@ -133,7 +134,7 @@ TEST_F(Annulla, UnaCorsaCasualeSiAnnullaESiRipetePassoPerPasso) {
     std::mt19937 rng(20261223);
     const auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
     const char* const voci[] = {"3A", "12B", "c", "2", "0", "Z", "", "4C", "1A1B"};
-    const char* const ripetizioni[] = {"3", "1", "x", "", "12"};
+    const char* const ripetizioni[] = {"3", "1", "x", "", "12", "0"};
 
     struct Passo {
         Foto prima, dopo;
@@ -166,7 +167,7 @@ TEST_F(Annulla, UnaCorsaCasualeSiAnnullaESiRipetePassoPerPasso) {
             if (v.Etichette().UBound() > 0) {
                 ApriGruppo(tra(1, v.Etichette().UBound()));
                 if (QWidget* f = QApplication::focusWidget(); f && t.isAncestorOf(f)) {
-                    test::Digita(*f, QString::fromLatin1(ripetizioni[tra(0, 4)]));
+                    test::Digita(*f, QString::fromLatin1(ripetizioni[tra(0, 5)]));
                     ora();
                     QTest::keyClick(f, tra(0, 3) ? Qt::Key_Return : Qt::Key_Escape);
                 }
@@ -215,6 +216,11 @@ TEST_F(Annulla, UnaCorsaCasualeSiAnnullaESiRipetePassoPerPasso) {
     }
     ASSERT_GE(passi.size(), 150u);
     ASSERT_EQ(Pila().count(), static_cast<int>(passi.size()));
+    // Every kind of edit had its turn.
+    std::set<QString> tipi;
+    for (int k = 0; k < Pila().count(); ++k)
+        tipi.insert(Pila().text(k).section(QLatin1Char(':'), 0, 0).section(QLatin1Char(' '), 0, 1));
+    EXPECT_GE(tipi.size(), 9u) << QStringList(tipi.begin(), tipi.end()).join(", ").toStdString();
 
     for (std::size_t k = passi.size(); k-- > 0;) {
         const qsizetype updates = update.size();
