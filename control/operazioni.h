@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 namespace teliera {
@@ -27,11 +29,34 @@ public:
     virtual void Raggruppa(int32_t rigaDa, int32_t rigaA) = 0;
     /// Opens the group panel on the group with ID `idGruppo`.
     virtual void MostraPannelloGruppo(int32_t idGruppo) = 0;
+    /// Opens an undo step; the steps opened inside it join it. See Passo.
+    virtual void IniziaPasso() {}
+    /// Names the open step, unless a name came first.
+    virtual void NominaPasso(const QString& /*nome*/) {}
+    /// Closes the step opened last; the outermost one is kept when it changed the note.
+    virtual void TerminaPasso() {}
 
 protected:
     Operazioni() = default;
     Operazioni(const Operazioni&) = default;
     Operazioni& operator=(const Operazioni&) = default;
+};
+
+/// One user action as one undo step: whatever the scope changes in the note, named by the first
+/// name given inside it (here or by a piece it calls).
+class Passo {
+public:
+    explicit Passo(Operazioni& op, const QString& nome = {}) : op_(op) {
+        op_.IniziaPasso();
+        if (!nome.isEmpty())
+            op_.NominaPasso(nome);
+    }
+    ~Passo() { op_.TerminaPasso(); }
+    Passo(const Passo&) = delete;
+    Passo& operator=(const Passo&) = delete;
+
+private:
+    Operazioni& op_;
 };
 
 } // namespace teliera

@@ -35,6 +35,15 @@ constexpr Pulsanti DopoIlSeparatore[] = {
     {"ADD_AFTER", "Aggiungi un filo dopo il filo selezionato"},
 };
 
+// The undo step's name for writing `v` over `f`: "Modifica filo: 2B → 4C".
+QString NomeModifica(const Filo& f, const Voce& v) {
+    const QString nuova = QString::fromStdString(v.Colore);
+    const QString dopo = v.Numero > 0 ? QString::number(v.Numero) + nuova : nuova;
+    const QString prima = QString::fromStdString(f.Etichetta());
+    return QStringLiteral("Modifica filo: ") +
+           (prima.isEmpty() ? dopo : prima + QStringLiteral(" → ") + dopo);
+}
+
 } // namespace
 
 PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& messageBox,
@@ -146,14 +155,18 @@ void PannelloFilo::Inserisci(bool dopo, bool ridisegna) {
         // The new thread stands beside the current one in the same group; it takes the next row
         // after it, or the current row before it.
         const RiferimentoOpzionale qui = e ? RiferimentoOpzionale(e->Posizione) : std::nullopt;
+        op_.NominaPasso(dopo ? QStringLiteral("Aggiungi filo dopo")
+                             : QStringLiteral("Aggiungi filo prima"));
         if (e &&
             e->Padre->AggiungiNuovoFilo(0, {}, {}, dopo ? std::nullopt : qui,
                                         dopo ? qui : std::nullopt) &&
             dopo)
             ++s_.IndiceSelezionato;
-    } else if (s_.GruppoNota->AggiungiNuovoFilo(0, {}, {})) {
+    } else {
+        op_.NominaPasso(QStringLiteral("Aggiungi filo"));
         // Appended to the root, it gets the row after every thread shown.
-        s_.IndiceSelezionato = s_.ConteggioFili + 1;
+        if (s_.GruppoNota->AggiungiNuovoFilo(0, {}, {}))
+            s_.IndiceSelezionato = s_.ConteggioFili + 1;
     }
     if (ridisegna)
         op_.Disegna();
@@ -170,8 +183,11 @@ void PannelloFilo::InserisciPrima(bool ridisegna) {
 void PannelloFilo::EliminaSelezionato(bool ridisegna) {
     if (!s_.RigaValida(s_.IndiceSelezionato))
         return;
-    if (const VoceFilo* e = VoceCorrente())
+    if (const VoceFilo* e = VoceCorrente()) {
+        op_.NominaPasso(QStringLiteral("Elimina filo: ") +
+                        QString::fromStdString(e->Filo->Etichetta()));
         e->Padre->EliminaPosizione(e->Posizione);
+    }
     if (s_.GruppoNota->Dimensione() == 0)
         s_.IndiceSelezionato = 0;
     if (ridisegna)
@@ -192,6 +208,8 @@ bool PannelloFilo::SalvaFilo() {
         return false;
     }
     const Voce& v = std::get<Voce>(voce);
+    if (v.Colore != f->Colore() || v.Numero != f->Numero())
+        op_.NominaPasso(NomeModifica(*f, v));
     f->SetColore(v.Colore);
     f->SetNumero(v.Numero);
     // Saved: the redraw may refill the box with the entry's own label.
@@ -201,6 +219,7 @@ bool PannelloFilo::SalvaFilo() {
 }
 
 void PannelloFilo::TbEdit_ButtonClick(const QAction& Button) {
+    const Passo passo(op_);
     const QString key = Button.objectName().toUpper();
     if (key == QLatin1String("SAVE")) {
         if (SalvaFilo())
@@ -224,8 +243,10 @@ void PannelloFilo::TxtFilo_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         // The control's own key handling moves the current thread.
         KeyCode = 0;
         break;
-    case tasti::Invio:
+    case tasti::Invio: {
         KeyCode = 0;
+        // Saved and a thread added after it: one step.
+        const Passo passo(op_);
         if (!SalvaFilo())
             break;
         if (s_.IndiceSelezionato < s_.ConteggioFili)
@@ -233,6 +254,7 @@ void PannelloFilo::TxtFilo_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         else
             InserisciDopo(true);
         break;
+    }
     default:
         break;
     }

@@ -121,7 +121,12 @@ GruppoPtr PannelloGruppo::GruppoMostrato() const {
     return g && g->ID() == idGruppo_ ? g : nullptr;
 }
 
+GruppoPtr PannelloGruppo::GruppoAperto() const {
+    return pctGruppo_->isHidden() ? nullptr : GruppoMostrato();
+}
+
 bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
+    const Passo passo(op_);
     bool risultato = false;
     // A new note rebuilds the tables: the panel's group must still stand where it was shown.
     const GruppoPtr g = GruppoMostrato();
@@ -145,9 +150,13 @@ bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
                 Messaggio{QStringLiteral("Il valore della ripetizione non è un numero valido."),
                           QMessageBox::Critical, QString()});
             txtRipetizione_->setFocus();
+            // The description is written all the same.
+            op_.NominaPasso(QStringLiteral("Modifica gruppo"));
             return false;
         }
     }
+    // A count below 1, typed or by "DELETE", dissolves the group.
+    op_.NominaPasso(r < 1 ? QStringLiteral("Sciogli gruppo") : QStringLiteral("Modifica gruppo"));
     const int16_t prima = g->Ripetizione();
     g->SetRipetizione(r);
     if (r < 1)

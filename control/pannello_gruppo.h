@@ -69,6 +69,9 @@ public:
     /// Hides the panel.
     void Nascondi();
 
+    /// The group the open panel shows; null when the panel is hidden or its group is gone.
+    GruppoPtr GruppoAperto() const;
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 

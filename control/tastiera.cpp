@@ -206,8 +206,10 @@ void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t Shift) {
         canvas_.update();
         break;
     case tasti::Canc:
-        if (!gruppo && !filo)
+        if (!gruppo && !filo) {
+            const Passo passo(op_);
             pannelloFilo_.EliminaSelezionato(true);
+        }
         break;
     default:
         break;

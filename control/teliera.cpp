@@ -1,5 +1,7 @@
 #include "teliera_p.h"
 
+#include "accanto_gruppo.h"
+
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
 #include <teliera/numeri.h>
@@ -35,7 +37,15 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
       pannelloGruppo(stato, *canvas, etichette, pannelloFilo, *this, messageBox),
       aspetto(owner, stato, *canvas, etichette, pannelloFilo, pannelloGruppo, disegno, *ambiente,
               *this),
-      tastiera(owner, stato, *canvas, pannelloFilo, pannelloGruppo, *this) {
+      tastiera(owner, stato, *canvas, pannelloFilo, pannelloGruppo, *this),
+      annullamento(
+          stato, scorrimento, *this,
+          [this] {
+              pannelloFilo.Nascondi();
+              pannelloGruppo.Nascondi();
+          },
+          &owner),
+      appunti(stato, *canvas, pannelloFilo, pannelloGruppo, *this, messageBox) {
     canvas->setObjectName(QStringLiteral("PctDraw"));
     canvas->move(0, 0);
     // A click (or Tab) on the diagram brings the keys into the control, and a host that gives
@@ -54,6 +64,13 @@ void TelieraPrivata::Disegna() {
     disegno.Disegna(stato.GruppoNota);
     // The group panel keeps to its group, wherever the redraw put it, or closes.
     pannelloGruppo.Verifica();
+}
+
+void TelieraPrivata::Raggruppa(int32_t rigaDa, int32_t rigaA) {
+    const Passo passo(*this, QStringLiteral("Raggruppa righe %1–%2")
+                                 .arg(std::min(rigaDa, rigaA))
+                                 .arg(std::max(rigaDa, rigaA)));
+    raggruppamento.Raggruppa(rigaDa, rigaA);
 }
 
 void TelieraPrivata::MostraPannelloFilo() {
@@ -82,6 +99,44 @@ void Teliera::SetGruppo(GruppoPtr vNewValue) {
     d_->stato.IndiceSelezionato =
         static_cast<int32_t>(std::min<std::size_t>(1, d_->stato.GruppoNota->Dimensione()));
     d_->Disegna();
+    // A new note: the steps of the old one no longer apply.
+    d_->annullamento.Svuota();
+}
+
+void Teliera::SostituisciNota(GruppoPtr nota, const QString& azione) {
+    d_->annullamento.SostituisciNota(std::move(nota), azione);
+}
+
+QUndoStack* Teliera::PilaAnnulla() const {
+    return &d_->annullamento.Pila();
+}
+
+void Teliera::Annulla() {
+    d_->annullamento.Annulla();
+}
+
+void Teliera::Ripeti() {
+    d_->annullamento.Ripeti();
+}
+
+bool Teliera::Copia() {
+    return d_->appunti.Copia();
+}
+
+void Teliera::Taglia() {
+    d_->appunti.Taglia();
+}
+
+void Teliera::Incolla() {
+    d_->appunti.Incolla();
+}
+
+void Teliera::AggiungiPrimaDelGruppo() {
+    AggiungiAccantoAlGruppo(d_->stato, d_->pannelloGruppo, *d_, false);
+}
+
+void Teliera::AggiungiDopoIlGruppo() {
+    AggiungiAccantoAlGruppo(d_->stato, d_->pannelloGruppo, *d_, true);
 }
 
 QString Teliera::Sviluppo() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "annulla.h"
+#include "appunti.h"
 #include "aspetto.h"
 #include "disegno.h"
 #include "eventi.h"
@@ -37,12 +39,13 @@ public:
     void NascondiPannelloFilo() override { pannelloFilo.Nascondi(); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void SegnalaUpdate() override;
-    void Raggruppa(int32_t rigaDa, int32_t rigaA) override {
-        raggruppamento.Raggruppa(rigaDa, rigaA);
-    }
+    void Raggruppa(int32_t rigaDa, int32_t rigaA) override;
     void MostraPannelloGruppo(int32_t idGruppo) override {
         pannelloGruppo.MostraPannelloGruppo(idGruppo);
     }
+    void IniziaPasso() override { annullamento.Inizia(); }
+    void NominaPasso(const QString& nome) override { annullamento.Nomina(nome); }
+    void TerminaPasso() override { annullamento.Termina(); }
 
     Teliera& q;
     std::shared_ptr<Ambiente> ambiente;
@@ -60,6 +63,8 @@ public:
     PannelloGruppo pannelloGruppo;
     Aspetto aspetto;
     Tastiera tastiera;
+    Annullamento annullamento;
+    Appunti appunti;
 };
 
 } // namespace teliera

@@ -148,6 +148,17 @@ bool Gruppo::Raccogli(std::size_t da, std::size_t a, const GruppoPtr& nuovo) {
     return true;
 }
 
+bool Gruppo::Sostituisci(std::size_t da, std::size_t a, const std::vector<Elemento>& items) {
+    if (da > a || a > elementi_.size())
+        return false;
+    std::vector<Elemento> tolti = elementi_.Estrai(da, a);
+    if (elementi_.InserisciTutti(da, items))
+        return true;
+    // The items taken out came from this collection: they always go back.
+    elementi_.InserisciTutti(da, tolti);
+    return false;
+}
+
 bool Gruppo::Sciogli(std::size_t posizione) {
     if (posizione < 1 || posizione > elementi_.size())
         return false;

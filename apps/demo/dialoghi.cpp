@@ -7,9 +7,11 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextCursor>
 
 namespace teliera::demo {
 
@@ -48,14 +50,24 @@ bool DialoghiQt::Conferma(QWidget* parent, const QString& testo) {
     return QMessageBox::question(parent, QStringLiteral("Teliera"), testo) == QMessageBox::Yes;
 }
 
-std::optional<QString> DialoghiQt::ChiediNODUX(QWidget* parent, const QString& proposto) {
-    bool ok = false;
-    const QString testo =
-        QInputDialog::getMultiLineText(parent, QStringLiteral("Incolla NODUX"),
-                                       QStringLiteral("Nota in notazione NODUX:"), proposto, &ok);
-    if (!ok)
+std::optional<QString> DialoghiQt::ChiediNODUX(QWidget* parent, const QString& proposto,
+                                               std::size_t colonna) {
+    QInputDialog dialogo(parent);
+    dialogo.setWindowTitle(QStringLiteral("Incolla NODUX"));
+    dialogo.setLabelText(QStringLiteral("Nota in notazione NODUX:"));
+    dialogo.setOption(QInputDialog::UsePlainTextEditForTextInput);
+    dialogo.setTextValue(proposto);
+    if (colonna > 0)
+        if (auto* testo = dialogo.findChild<QPlainTextEdit*>()) {
+            // The cursor where the notation stops reading, the columns counted in characters.
+            QTextCursor cursore(testo->document());
+            for (std::size_t c = 1; c < colonna && !cursore.atEnd(); ++c)
+                cursore.movePosition(QTextCursor::NextCharacter);
+            testo->setTextCursor(cursore);
+        }
+    if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
-    return testo;
+    return dialogo.textValue();
 }
 
 std::optional<Articolo> DialoghiQt::ChiediArticolo(QWidget* parent, const Articolo& proposto) {

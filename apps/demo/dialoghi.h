@@ -78,8 +78,10 @@ public:
     virtual Risposta SalvareModifiche(QWidget* parent, const QString& nome) = 0;
     /// Asks the question `testo`, to be answered yes or no; true for yes.
     virtual bool Conferma(QWidget* parent, const QString& testo) = 0;
-    /// Asks for a note in NODUX notation, starting from `proposto`; none on cancel.
-    virtual std::optional<QString> ChiediNODUX(QWidget* parent, const QString& proposto) = 0;
+    /// Asks for a note in NODUX notation, starting from `proposto` with the cursor at 1-based
+    /// `colonna` (0: the text selected, as for a first proposal); none on cancel.
+    virtual std::optional<QString> ChiediNODUX(QWidget* parent, const QString& proposto,
+                                               std::size_t colonna) = 0;
     /// Asks for the article header of a printout, starting from `proposto`; none on cancel.
     virtual std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) = 0;
     /// Lets the user choose and set up the printer; false on cancel.
@@ -109,7 +111,8 @@ public:
     void MessaggioControllo(QWidget* parent, const Messaggio& messaggio) override;
     Risposta SalvareModifiche(QWidget* parent, const QString& nome) override;
     bool Conferma(QWidget* parent, const QString& testo) override;
-    std::optional<QString> ChiediNODUX(QWidget* parent, const QString& proposto) override;
+    std::optional<QString> ChiediNODUX(QWidget* parent, const QString& proposto,
+                                       std::size_t colonna) override;
     std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) override;
     bool ImpostaStampante(QWidget* parent, QPrinter& printer) override;
     std::optional<Impostazioni> ChiediImpostazioni(QWidget* parent,

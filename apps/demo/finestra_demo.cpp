@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QSettings>
+#include <QUndoStack>
 
 #include <cctype>
 
@@ -107,8 +108,11 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     CaricaAspetto();
 
     CreaAzioni();
-    // A load redraws too; it marks the note clean afterwards.
+    // A load redraws too; it marks the note clean afterwards. Stepping back to the saved note
+    // makes it clean again.
     connect(teliera_, &Teliera::Update, this, [this] { setWindowModified(true); });
+    connect(teliera_->PilaAnnulla(), &QUndoStack::cleanChanged, this,
+            [this](bool pulita) { setWindowModified(!pulita); });
     connect(pannello_, &PannelloNota::NotaModificata, this, [this] { setWindowModified(true); });
 
     teliera_->Clear();
@@ -169,6 +173,7 @@ void FinestraDemo::CreaAzioni() {
            [this] { close(); });
 
     QMenu* modifica = menuBar()->addMenu(QStringLiteral("&Modifica"));
+    AzioniAnnulla(modifica);
     azione(modifica, QStringLiteral("IncollaNodux"), QStringLiteral("&Incolla NODUX..."),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { IncollaNodux(); });
     azione(modifica, QStringLiteral("Comprimi"), QStringLiteral("&Comprimi..."), QKeySequence(),
@@ -213,6 +218,7 @@ void FinestraDemo::SegnaPulita(const QString& percorso) {
         impostazioni_.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
         AggiornaRecenti();
     }
+    teliera_->PilaAnnulla()->setClean();
     setWindowModified(false);
     AggiornaTitolo();
 }
@@ -268,8 +274,8 @@ void FinestraDemo::ApriScelto() {
         Carica(percorso);
 }
 
-void FinestraDemo::SostituisciNota(const GruppoPtr& nota) {
-    teliera_->SetGruppo(nota);
+void FinestraDemo::SostituisciNota(const GruppoPtr& nota, const QString& azione) {
+    teliera_->SostituisciNota(nota, azione);
     percorso_.clear();
     AggiornaTitolo();
     // Nothing on disk holds it yet.
@@ -279,14 +285,21 @@ void FinestraDemo::SostituisciNota(const GruppoPtr& nota) {
 void FinestraDemo::IncollaNodux() {
     if (!PuoPerdereModifiche())
         return;
-    const std::optional<QString> testo =
-        dialoghi_.ChiediNODUX(this, QGuiApplication::clipboard()->text());
-    if (!testo)
-        return;
-    try {
-        SostituisciNota(NotaDaNODUX(*testo));
-    } catch (const Errore& e) {
-        dialoghi_.Errore(this, Testo(e));
+    QString proposto = QGuiApplication::clipboard()->text();
+    std::size_t colonna = 0;
+    // A notation refused comes back to the user as typed, the cursor where it stops reading.
+    while (const std::optional<QString> testo = dialoghi_.ChiediNODUX(this, proposto, colonna)) {
+        try {
+            SostituisciNota(NotaDaNODUX(*testo), QStringLiteral("Incolla NODUX"));
+            return;
+        } catch (const ErroreNotazione& e) {
+            dialoghi_.Errore(this, Testo(e));
+            proposto = *testo;
+            colonna = e.Colonna();
+        } catch (const Errore& e) {
+            dialoghi_.Errore(this, Testo(e));
+            return;
+        }
     }
 }
 
@@ -308,7 +321,7 @@ void FinestraDemo::ComprimiNota() {
                 .arg(NomeNota(), nodux)))
         return;
     // The note keeps its file: the edit is saved, or warned about, as any other.
-    teliera_->SetGruppo(compressa);
+    teliera_->SostituisciNota(compressa, QStringLiteral("Comprimi"));
 }
 
 void FinestraDemo::ImportaWif(OrditoTramaEnum lato) {
@@ -346,7 +359,7 @@ void FinestraDemo::ImportaWif(OrditoTramaEnum lato) {
         return;
     }
     impostazioni_.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
-    SostituisciNota(letta.nota);
+    SostituisciNota(letta.nota, QStringLiteral("Importa WIF (%1)").arg(Lato(lato)));
     OffriColori(letta.mappa, QFileInfo(percorso).fileName());
 }
 

@@ -28,7 +28,8 @@ class PannelloNota;
 /// The demo's main window: a note editor around the Teliera control, with the note's file, the
 /// side panel, printing and settings. Its actions carry object names (Nuovo, Apri, Salva,
 /// SalvaConNome, ImportaWifOrdito, ImportaWifTrama, EsportaWifOrdito, EsportaWifTrama, Stampa,
-/// EsportaPdf, Anteprima, AnteprimaContinua, IncollaNodux, Comprimi, Impostazioni, Esci),
+/// EsportaPdf, Anteprima, AnteprimaContinua, Annulla, Ripeti, Taglia, Copia, Incolla,
+/// AggiungiPrimaDelGruppo, AggiungiDopoIlGruppo, IncollaNodux, Comprimi, Impostazioni, Esci),
 /// as do the control and the panel's fields, so that tests find them.
 class FinestraDemo : public QMainWindow {
     Q_OBJECT
@@ -75,7 +76,8 @@ private:
     void ApriImpostazioni();
     void CaricaAspetto();
     void SalvaAspetto();
-    void SostituisciNota(const GruppoPtr& nota);
+    void SostituisciNota(const GruppoPtr& nota, const QString& azione);
+    void AzioniAnnulla(QMenu* modifica);
     void IncollaNodux();
     void ComprimiNota();
     void ImportaWif(OrditoTramaEnum lato);

@@ -19,11 +19,12 @@ GruppoPtr NotaDaNODUX(const QString& testo) {
     try {
         return LeggiNODUX(righe.toStdString());
     } catch (const ErroreColonna& e) {
-        throw Errore(
+        throw ErroreNotazione(
             QStringLiteral("La notazione NODUX non si legge: alla colonna %1 si attende %2.")
                 .arg(e.Colonna())
                 .arg(QString::fromStdString(e.Atteso()))
-                .toStdString());
+                .toStdString(),
+            e.Colonna());
     }
 }
 

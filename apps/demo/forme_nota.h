@@ -3,6 +3,7 @@
 // The notes the demo makes from text: from a pasted NODUX notation, and from the expansion of
 // the note on screen compressed back into groups.
 
+#include <teliera/errore.h>
 #include <teliera/tipi.h>
 
 #include <QString>
@@ -15,9 +16,21 @@ namespace teliera::demo {
 /// threads compress in about a third of a second; far beyond, the window would stay frozen.
 inline constexpr uint64_t LimiteComprimi = 2000000;
 
+/// A notation that does not read: the message names the column and what was expected there.
+class ErroreNotazione : public Errore {
+public:
+    ErroreNotazione(const std::string& messaggio, std::size_t colonna)
+        : Errore(messaggio), colonna_(colonna) {}
+    /// The 1-based column, in characters, where the notation stops reading.
+    std::size_t Colonna() const { return colonna_; }
+
+private:
+    std::size_t colonna_;
+};
+
 /// The note written in NODUX in `testo`. Line ends and tabs count as blanks, as a notation
-/// pasted from elsewhere often holds them; columns stay those of `testo`. Raises Errore with
-/// the column (1-based, in characters) and what was expected there.
+/// pasted from elsewhere often holds them; columns stay those of `testo`. Raises
+/// ErroreNotazione with the column (1-based, in characters) and what was expected there.
 GruppoPtr NotaDaNODUX(const QString& testo);
 
 /// A new note whose expansion is that of `nota`, with runs and repeats found again by

@@ -1,16 +1,22 @@
 #include "pannello_nota.h"
 
 #include <teliera/errore.h>
+#include <teliera/errore_colonna.h>
 #include <teliera/gruppo.h>
+#include <teliera/lettura_nodux.h>
 #include <teliera/teliera.h>
 #include <teliera/totali.h>
 
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTextCursor>
+#include <QUndoCommand>
+#include <QUndoStack>
 
 namespace teliera::demo {
 
@@ -30,6 +36,51 @@ void Imposta(QPlainTextEdit* t, const QString& testo) {
     // Left alone when equal, so that the user's cursor and scrolling stay where they are.
     if (t->toPlainText() != testo)
         t->setPlainText(testo);
+}
+
+// The note's comment or arrangement as typed in the panel, one undo step per field: what is
+// typed on in the same field joins the step.
+class CampoNota final : public QUndoCommand {
+public:
+    enum Campo { Commento = 1, Disposizione = 2 };
+
+    CampoNota(PannelloNota& pannello, Teliera& teliera, Campo campo, QString prima, QString dopo)
+        : QUndoCommand(campo == Commento ? QStringLiteral("Modifica commento")
+                                         : QStringLiteral("Modifica disposizione")),
+          pannello_(pannello), teliera_(teliera), campo_(campo), prima_(std::move(prima)),
+          dopo_(std::move(dopo)) {}
+
+    int id() const override { return campo_; }
+    bool mergeWith(const QUndoCommand* altro) override {
+        dopo_ = static_cast<const CampoNota*>(altro)->dopo_;
+        return true;
+    }
+    void undo() override { Scrivi(prima_); }
+    void redo() override { Scrivi(dopo_); }
+
+private:
+    void Scrivi(const QString& testo) {
+        if (campo_ == Commento)
+            teliera_.SetCommento(testo);
+        else
+            teliera_.SetDisposizione(testo);
+        // Typed already on the first redo: the field, equal, keeps its cursor.
+        pannello_.Aggiorna();
+    }
+
+    PannelloNota& pannello_;
+    Teliera& teliera_;
+    Campo campo_;
+    QString prima_;
+    QString dopo_;
+};
+
+// Index in `testo` of the code point at 1-based `colonna`; the end past the last.
+int Posizione(const QString& testo, std::size_t colonna) {
+    int i = 0;
+    for (std::size_t c = 1; c < colonna && i < testo.size(); ++c)
+        i += testo[i].isHighSurrogate() && i + 1 < testo.size() ? 2 : 1;
+    return i;
 }
 
 } // namespace
@@ -63,13 +114,19 @@ PannelloNota::PannelloNota(Teliera& teliera, QWidget* parent)
     connect(commento_, &QPlainTextEdit::textChanged, this, [this] {
         if (riempio_)
             return;
-        teliera_.SetCommento(commento_->toPlainText());
+        teliera_.PilaAnnulla()->push(new CampoNota(*this, teliera_, CampoNota::Commento,
+                                                   teliera_.Commento(), commento_->toPlainText()));
         emit NotaModificata();
     });
     connect(disposizione_, &QLineEdit::textEdited, this, [this](const QString& testo) {
-        teliera_.SetDisposizione(testo);
+        teliera_.PilaAnnulla()->push(new CampoNota(*this, teliera_, CampoNota::Disposizione,
+                                                   teliera_.Disposizione(), testo));
         emit NotaModificata();
     });
+    // The notation is typed here too: Enter applies it, Shift+Enter breaks the line.
+    nodux_->setReadOnly(false);
+    nodux_->setToolTip(QStringLiteral("Invio applica la notazione alla nota"));
+    nodux_->installEventFilter(this);
     Aggiorna();
 }
 
@@ -86,6 +143,48 @@ void PannelloNota::Aggiorna() {
         disposizione_->setText(teliera_.Disposizione());
     riempio_ = false;
     AggiornaColori();
+}
+
+bool PannelloNota::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == nodux_ && evento->type() == QEvent::KeyPress) {
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if ((tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) &&
+            !(tasto->modifiers() & Qt::ShiftModifier)) {
+            ApplicaNODUX();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+bool PannelloNota::ApplicaNODUX() {
+    QString testo = nodux_->toPlainText();
+    // One blank for each, so that the column of an error is the one in the box.
+    for (QChar& c : testo)
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            c = u' ';
+    GruppoPtr nuova;
+    try {
+        nuova = LeggiNODUX(testo.toStdString());
+    } catch (const ErroreColonna& e) {
+        QTextCursor cursore(nodux_->document());
+        cursore.setPosition(Posizione(testo, e.Colonna()));
+        cursore.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        nodux_->setTextCursor(cursore);
+        nodux_->setToolTip(QStringLiteral("Alla colonna %1 si attende %2.")
+                               .arg(e.Colonna())
+                               .arg(QString::fromStdString(e.Atteso())));
+        return false;
+    }
+    nodux_->setToolTip(QStringLiteral("Invio applica la notazione alla nota"));
+    // The same notation is the same note: nothing to do.
+    if (QString::fromStdString(nuova->ToNODUX()) == teliera_.NODUX())
+        return true;
+    nuova->SetCommento(teliera_.Commento().toStdString());
+    nuova->SetDisposizione(teliera_.Disposizione().toStdString());
+    teliera_.SostituisciNota(nuova, QStringLiteral("Modifica NODUX"));
+    emit NotaModificata();
+    return true;
 }
 
 void PannelloNota::AggiornaColori() {

@@ -17,7 +17,9 @@ namespace teliera::demo {
 
 /// The side panel: what the note on the control amounts to, brought up to date at every Update
 /// (its NODUX notation, its expansion and length, its threads per colour), and the note's
-/// comment and arrangement, which the user edits here.
+/// comment and arrangement, which the user edits here, each an undoable step of the control. The
+/// NODUX box takes a notation too: Enter puts it in place of the note, as one step that keeps
+/// the note's comment and arrangement.
 class PannelloNota : public QWidget {
     Q_OBJECT
 
@@ -31,9 +33,17 @@ public:
     /// Reads the note from the control again.
     void Aggiorna();
 
+    /// Puts the notation typed in the NODUX box in place of the note. False, with the column
+    /// where it stops reading selected in the box and the note unchanged, for one that does not
+    /// read.
+    bool ApplicaNODUX();
+
 signals:
     /// The user changed the note's comment or arrangement.
     void NotaModificata();
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void AggiornaColori();

@@ -115,6 +115,10 @@ public:
     /// one of them holds this group.
     bool Sciogli(std::size_t posizione);
 
+    /// Replaces the direct items at 0-based [da, a) by `items`, in one move, leaving every back
+    /// link as it is: the way back to a list this group held before. False, changing nothing,
+    /// for a range outside 0..Dimensione or when a key of `items` is taken or repeats.
+    bool Sostituisci(std::size_t da, std::size_t a, const std::vector<Elemento>& items);
     /// The thread entries of the whole tree in note order, the objects themselves, repeats not
     /// expanded.
     std::vector<FiloPtr> Sequenza() const;

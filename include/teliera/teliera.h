@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QUndoStack;
+
 namespace teliera {
 
 class Ambiente;
@@ -51,8 +53,44 @@ public:
     Q_INVOKABLE void Clear();
 
     /// Shows `vNewValue` (a new empty group when null), shared with the host, not copied: the
-    /// thread panel closes, the first thread becomes current and the note is redrawn.
+    /// thread panel closes, the first thread becomes current, the note is redrawn and the undo
+    /// stack is emptied.
     Q_INVOKABLE void SetGruppo(teliera::GruppoPtr vNewValue);
+
+    /// Shows `nota` (a new empty group when null) in place of the note as one undoable step
+    /// named `azione`, for a host that replaces the note as an edit (a compression, an import).
+    Q_INVOKABLE void SostituisciNota(teliera::GruppoPtr nota, const QString& azione);
+
+    /// The undo stack: one step for each edit made through the control (an entry saved, a
+    /// thread added or deleted, a group made, saved or dissolved, a cut or a paste), named for
+    /// the user; undo and redo put the very objects back, with the current row and the scroll
+    /// position, in one redraw. SetGruppo, SetXML and Clear empty it. The steps know the note
+    /// only as the control changed it: a host that changes the shared tree itself must either
+    /// empty the stack (clear()) or push its own QUndoCommand that undoes its change, before
+    /// the user can undo again. Owned by the control.
+    QUndoStack* PilaAnnulla() const;
+    /// Undoes the last step; nothing when there is none or while an edit is under way.
+    Q_INVOKABLE void Annulla();
+    /// Redoes the step last undone; nothing when there is none or while an edit is under way.
+    Q_INVOKABLE void Ripeti();
+
+    /// Copies the group whose panel is open, or else the current thread, to the clipboard, as a
+    /// note XML document (MIME type application/x-teliera-nota+xml) and as NODUX text. False
+    /// when there is nothing to copy. Ctrl+C on the diagram.
+    Q_INVOKABLE bool Copia();
+    /// Copies as Copia does, then takes the item out of the note as one step. Ctrl+X.
+    Q_INVOKABLE void Taglia();
+    /// Pastes the clipboard (a note document, or a NODUX text from any program) as new objects
+    /// after the group whose panel is open, or else after the current row in the group it was
+    /// drawn in, as one step. A text that does not read gives a message naming its column and
+    /// changes nothing. Ctrl+V.
+    Q_INVOKABLE void Incolla();
+
+    /// With the group panel open: adds an empty thread just before that group, in the group
+    /// that holds it, current and with the thread panel open, as one step.
+    Q_INVOKABLE void AggiungiPrimaDelGruppo();
+    /// As AggiungiPrimaDelGruppo, just after the group.
+    Q_INVOKABLE void AggiungiDopoIlGruppo();
 
     /// The note's expansion, one colour per thread; empty when it cannot be made.
     Q_INVOKABLE QString Sviluppo() const;

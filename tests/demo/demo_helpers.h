@@ -61,6 +61,10 @@ public:
     teliera::demo::Impostazioni offerte; ///< what the settings dialog was last filled with
     bool conferma = true;                ///< the answer to every yes-or-no question
     std::optional<QString> nodux;        ///< the notation typed in; none: cancelled
+    /// The notation typed when the dialog comes back after a refusal; none: cancelled.
+    std::optional<QString> noduxCorretto;
+    /// The text and the column the dialog came back with after the last refusal.
+    std::pair<QString, std::size_t> riaperto;
 
     teliera::demo::Articolo proposto; ///< what the article dialog was last filled with
     QStringList errori;
@@ -94,9 +98,14 @@ public:
         conferme << testo;
         return conferma;
     }
-    std::optional<QString> ChiediNODUX(QWidget*, const QString& proposto) override {
-        noduxProposto = proposto;
-        return nodux;
+    std::optional<QString> ChiediNODUX(QWidget*, const QString& proposto,
+                                       std::size_t colonna) override {
+        if (colonna == 0) {
+            noduxProposto = proposto;
+            return nodux;
+        }
+        riaperto = {proposto, colonna};
+        return noduxCorretto;
     }
     std::optional<teliera::demo::Articolo>
     ChiediArticolo(QWidget*, const teliera::demo::Articolo& p) override {

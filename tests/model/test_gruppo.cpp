@@ -248,3 +248,22 @@ TEST(Collezione, ManyAdditionsAndRemovalsKeepEveryKeyRight) {
         EXPECT_EQ(g->Elementi().TrovaID(dentro[i]->ID()), static_cast<std::ptrdiff_t>(i));
     }
 }
+
+TEST(Gruppo, SostituisciReplacesAStretchAndRefusesWhole) {
+    const FiloPtr a = F(1, "A"), b = F(2, "B"), c = F(3, "C"), d = F(4, "D");
+    auto g = G(1, {a, b, c});
+    const GruppoPtr altro = G(1, {d});
+    ASSERT_TRUE(g->Sostituisci(1, 2, {d, F(5, "E")}));
+    EXPECT_EQ(g->ToNODUX(), "1A4D5E3C");
+    EXPECT_EQ(d->Padre(), altro) << "back links are left as they are";
+    EXPECT_EQ(g->Elementi().TrovaID(c->ID()), 3);
+    // A key taken, one repeated, a range outside the list: refused, nothing changed.
+    EXPECT_FALSE(g->Sostituisci(0, 0, {c}));
+    EXPECT_FALSE(g->Sostituisci(0, 1, {b, b}));
+    EXPECT_FALSE(g->Sostituisci(2, 5, {}));
+    EXPECT_FALSE(g->Sostituisci(2, 1, {}));
+    EXPECT_EQ(g->ToNODUX(), "1A4D5E3C");
+    EXPECT_EQ(g->Elementi().TrovaID(a->ID()), 0);
+    ASSERT_TRUE(g->Sostituisci(0, 4, {b}));
+    EXPECT_EQ(g->ToNODUX(), "2B");
+}

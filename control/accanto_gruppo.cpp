@@ -1,0 +1,43 @@
+#include "accanto_gruppo.h"
+
+#include "operazioni.h"
+#include "pannello_gruppo.h"
+#include "selezione.h"
+#include "stato.h"
+
+#include <teliera/filo.h>
+#include <teliera/gruppo.h>
+
+namespace teliera {
+
+int32_t RigaDelFilo(const Stato& stato, const Filo* filo) {
+    for (int32_t k = 1; k <= stato.ConteggioFili; ++k)
+        if (stato.TabellaFili[static_cast<std::size_t>(k)].Filo.get() == filo)
+            return k;
+    return 0;
+}
+
+void AggiungiAccantoAlGruppo(Stato& stato, PannelloGruppo& pannelloGruppo, Operazioni& op,
+                             bool dopo) {
+    const GruppoPtr g = pannelloGruppo.GruppoAperto();
+    const GruppoPtr padre = g ? g->Padre() : nullptr;
+    const int32_t pos = padre ? Posizione(*padre, g) : 0;
+    if (pos == 0)
+        return;
+    const Passo passo(op, dopo ? QStringLiteral("Aggiungi filo dopo il gruppo")
+                               : QStringLiteral("Aggiungi filo prima del gruppo"));
+    // An empty entry, as the thread panel adds them.
+    const FiloPtr nuovo = Filo::Nuovo();
+    nuovo->SetNumero(0);
+    if (!padre->AggiungiFilo(nuovo, dopo ? std::nullopt : RiferimentoOpzionale(pos),
+                             dopo ? RiferimentoOpzionale(pos) : std::nullopt))
+        return;
+    pannelloGruppo.Nascondi();
+    op.Disegna();
+    if (const int32_t riga = RigaDelFilo(stato, nuovo.get())) {
+        op.Seleziona(riga);
+        op.MostraPannelloFilo();
+    }
+}
+
+} // namespace teliera

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "modifica.h"
+
+#include <teliera/tipi.h>
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QObject;
+class QUndoStack;
+
+namespace teliera {
+
+class Operazioni;
+class Scorrimento;
+struct Stato;
+
+/// The control's undo stack: each user action is one step that holds what it changed in the
+/// note, with the current row and the scroll position before and after it. Going back or forth
+/// puts the very objects back in their places and redraws the note once.
+class Annullamento {
+public:
+    /// The stack as a child of `padre`; `chiudiPannelli` hides both edit panels.
+    Annullamento(Stato& stato, Scorrimento& scorrimento, Operazioni& operazioni,
+                 std::function<void()> chiudiPannelli, QObject* padre);
+    ~Annullamento();
+    Annullamento(const Annullamento&) = delete;
+    Annullamento& operator=(const Annullamento&) = delete;
+
+    /// Qt's stack of the steps.
+    QUndoStack& Pila() const { return *pila_; }
+
+    /// Opens a step: the outermost one takes the picture of the note.
+    void Inizia();
+    /// Names the open step, unless it has a name already.
+    void Nomina(const QString& nome);
+    /// Closes the step opened last; the outermost one goes on the stack when the note changed.
+    void Termina() noexcept;
+    /// Whether a step is open.
+    bool Aperto() const { return livello_ > 0; }
+
+    /// Empties the stack, and drops the step open, if any: the note is a new one.
+    void Svuota();
+
+    /// Shows `nota` (a new empty group when null) in place of the note, as one step `azione`.
+    void SostituisciNota(GruppoPtr nota, const QString& azione);
+
+    /// Undoes the last step; nothing while a step is open or when there is none.
+    void Annulla();
+    /// Redoes the step last undone; nothing while a step is open or when there is none.
+    void Ripeti();
+
+private:
+    class Comando;
+
+    // Where the view stood: the current row and the bars' values.
+    struct Posto {
+        int32_t Riga = 0;
+        int Orizzontale = 0;
+        int Verticale = 0;
+    };
+
+    Posto Qui() const;
+    void Ripristina(const Modifica& modifica, bool indietro, const Posto& posto);
+
+    Stato& s_;
+    Scorrimento& scorrimento_;
+    Operazioni& op_;
+    std::function<void()> chiudiPannelli_;
+    QUndoStack* pila_;
+    int livello_ = 0;
+    QString nome_;
+    std::unique_ptr<Istantanea> foto_;
+    Posto prima_;
+};
+
+} // namespace teliera

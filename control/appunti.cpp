@@ -1,0 +1,197 @@
+#include "appunti.h"
+
+#include "accanto_gruppo.h"
+#include "eventi.h"
+#include "operazioni.h"
+#include "pannello_filo.h"
+#include "pannello_gruppo.h"
+#include "selezione.h"
+#include "stato.h"
+
+#include <teliera/errore.h>
+#include <teliera/errore_colonna.h>
+#include <teliera/filo.h>
+#include <teliera/gruppo.h>
+#include <teliera/lettura_nodux.h>
+#include <teliera/pct_draw.h>
+#include <teliera/xml.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+
+#include <string_view>
+
+namespace teliera {
+
+namespace {
+
+GruppoPtr LeggiTesto(const QByteArray& testo, bool nodux) {
+    const std::string_view vista(testo.constData(), static_cast<std::size_t>(testo.size()));
+    return nodux ? LeggiNODUX(vista) : LeggiNota(vista);
+}
+
+// The first thread entry of `e` in note order; null for a group without one.
+FiloPtr PrimoFilo(const Elemento& e) {
+    if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
+        return *f;
+    const GruppoPtr* g = std::get_if<GruppoPtr>(&e);
+    if (!g || !*g)
+        return nullptr;
+    const std::vector<FiloPtr> fili = (*g)->Sequenza();
+    return fili.empty() ? nullptr : fili.front();
+}
+
+} // namespace
+
+Appunti::Appunti(Stato& stato, PctDraw& canvas, PannelloFilo& pannelloFilo,
+                 PannelloGruppo& pannelloGruppo, Operazioni& operazioni,
+                 const MessageBox& messageBox)
+    : s_(stato), canvas_(canvas), pannelloFilo_(pannelloFilo), pannelloGruppo_(pannelloGruppo),
+      op_(operazioni), messageBox_(messageBox) {
+    canvas.installEventFilter(this);
+}
+
+bool Appunti::Copia() {
+    Elemento item;
+    if (GruppoPtr g = pannelloGruppo_.GruppoAperto())
+        item = std::move(g);
+    else if (s_.RigaValida(s_.IndiceSelezionato))
+        if (FiloPtr f = s_.TabellaFili[static_cast<std::size_t>(s_.IndiceSelezionato)].Filo)
+            item = std::move(f);
+    if (Vuoto(item))
+        return false;
+    // The item as the one content of a note: a nested group writes itself as a <Gruppo>.
+    std::string xml = "<?xml version=\"1.0\"?><Nota>";
+    std::visit(
+        [&](const auto& p) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(p)>, std::monostate>)
+                p->ScriviXML(xml);
+        },
+        item);
+    xml += "</Nota>";
+    // The NODUX of what the document reads back as, so that both forms paste the same.
+    const std::string nodux = LeggiNota(xml)->ToNODUX();
+    auto* dati = new QMimeData;
+    dati->setData(QString::fromLatin1(TipoNota), QByteArray::fromStdString(xml));
+    dati->setText(QString::fromStdString(nodux));
+    QGuiApplication::clipboard()->setMimeData(dati);
+    return true;
+}
+
+void Appunti::Taglia() {
+    const GruppoPtr g = pannelloGruppo_.GruppoAperto();
+    if (!Copia())
+        return;
+    const Passo passo(op_, g ? QStringLiteral("Taglia gruppo") : QStringLiteral("Taglia filo"));
+    if (!g) {
+        pannelloFilo_.EliminaSelezionato(true);
+        return;
+    }
+    if (const GruppoPtr padre = g->Padre())
+        if (const int32_t pos = Posizione(*padre, g)) {
+            padre->EliminaPosizione(pos);
+            pannelloGruppo_.Nascondi();
+            op_.Disegna();
+        }
+}
+
+GruppoPtr Appunti::Letti() const {
+    const QMimeData* dati = QGuiApplication::clipboard()->mimeData();
+    if (!dati)
+        return nullptr;
+    const QString tipo = QString::fromLatin1(TipoNota);
+    try {
+        if (dati->hasFormat(tipo))
+            return LeggiTesto(dati->data(tipo), false);
+        if (!dati->hasText())
+            return nullptr;
+        // Line breaks and tabs count as the blanks they look like, one column each.
+        QString testo = dati->text();
+        for (QChar& c : testo)
+            if (c == u'\n' || c == u'\r' || c == u'\t')
+                c = u' ';
+        return LeggiTesto(testo.toUtf8(), true);
+    } catch (const ErroreColonna& e) {
+        messageBox_(Messaggio{
+            QStringLiteral("Il testo degli appunti non è una notazione NODUX valida: alla "
+                           "colonna %1 si attende %2.")
+                .arg(e.Colonna())
+                .arg(QString::fromStdString(e.Atteso())),
+            QMessageBox::Critical, QString()});
+    } catch (const Errore&) {
+        messageBox_(Messaggio{QStringLiteral("Gli appunti non contengono una nota leggibile."),
+                              QMessageBox::Critical, QString()});
+    }
+    return nullptr;
+}
+
+void Appunti::Incolla() {
+    const GruppoPtr letti = Letti();
+    if (!letti || letti->Dimensione() == 0)
+        return;
+    // After the open group, or after the current row where it was drawn, or at the end.
+    GruppoPtr dove = s_.GruppoNota;
+    int32_t dopo = static_cast<int32_t>(dove->Dimensione());
+    if (const GruppoPtr g = pannelloGruppo_.GruppoAperto()) {
+        const GruppoPtr padre = g->Padre();
+        if (const int32_t pos = padre ? Posizione(*padre, g) : 0) {
+            dove = padre;
+            dopo = pos;
+        }
+    } else if (s_.RigaValida(s_.IndiceSelezionato)) {
+        const VoceFilo& e = s_.TabellaFili[static_cast<std::size_t>(s_.IndiceSelezionato)];
+        const Elemento qui = e.Padre ? e.Padre->Item(e.Posizione) : Elemento{};
+        if (e.Filo && Stesso(qui, e.Filo)) {
+            dove = e.Padre;
+            dopo = e.Posizione;
+        }
+    }
+    const std::vector<Elemento> items(letti->begin(), letti->end());
+    const Passo passo(op_, QStringLiteral("Incolla"));
+    // Objects just read: new IDs, none of them in the note, so they go in as they are.
+    if (!dove->Sostituisci(static_cast<std::size_t>(dopo), static_cast<std::size_t>(dopo), items))
+        return;
+    for (const Elemento& e : items)
+        std::visit(
+            [&](const auto& p) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(p)>, std::monostate>)
+                    p->SetPadre(dove);
+            },
+            e);
+    pannelloGruppo_.Nascondi();
+    op_.Disegna();
+    for (const Elemento& e : items)
+        if (const FiloPtr primo = PrimoFilo(e)) {
+            if (const int32_t riga = RigaDelFilo(s_, primo.get()))
+                op_.Seleziona(riga);
+            break;
+        }
+}
+
+bool Appunti::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto != &canvas_ ||
+        (evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride))
+        return false;
+    auto* tasto = static_cast<QKeyEvent*>(evento);
+    const bool copia = tasto->matches(QKeySequence::Copy);
+    const bool taglia = tasto->matches(QKeySequence::Cut);
+    const bool incolla = tasto->matches(QKeySequence::Paste);
+    if (!copia && !taglia && !incolla)
+        return false;
+    if (evento->type() == QEvent::ShortcutOverride) {
+        // The diagram's own meaning wins over a host's shortcut on the same keys.
+        evento->accept();
+        return false;
+    }
+    if (copia)
+        Protetto("Copia", [&] { Copia(); });
+    else if (taglia)
+        Protetto("Taglia", [&] { Taglia(); });
+    else
+        Protetto("Incolla", [&] { Incolla(); });
+    return true;
+}
+
+} // namespace teliera
