@@ -52,8 +52,9 @@ void IndiceID::Sposta(int32_t id, std::size_t posizione) {
 }
 
 void IndiceID::Ricostruisci(std::size_t capienza) {
-    std::vector<Posto> vecchi = std::move(posti_);
-    posti_.assign(capienza, Posto{0, 0, Libero});
+    // The new table is made before the old one is given up: a failed allocation keeps the keys.
+    std::vector<Posto> vecchi(capienza, Posto{0, 0, Libero});
+    vecchi.swap(posti_);
     pieni_ = occupati_ = 0;
     for (const Posto& p : vecchi)
         if (p.stato == Pieno)
@@ -83,6 +84,11 @@ bool IndiceID::Inserisci(int32_t id, std::size_t posizione) {
     posti_[libero] = Posto{id, static_cast<uint32_t>(posizione), Pieno};
     ++pieni_;
     return true;
+}
+
+void IndiceID::Riserva(std::size_t quanti) {
+    if (2 * (occupati_ + quanti) > posti_.size())
+        Ricostruisci(std::bit_ceil(std::max<std::size_t>(64, 4 * (pieni_ + quanti + 1))));
 }
 
 void IndiceID::Rimuovi(int32_t id) {
@@ -177,21 +183,41 @@ std::vector<Elemento> Collezione::Estrai(std::size_t da, std::size_t a) {
 }
 
 bool Collezione::InserisciTutti(std::size_t indice, const std::vector<Elemento>& items) {
-    if (indice > elementi_.size())
+    return Sostituisci(indice, indice, items);
+}
+
+bool Collezione::Sostituisci(std::size_t da, std::size_t a, const std::vector<Elemento>& items) {
+    if (da > a || a > elementi_.size())
         return false;
     std::vector<int32_t> nuovi;
     nuovi.reserve(items.size());
     std::unordered_set<int32_t> visti;
     for (const Elemento& e : items) {
         const int32_t id = IDElemento(e);
-        if (Vuoto(e) || Contiene(id) || !visti.insert(id).second)
+        const std::ptrdiff_t dove = TrovaID(id);
+        const bool resta = dove >= 0 && (std::size_t(dove) < da || std::size_t(dove) >= a);
+        if (Vuoto(e) || resta || !visti.insert(id).second)
             return false;
         nuovi.push_back(id);
     }
-    const auto dove = static_cast<std::ptrdiff_t>(indice);
-    elementi_.insert(elementi_.begin() + dove, items.begin(), items.end());
-    ids_.insert(ids_.begin() + dove, nuovi.begin(), nuovi.end());
-    Indicizza(indice, indice + nuovi.size());
+    // Everything that may allocate, while nothing has changed yet.
+    const std::size_t dimensione = elementi_.size() - (a - da) + items.size();
+    elementi_.reserve(dimensione);
+    ids_.reserve(dimensione);
+    if (indicizzata_)
+        chiavi_.Riserva(items.size());
+    else if (dimensione > SogliaIndice)
+        chiavi_.Riserva(dimensione);
+    // From here on nothing allocates: the items' copies and moves cannot fail.
+    if (indicizzata_)
+        for (std::size_t i = da; i < a; ++i)
+            chiavi_.Rimuovi(ids_[i]);
+    const auto inizio = static_cast<std::ptrdiff_t>(da), fine = static_cast<std::ptrdiff_t>(a);
+    elementi_.erase(elementi_.begin() + inizio, elementi_.begin() + fine);
+    ids_.erase(ids_.begin() + inizio, ids_.begin() + fine);
+    elementi_.insert(elementi_.begin() + inizio, items.begin(), items.end());
+    ids_.insert(ids_.begin() + inizio, nuovi.begin(), nuovi.end());
+    Indicizza(da, da + nuovi.size());
     return true;
 }
 

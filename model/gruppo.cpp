@@ -137,12 +137,25 @@ bool Gruppo::Raccogli(std::size_t da, std::size_t a, const GruppoPtr& nuovo) {
     if (da < 1 || da > a || a > elementi_.size() || !nuovo || nuovo->Dimensione() != 0 ||
         Contiene(nuovo.get()))
         return false;
-    std::vector<Elemento> presi = elementi_.Estrai(da - 1, a);
+    // Nothing changes until every allocation has been made: the items are copied into the new
+    // group first, then take their place in this one in one move.
+    const std::vector<Elemento> presi(elementi_.Elementi().begin() + std::ptrdiff_t(da - 1),
+                                      elementi_.Elementi().begin() + std::ptrdiff_t(a));
+    const std::vector<Elemento> racchiuso{nuovo};
     // The items came from one collection, so their keys are distinct and the empty group
     // takes them all.
-    nuovo->elementi_.InserisciTutti(0, presi);
+    if (!nuovo->elementi_.Sostituisci(0, 0, presi))
+        return false;
+    try {
+        if (!elementi_.Sostituisci(da - 1, a, racchiuso)) {
+            nuovo->elementi_ = Collezione();
+            return false;
+        }
+    } catch (...) {
+        nuovo->elementi_ = Collezione();
+        throw;
+    }
     ImpostaPadre(presi, nuovo);
-    elementi_.Inserisci(da - 1, nuovo, nuovo->ID());
     nuovo->SetPadre(shared_from_this());
     nuovo->preso_ = true;
     return true;
@@ -151,12 +164,7 @@ bool Gruppo::Raccogli(std::size_t da, std::size_t a, const GruppoPtr& nuovo) {
 bool Gruppo::Sostituisci(std::size_t da, std::size_t a, const std::vector<Elemento>& items) {
     if (da > a || a > elementi_.size())
         return false;
-    std::vector<Elemento> tolti = elementi_.Estrai(da, a);
-    if (elementi_.InserisciTutti(da, items))
-        return true;
-    // The items taken out came from this collection: they always go back.
-    elementi_.InserisciTutti(da, tolti);
-    return false;
+    return elementi_.Sostituisci(da, a, items);
 }
 
 bool Gruppo::Sciogli(std::size_t posizione) {
@@ -172,11 +180,8 @@ bool Gruppo::Sciogli(std::size_t posizione) {
         if (const GruppoPtr* figlio = std::get_if<GruppoPtr>(&e))
             if (*figlio && (*figlio)->Contiene(this))
                 return false;
-    elementi_.Rimuovi(posizione - 1);
-    if (!elementi_.InserisciTutti(posizione - 1, items)) {
-        elementi_.Inserisci(posizione - 1, sotto, sotto->ID());
+    if (!elementi_.Sostituisci(posizione - 1, posizione, items))
         return false;
-    }
     ImpostaPadre(items, shared_from_this());
     return true;
 }

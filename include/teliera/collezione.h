@@ -21,6 +21,8 @@ public:
     /// Moves id, which is there, to `posizione`.
     void Sposta(int32_t id, std::size_t posizione);
     void Rimuovi(int32_t id);
+    /// Makes room for `quanti` more keys, so that adding them allocates nothing and cannot fail.
+    void Riserva(std::size_t quanti);
 
 private:
     enum : uint8_t { Libero, Pieno, Tolto };
@@ -67,6 +69,12 @@ public:
     /// Inserts `items` at 0-based `indice` in one move. False, changing nothing, when one of their
     /// keys is taken or repeats.
     bool InserisciTutti(std::size_t indice, const std::vector<Elemento>& items);
+
+    /// Puts `items` in place of the items at 0-based indices [da, a), in one move. False,
+    /// changing nothing, when a range is not valid or a key of `items` repeats or is held by an
+    /// item that stays. All or nothing: what may allocate is done before anything changes, so
+    /// an allocation failure leaves the collection as it was.
+    bool Sostituisci(std::size_t da, std::size_t a, const std::vector<Elemento>& items);
 
     std::size_t size() const { return elementi_.size(); }
     const Elemento& operator[](std::size_t i) const { return elementi_[i]; }
