@@ -50,6 +50,8 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
     // A press on the panel where nothing takes the focus (a disabled button, the gap between
     // the buttons) gives it to the text box: Qt would otherwise pass it up to the canvas.
     pctEdit_->setFocusPolicy(Qt::ClickFocus);
+    // Nor does such a press reach the canvas under the panel, where it would select the row.
+    pctEdit_->setAttribute(Qt::WA_NoMousePropagation);
     pctEdit_->hide();
 
     txtFilo_->setObjectName(QStringLiteral("TxtFilo"));
