@@ -5,6 +5,7 @@
 #include <teliera/control.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
@@ -62,7 +63,7 @@ void BM_PassoTeliera(benchmark::State& state) {
 }
 
 // The reference: a widget as large as the control's canvas, with a background to paint, in a
-// window of the control's size, moved up by a row at each step by a scroll bar of its own.
+// window of the control's size, moved up by a row at each step by a vertical bar of its own.
 void BM_PassoWidgetSemplice(benchmark::State& state) {
     auto t = Controllo();
     t->SetGruppo(Nota());
@@ -74,8 +75,16 @@ void BM_PassoWidgetSemplice(benchmark::State& state) {
     QWidget figlio(&finestra);
     figlio.setAutoFillBackground(true);
     figlio.resize(canvas);
+    // The control's frame around it: both bars and the disabled corner button, over the widget.
+    const int T = t->findChild<QWidget*>(QStringLiteral("VScroll"))->width();
     QScrollBar barra(Qt::Vertical, &finestra);
-    barra.setGeometry(800 - 18, 0, 18, 600 - 18);
+    barra.setGeometry(800 - T, 0, T, 600 - T);
+    QScrollBar orizzontale(Qt::Horizontal, &finestra);
+    orizzontale.setGeometry(0, 600 - T, 800 - T, T);
+    orizzontale.setRange(0, canvas.width() - 800 + T);
+    QPushButton angolo(&finestra);
+    angolo.setEnabled(false);
+    angolo.setGeometry(800 - T, 600 - T, T, T);
     barra.setRange(0, massimo);
     QObject::connect(&barra, &QScrollBar::valueChanged, &figlio,
                      [&](int valore) { figlio.move(0, -h * valore); });
@@ -116,7 +125,8 @@ int main(int argc, char** argv) {
     const auto teliera = registro.tempi.find("BM_PassoTeliera/repeats:7_median");
     const auto semplice = registro.tempi.find("BM_PassoWidgetSemplice/repeats:7_median");
     if (teliera != registro.tempi.end() && semplice != registro.tempi.end())
-        std::printf("scroll step (median of 7): control %.1f us, plain widget %.1f us, ratio %.2f\n",
-                    teliera->second, semplice->second, teliera->second / semplice->second);
+        std::printf(
+            "scroll step (median of 7): control %.1f us, plain widget %.1f us, ratio %.2f\n",
+            teliera->second, semplice->second, teliera->second / semplice->second);
     benchmark::Shutdown();
 }
