@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace teliera {
 
@@ -44,7 +45,11 @@ void Disegno::DisegnaGriglia() {
     const QColor colore = ColoreDaNumero(ColoreGriglia);
     const int64_t h = s_.AltezzaRiga;
     const int64_t alto = canvas_.ScaleHeight();
-    const int64_t largo = canvas_.ScaleWidth();
+    // The canvas widens to the diagram only once the note is laid out, and diagram positions
+    // are 16-bit: the grid covers that widest canvas from the start. Its columns are a few
+    // thousand tall lines at most, and the rows cost the same however long they are.
+    const int64_t largo =
+        std::max<int64_t>(canvas_.ScaleWidth(), std::numeric_limits<int16_t>::max());
     // Each loop tests the line drawn before, so the last line lies just beyond the edge.
     int64_t y = 0;
     for (int64_t i = 1; y <= alto; ++i) {

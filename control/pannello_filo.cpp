@@ -56,6 +56,11 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
     sfondo.setColor(QPalette::Window, canvas.BackColor());
     pctEdit_->setPalette(sfondo);
     pctEdit_->setAutoFillBackground(true);
+    // A press on the panel where nothing takes the focus (a disabled button, the gap between
+    // the buttons) gives it to the text box: Qt would otherwise pass it up to the canvas.
+    pctEdit_->setFocusPolicy(Qt::ClickFocus);
+    // Nor does such a press reach the canvas under the panel, where it would select the row.
+    pctEdit_->setAttribute(Qt::WA_NoMousePropagation);
     pctEdit_->hide();
 
     txtFilo_->setObjectName(QStringLiteral("TxtFilo"));
@@ -93,6 +98,7 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
         aggiungi(p);
     tbEdit_->adjustSize();
     tbEdit_->move(txtFilo_->width(), 0);
+    pctEdit_->setFocusProxy(txtFilo_);
     pctEdit_->resize(tbEdit_->width() + txtFilo_->width() + 2, 24);
 }
 
@@ -133,8 +139,12 @@ void PannelloFilo::MostraPannelloFilo() {
                    s_.TopRiga(s_.IndiceSelezionato) - 1);
     pctEdit_->show();
     pctEdit_->raise();
-    if (tieni)
+    if (tieni) {
+        // The typing stays, and so does the cursor in it; the focus comes back to it from
+        // wherever the click that refreshed the panel put it.
+        txtFilo_->setFocus();
         return;
+    }
     filoMostrato_ = f;
     // Text, focus, then selection: Qt's focus-in would change a selection made before it.
     txtFilo_->setText(etichetta);

@@ -84,6 +84,15 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
         });
     }
     pctGruppo_->hide();
+    // A press on the panel where nothing takes the focus (its label, the gaps) leaves it in
+    // the text box last typed in: Qt would otherwise pass it up to the canvas.
+    pctGruppo_->setFocusPolicy(Qt::ClickFocus);
+    pctGruppo_->setFocusProxy(txtRipetizione_);
+    // Nor does such a press reach the canvas under the panel, where it would fall on the repeat
+    // label and open the panel again over the typing.
+    pctGruppo_->setAttribute(Qt::WA_NoMousePropagation);
+    txtRipetizione_->installEventFilter(this);
+    txtDescrizione_->installEventFilter(this);
     canvas.installEventFilter(this);
 }
 
@@ -273,6 +282,11 @@ void PannelloGruppo::Nascondi() {
 }
 
 bool PannelloGruppo::eventFilter(QObject* oggetto, QEvent* evento) {
+    if ((oggetto == txtRipetizione_ || oggetto == txtDescrizione_) &&
+        evento->type() == QEvent::FocusIn) {
+        pctGruppo_->setFocusProxy(static_cast<QWidget*>(oggetto));
+        return false;
+    }
     if (oggetto == &canvas_) {
         const QEvent::Type tipo = evento->type();
         if (tipo == QEvent::MouseButtonRelease && pressioneEtichetta_) {

@@ -1,8 +1,6 @@
 #include <teliera/errore.h>
 #include <teliera/stampa.h>
 
-#include <cmath>
-
 namespace teliera {
 
 namespace {
@@ -26,18 +24,22 @@ void DisegnaGrigliaStampa(Surface& Dest, float Y1, float Y2, float Passo) {
     if ((Y2 - Y1) / Passo > LineeMassime || larghezza / Passo > LineeMassime)
         throw Errore("Griglia di stampa troppo fitta: passo " + std::to_string(Passo));
     // Lines are counted: far down a surface y + Passo can equal y in single precision.
-    for (long k = 0;; ++k) {
-        const float y = Y1 + static_cast<float>(k) * Passo;
-        if (y > Y2)
-            break;
-        Dest.Line(0, y, larghezza, y, colore);
-    }
-    for (long k = 0;; ++k) {
-        const float x = static_cast<float>(k) * Passo;
-        if (x > larghezza)
-            break;
-        Dest.Line(x, Y1, x, Y2, colore);
-    }
+    const auto x = [&](long k) { return static_cast<float>(k) * Passo; };
+    const auto y = [&](long k) { return Y1 + static_cast<float>(k) * Passo; };
+    long colonne = larghezza >= 0 ? 0 : -1;
+    while (x(colonne + 1) <= larghezza)
+        ++colonne;
+    long righe = 0;
+    while (y(righe + 1) <= Y2)
+        ++righe;
+    // On a page the squares end with the last whole one at the bottom and right edges.
+    const bool pagina = dynamic_cast<Printer*>(&Dest) != nullptr;
+    const float fineX = pagina && colonne >= 0 ? x(colonne) : larghezza;
+    const float fineY = pagina ? y(righe) : Y2;
+    for (long k = 0; k <= righe; ++k)
+        Dest.Line(0, y(k), fineX, y(k), colore);
+    for (long k = 0; k <= colonne; ++k)
+        Dest.Line(x(k), Y1, x(k), fineY, colore);
 }
 
 } // namespace teliera

@@ -38,17 +38,33 @@ void StampaIntestazione(Surface& Dest, float x, std::string_view Articolo, const
     P = StampaTesto(Articolo, Dest, static_cast<float>(P.X), static_cast<float>(P.Y), 0, Sinistra,
                     {.FontSize = 14});
 
-    P.X = round32(Dest.ScaleWidth() - x -
-                  Dest.ScaleX(Surface::LarghezzaHimetric(Logo), Unit::Himetric, Dest.ScaleMode()));
-    P.Y = round32(
-        (H - Dest.ScaleY(Surface::AltezzaHimetric(Logo), Unit::Himetric, Dest.ScaleMode())) / 2);
-    if (!Logo.isNull())
-        Dest.PaintPicture(Logo, static_cast<float>(P.X), static_cast<float>(P.Y));
+    // A logo taller than the band is scaled down to its height, keeping its shape, so that it
+    // never crosses the rule.
+    float larghezzaLogo =
+        Dest.ScaleX(Surface::LarghezzaHimetric(Logo), Unit::Himetric, Dest.ScaleMode());
+    float altezzaLogo =
+        Dest.ScaleY(Surface::AltezzaHimetric(Logo), Unit::Himetric, Dest.ScaleMode());
+    const bool ridotto = altezzaLogo > H && H > 0;
+    if (ridotto) {
+        larghezzaLogo = larghezzaLogo * H / altezzaLogo;
+        altezzaLogo = H;
+    }
+    P.X = round32(Dest.ScaleWidth() - x - larghezzaLogo);
+    P.Y = round32((H - altezzaLogo) / 2);
+    if (!Logo.isNull()) {
+        if (ridotto)
+            Dest.PaintPicture(Logo, static_cast<float>(P.X), static_cast<float>(P.Y), larghezzaLogo,
+                              altezzaLogo);
+        else
+            Dest.PaintPicture(Logo, static_cast<float>(P.X), static_cast<float>(P.Y));
+    }
 
     if (auto* printer = dynamic_cast<Printer*>(&Dest)) {
         ImpostaDimensione(Dest, 10);
         const std::string pagina = "Pag. " + std::to_string(printer->Page());
-        P.X = round32(P.X - Dest.TextWidth(pagina) - 5);
+        // Five pixels of the screen, whatever the unit, keep the number clear of the logo.
+        const float spazio = 5 * Dest.ScaleX(15, Unit::Twip, Dest.ScaleMode());
+        P.X = round32(P.X - Dest.TextWidth(pagina) - spazio);
         P.Y = round32((H - Dest.TextHeight("|")) / 2);
         StampaTesto(pagina, Dest, static_cast<float>(P.X), static_cast<float>(P.Y));
     }

@@ -1,3 +1,5 @@
+#include "righe_stampa.h"
+
 #include <teliera/common.h>
 #include <teliera/errore.h>
 #include <teliera/filo.h>
@@ -6,8 +8,6 @@
 #include <teliera/stampa.h>
 
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace teliera {
@@ -16,61 +16,9 @@ namespace {
 
 constexpr Colore Nero = 0;
 
-// The root of the tree that holds `g`; a back link that loops ends the walk.
-const Gruppo* Radice(const GruppoPtr& g) {
-    std::unordered_set<const Gruppo*> visti;
-    GruppoPtr r = g;
-    while (visti.insert(r.get()).second) {
-        GruppoPtr padre = r->Padre();
-        if (!padre)
-            break;
-        r = std::move(padre);
-    }
-    return r.get();
-}
-
-// Calls visita(g) for each bracket group g of f, innermost first: its enclosing groups up to,
-// not including, the root. The walk also stops at a missing link and at a group met twice (back
-// links in a loop); `visti` is scratch space, so the check costs a lookup per group.
-template <typename Visita>
-void PerOgniGruppoParentesi(const Filo& f, const Gruppo* radice,
-                            std::unordered_set<const Gruppo*>& visti, Visita&& visita) {
-    visti.clear();
-    GruppoPtr g = f.Padre();
-    while (g && g.get() != radice) {
-        GruppoPtr padre = g->Padre();
-        if (!padre || !visti.insert(g.get()).second)
-            return;
-        visita(*g);
-        g = std::move(padre);
-    }
-}
-
-// Whether item e of a group is the object at p.
-template <typename Ptr> bool E(const Elemento& e, const void* p) {
-    const Ptr* q = std::get_if<Ptr>(&e);
-    return q != nullptr && q->get() == p;
-}
-
-// Whether f stands first among the items of its own group.
-bool PrimoDelSuoGruppo(const Filo& f) {
-    const GruppoPtr p = f.Padre();
-    return p && p->Dimensione() > 0 && E<FiloPtr>(p->Elementi()[0], &f);
-}
-
-// Whether g stands last among the items of its own group.
-bool UltimoDelSuoGruppo(const Gruppo& g) {
-    const GruppoPtr p = g.Padre();
-    return p && p->Dimensione() > 0 && E<GruppoPtr>(p->Elementi()[p->Dimensione() - 1], &g);
-}
-
-// What one call keeps about each bracket group: the ends of its Sequenza and its repeat label.
-struct DatiGruppo {
-    const Filo* primo = nullptr;
-    const Filo* ultimo = nullptr;
-    std::string etichetta;
-    float larghezza = 0;
-};
+// On paper a bracket must read as a stroke beside the grid's hairlines: this many pixels of the
+// screen wide.
+constexpr float SpessoreParentesiStampante = 1.5F;
 
 } // namespace
 
@@ -85,52 +33,51 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
     const float y0 = Dest.CurrentY();
     float h = 0;
     Salta([&] { h = Dest.TextHeight("|"); });
-    const std::vector<FiloPtr> S = GruppoBase->Sequenza();
-    const auto N = static_cast<float>(S.size());
-    const Gruppo* radice = Radice(GruppoBase);
-    std::unordered_set<const Gruppo*> visti;
+    // The gaps between a label, its bracket and the repeat label are pixels of the screen, as
+    // on the diagram and the preview, whatever unit the surface measures in.
+    const float u = Dest.ScaleX(15, Unit::Twip, Dest.ScaleMode());
 
-    // Groups stay alive for the call: those under GruppoBase are its own, those above it are
-    // held by the root that their back links reach.
-    std::unordered_map<const Gruppo*, DatiGruppo> dati;
-    for (const FiloPtr& f : S) {
-        PerOgniGruppoParentesi(*f, radice, visti, [&](const Gruppo& g) {
-            auto [it, nuovo] = dati.try_emplace(&g);
-            if (!nuovo)
-                return;
-            const std::vector<FiloPtr> s = g.Sequenza();
-            if (!s.empty()) {
-                it->second.primo = s.front().get();
-                it->second.ultimo = s.back().get();
-            }
-            it->second.etichetta = opzioni.PreRipetizione + std::to_string(g.Ripetizione());
-            Salta([&] { it->second.larghezza = Dest.TextWidth(it->second.etichetta); });
-        });
-    }
+    const RigheStampa righe = RaccogliRighe(GruppoBase, opzioni.PreRipetizione);
+    const std::vector<const Filo*>& S = righe.fili;
+    const std::vector<ParentesiStampa>& gruppi = righe.gruppi;
+    const auto N = static_cast<float>(S.size());
+
+    std::vector<float> larghezza(gruppi.size(), 0);
+    for (std::size_t b = 0; b < gruppi.size(); ++b)
+        Salta([&] { larghezza[b] = Dest.TextWidth(gruppi[b].etichetta); });
 
     float L = 0;
-    for (const FiloPtr& f : S)
+    for (const Filo* f : S)
         Salta([&] { L = Massimo(L, x0 + Dest.TextWidth(f->Etichetta())); });
 
-    float R = 0;
-    for (const FiloPtr& f : S) {
-        float x = L;
-        PerOgniGruppoParentesi(*f, radice, visti,
-                               [&](const Gruppo& g) { x = x + 3 + dati[&g].larghezza; });
-        R = Massimo(R, x);
+    // Each bracket carries the room its repeat label and those outside it take, so a row adds
+    // its innermost bracket's instead of walking up every enclosing one.
+    std::vector<float> spazio(gruppi.size(), 0);
+    for (auto it = righe.ordineChiusura.rbegin(); it != righe.ordineChiusura.rend(); ++it) {
+        const uint32_t esterna = gruppi[*it].esterna;
+        spazio[*it] = (esterna == Nessuno ? 0 : spazio[esterna]) + 3 * u + larghezza[*it];
     }
+    float R = 0;
+    for (const uint32_t b : righe.parentesi)
+        R = Massimo(R, b == Nessuno ? L : L + spazio[b]);
 
-    std::unordered_map<int32_t, float> B;
-    for (const FiloPtr& f : S) {
-        if (!PrimoDelSuoGruppo(*f))
+    // A bracket stands right of the labels and clears the repeat label of every bracket inside
+    // it that a thread first in its group reaches; inner brackets are settled first.
+    std::vector<float> B(gruppi.size(), L);
+    std::vector<float> minimo(gruppi.size(), 0);
+    std::vector<bool> toccata(gruppi.size());
+    for (std::size_t b = 0; b < gruppi.size(); ++b)
+        toccata[b] = gruppi[b].toccata;
+    for (const uint32_t b : righe.ordineChiusura) {
+        if (!toccata[b])
             continue;
-        float m = 0;
-        PerOgniGruppoParentesi(*f, radice, visti, [&](const Gruppo& g) {
-            auto [it, nuovo] = B.try_emplace(g.ID(), L);
-            if (it->second < m)
-                it->second = m;
-            m = it->second + 3 + dati[&g].larghezza;
-        });
+        if (B[b] < minimo[b])
+            B[b] = minimo[b];
+        const uint32_t esterna = gruppi[b].esterna;
+        if (esterna != Nessuno) {
+            toccata[esterna] = true;
+            minimo[esterna] = Massimo(minimo[esterna], B[b] + 3 * u + larghezza[b]);
+        }
     }
 
     const float fineLista = y0 + h * (N + 1);
@@ -144,9 +91,16 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
     }
     Salta([&] { DisegnaGrigliaStampa(Dest, y0, Y2, h); });
 
+    // Brackets beyond the right edge cannot be seen; outer brackets stand further right.
+    const float destra = Dest.ScaleWidth();
+    const float spessore = printer ? SpessoreParentesiStampante : Dest.DrawWidth();
+    // On a printer each bracket is one stroke per page, from its first row there to its last.
+    std::vector<float> inizio(printer ? gruppi.size() : 0, 0);
     float y = y0;
     float i = 0;
-    for (const FiloPtr& f : S) {
+    bool inizioPagina = true;
+    for (std::size_t r = 0; r < S.size(); ++r) {
+        const Filo& f = *S[r];
         if (printer && Dest.ScaleHeight() < y + h) {
             printer->NewPage();
             Salta([&] { StampaIntestazione(Dest, x0, Articolo, Logo); });
@@ -155,39 +109,57 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
                 throw Errore("Stampa: l'intestazione e una riga non stanno in una pagina");
             Y2 = Minimo(Dest.ScaleHeight(), y + h * (N + 1 - i));
             Salta([&] { DisegnaGrigliaStampa(Dest, y, Y2, h); });
+            inizioPagina = true;
         }
         Dest.SetCurrentX(x0);
         Dest.SetCurrentY(y);
-        Salta([&] { Dest.Print(f->Etichetta()); });
+        Salta([&] { Dest.Print(f.Etichetta()); });
 
-        const Gruppo* descritto = nullptr;
-        PerOgniGruppoParentesi(*f, radice, visti, [&](const Gruppo& g) {
-            const DatiGruppo& d = dati[&g];
-            auto b = B.find(g.ID());
-            // A group whose first thread is reached by no walk stands right of the labels.
-            const float x = (b == B.end() ? L : b->second) + 2;
-            if (d.primo == f.get())
-                Salta([&] { Dest.Line(x - 1, y, x, y, Nero); });
-            if (d.ultimo == f.get()) {
-                Dest.SetCurrentX(x + 1);
-                Dest.SetCurrentY(y);
-                Salta([&] { Dest.Print(d.etichetta); });
-                // Inner groups come first: the last one to qualify is the outermost.
-                if (g.Padre() == GruppoBase || !UltimoDelSuoGruppo(g))
-                    descritto = &g;
-                Salta([&] { Dest.Line(x - 1, y + h, x, y + h, Nero); });
+        const bool fineTratto = printer && (r + 1 == S.size() || Dest.ScaleHeight() < (y + h) + h);
+        const float spessorePrima = Dest.DrawWidth();
+        Dest.SetDrawWidth(spessore);
+        uint32_t descritto = Nessuno;
+        bool oltreIlBordo = false;
+        for (uint32_t b = righe.parentesi[r]; b != Nessuno; b = gruppi[b].esterna) {
+            const ParentesiStampa& g = gruppi[b];
+            // A bracket that no walk placed stands right of the labels.
+            const float x = (toccata[b] ? B[b] : L) + 2 * u;
+            if (toccata[b] && x - u > destra) {
+                oltreIlBordo = true;
+                break;
             }
-            Salta([&] { Dest.Line(x, y + h, x, y, Nero); });
-        });
+            if (g.primaRiga == r)
+                Salta([&] { Dest.Line(x - u, y, x, y, Nero); });
+            if (g.ultimaRiga == r) {
+                Dest.SetCurrentX(x + u);
+                Dest.SetCurrentY(y);
+                Salta([&] { Dest.Print(g.etichetta); });
+                // Inner groups come first: the last one to qualify is the outermost.
+                if (g.descrivibile)
+                    descritto = b;
+                Salta([&] { Dest.Line(x - u, y + h, x, y + h, Nero); });
+            }
+            if (!printer) {
+                Salta([&] { Dest.Line(x, y + h, x, y, Nero); });
+            } else {
+                if (g.primaRiga == r || inizioPagina)
+                    inizio[b] = y;
+                if (g.ultimaRiga == r || fineTratto)
+                    Salta([&] { Dest.Line(x, y + h, x, inizio[b], Nero); });
+            }
+        }
+        Dest.SetDrawWidth(spessorePrima);
         // Printed after every repeat label of the row: a description on several lines moves
-        // the text position down, and the labels must stay on their row.
-        if (descritto) {
-            std::string testo = descritto->Descrizione();
+        // the text position down, and the labels must stay on their row. When the row's
+        // brackets run past the right edge, so does the description column.
+        if (descritto != Nessuno && !oltreIlBordo) {
+            std::string testo = gruppi[descritto].gruppo->Descrizione();
             Dest.SetCurrentX(R + h);
             Dest.SetCurrentY(y);
             Salta([&] { SpezzaTesto(Dest, testo, Dest.CurrentX(), -1); });
             StampaTesto(testo, Dest, Dest.CurrentX(), Dest.CurrentY());
         }
+        inizioPagina = false;
         y = y + h;
         i = i + 1;
     }

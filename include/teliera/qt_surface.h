@@ -10,7 +10,8 @@ namespace teliera {
 
 /// The part of a surface that draws with a QPainter on a Qt paint device: coordinates converted
 /// from the surface's unit to device dots, text measured on the device itself (not at the
-/// screen's 96 dpi), cosmetic lines, pictures at their natural size.
+/// screen's 96 dpi), lines one device dot wide unless DrawWidth asks for more, pictures at their
+/// natural size.
 class QtSurface : public virtual Surface {
 public:
     QtSurface(const QtSurface&) = delete;
@@ -23,7 +24,6 @@ public:
     void SetFont(const QFont& f) override;
     Unit ScaleMode() const override { return unit_; }
     void Line(float x1, float y1, float x2, float y2, Colore colore) override;
-    void PaintPicture(const QImage& picture, float x, float y) override;
 
 protected:
     explicit QtSurface(Unit unit);
@@ -42,6 +42,8 @@ protected:
     float AltezzaRiga() const override;
     float LarghezzaRiga(std::string_view riga) const override;
     void DisegnaTesto(std::string_view riga, float x, float y) override;
+    void DisegnaImmagine(const QImage& picture, float x, float y, float larghezza,
+                         float altezza) override;
 
 private:
     Unit unit_;

@@ -18,7 +18,7 @@ class RecordingSurface : public virtual Surface {
 public:
     /// What a recorded operation did.
     enum class Tipo {
-        Linea,       ///< Line: from (x1, y1) to (x2, y2) in `colore`
+        Linea,       ///< Line: from (x1, y1) to (x2, y2) in `colore`, `spessore` wide
         Testo,       ///< one line of text, its top left at (x1, y1)
         Immagine,    ///< PaintPicture at (x1, y1), width x2 and height y2 in Himetric
         NuovaPagina, ///< NewPage on a printer
@@ -37,6 +37,7 @@ public:
         double fontSize = 0;
         bool fontBold = false;
         int pagina = 1;
+        float spessore = 1;
     };
 
     /// A surface `larghezza` × `altezza` in `unit`, font DejaVu Sans 10 points, 96 dpi.
@@ -49,7 +50,6 @@ public:
     float ScaleHeight() const override { return altezza_; }
     Unit ScaleMode() const override { return unit_; }
     void Line(float x1, float y1, float x2, float y2, Colore colore) override;
-    void PaintPicture(const QImage& picture, float x, float y) override;
 
     /// Makes every later operation of kind `tipo` raise Errore.
     void Fallisci(Tipo tipo) { guasti_.insert(tipo); }
@@ -67,6 +67,8 @@ protected:
     float AltezzaRiga() const override;
     float LarghezzaRiga(std::string_view riga) const override;
     void DisegnaTesto(std::string_view riga, float x, float y) override;
+    void DisegnaImmagine(const QImage& picture, float x, float y, float larghezza,
+                         float altezza) override;
 
     void Registra(Operazione op);
     void Verifica(Tipo tipo) const;

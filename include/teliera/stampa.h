@@ -22,7 +22,13 @@ struct OpzioniStampa {
 /// the rows of every group, descriptions in a column further right (at most one per row, the
 /// outermost group that qualifies), wrapped in a copy so the note never changes.
 ///
-/// On a Printer a row that would pass the page's bottom goes to a new page, headed by
+/// The small gaps between a label, its bracket and the repeat label are pixels of the screen
+/// (1/96 inch) in the surface's unit; a group already on the path of the walk is passed over,
+/// however deep or looped the tree, and brackets that would stand right of the surface's width
+/// are not drawn.
+///
+/// On a Printer brackets are drawn DrawWidth 1.5, one stroke per page, and a row that would
+/// pass the page's bottom goes to a new page, headed by
 /// StampaIntestazione(Dest, x0, Articolo, Logo); on a PictureBox the box grows to hold every
 /// row (never shrinks); any other surface gets the list without page breaks. The text position
 /// is left under the last row. Failing steps are skipped, except these, which raise Errore: a
@@ -33,7 +39,8 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
 
 /// Draws the squared paper between `Y1` and `Y2` with squares of side `Passo`: horizontal lines
 /// at Y1 + k × Passo up to Y2 across the whole width, vertical lines from x = 0 at k × Passo up
-/// to ScaleWidth. Light grey on a picture box, dark grey on a printer, black otherwise. Draws
+/// to ScaleWidth; on a printer the lines stop at the last whole square at the right and at the
+/// bottom. Light grey on a picture box, dark grey on a printer, black otherwise. Draws
 /// nothing when Passo is not positive or Y2 < Y1. Surface failures reach the caller.
 void DisegnaGrigliaStampa(Surface& Dest, float Y1, float Y2, float Passo);
 

@@ -61,7 +61,12 @@ public:
     /// A vertical length converted from unit `da` to unit `a`.
     float ScaleY(float valore, Unit da, Unit a) const;
 
-    /// A straight line from (x1, y1) to (x2, y2) in `colore`, with the surface's own line width.
+    /// Width of the lines that follow, in pixels of the screen (1/96 inch) whatever the unit;
+    /// 1, the default, is the thinnest line the device draws.
+    float DrawWidth() const { return drawWidth_; }
+    void SetDrawWidth(float w) { drawWidth_ = w; }
+
+    /// A straight line from (x1, y1) to (x2, y2) in `colore`, DrawWidth wide.
     virtual void Line(float x1, float y1, float x2, float y2, Colore colore) = 0;
 
     /// Draws `testo` at the text position. Line ends inside it (CR LF, LF or CR) start a new
@@ -71,7 +76,10 @@ public:
 
     /// Draws `picture` with its top left at (x, y) at its natural size (from its dots per
     /// metre). A null picture draws nothing.
-    virtual void PaintPicture(const QImage& picture, float x, float y) = 0;
+    void PaintPicture(const QImage& picture, float x, float y);
+    /// Draws `picture` with its top left at (x, y), `larghezza` × `altezza` in the surface's
+    /// unit.
+    void PaintPicture(const QImage& picture, float x, float y, float larghezza, float altezza);
 
     /// The natural width and height of `picture` in hundredths of a millimetre.
     static float LarghezzaHimetric(const QImage& picture);
@@ -87,11 +95,16 @@ protected:
     virtual float LarghezzaRiga(std::string_view riga) const = 0;
     /// Draws one line of text (no line ends) with its top left at (x, y).
     virtual void DisegnaTesto(std::string_view riga, float x, float y) = 0;
+    /// Draws a non-null picture with its top left at (x, y), `larghezza` × `altezza` in
+    /// hundredths of a millimetre.
+    virtual void DisegnaImmagine(const QImage& picture, float x, float y, float larghezza,
+                                 float altezza) = 0;
 
 private:
     float currentX_ = 0;
     float currentY_ = 0;
     Colore foreColor_ = 0;
+    float drawWidth_ = 1;
 };
 
 /// A surface that prints on pages.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace teliera {
 
@@ -210,6 +212,50 @@ void DisplayList::Compact() {
         Index(i);
 }
 
+namespace {
+
+// Qt's raster engine hands a fill of more than about a hundred scan lines to its thread pool,
+// which costs more than the drawing of one line many times over: a line along an axis, on whole
+// pixels and opaque, is filled as the rectangle of the pixels it covers, both ends included,
+// where the area shows it, in pieces below that size.
+constexpr int Pezzo = 64;
+
+bool Intero(float v) {
+    return std::floor(v) == v;
+}
+
+bool DisegnaLineaDiritta(QPainter& painter, float x1, float y1, float x2, float y2, QRgb colour,
+                         const QRect& area) {
+    if (qAlpha(colour) != 255 || (x1 != x2 && y1 != y2) || !Intero(x1) || !Intero(y1) ||
+        !Intero(x2) || !Intero(y2))
+        return false;
+    // Cut to the area in floating point first: far-off ends need not fit an int.
+    const bool orizzontale = y1 == y2;
+    const float fisso = orizzontale ? y1 : x1;
+    const auto [primo, ultimo] =
+        orizzontale ? std::pair{area.left(), area.right()} : std::pair{area.top(), area.bottom()};
+    if (fisso < static_cast<float>(orizzontale ? area.top() : area.left()) ||
+        fisso > static_cast<float>(orizzontale ? area.bottom() : area.right()))
+        return true;
+    const float da =
+        std::max(std::min(orizzontale ? x1 : y1, orizzontale ? x2 : y2), static_cast<float>(primo));
+    const float a = std::min(std::max(orizzontale ? x1 : y1, orizzontale ? x2 : y2),
+                             static_cast<float>(ultimo));
+    const QColor colore = QColor::fromRgba(colour);
+    const int f = static_cast<int>(fisso);
+    // A row is one scan line however long: only columns go in pieces.
+    const int passo = orizzontale ? std::numeric_limits<int>::max() : Pezzo;
+    const int fine = static_cast<int>(a);
+    for (int k = static_cast<int>(da); k <= fine;) {
+        const int n = std::min(passo, fine - k + 1);
+        painter.fillRect(orizzontale ? QRect(k, f, n, 1) : QRect(f, k, 1, n), colore);
+        k += n;
+    }
+    return true;
+}
+
+} // namespace
+
 void DisplayList::Replay(QPainter& painter, const QRect& area) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -218,6 +264,8 @@ void DisplayList::Replay(QPainter& painter, const QRect& area) const {
         const Record& op = ops_[i];
         switch (op.kind) {
         case DrawOp::Kind::Line:
+            if (DisegnaLineaDiritta(painter, op.x1, op.y1, op.x2, op.y2, op.colour, area))
+                break;
             painter.setPen(QPen(QColor::fromRgba(op.colour), 0));
             painter.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
             break;

@@ -86,17 +86,18 @@ void QtSurface::DisegnaTesto(std::string_view riga, float x, float y) {
 }
 
 void QtSurface::Line(float x1, float y1, float x2, float y2, Colore colore) {
-    painter_.setPen(QPen(Colore0BGR(colore), 0));
+    // Width 0 is Qt's cosmetic pen: one device dot, the thinnest line, at any resolution.
+    const double larghezza = DrawWidth() > 1 ? DrawWidth() * DpiX() / 96.0 : 0.0;
+    painter_.setPen(QPen(Colore0BGR(colore), larghezza));
     const double px = PuntiX(), py = PuntiY();
     painter_.drawLine(QPointF(x1 * px, y1 * py), QPointF(x2 * px, y2 * py));
 }
 
-void QtSurface::PaintPicture(const QImage& picture, float x, float y) {
-    if (picture.isNull())
-        return;
+void QtSurface::DisegnaImmagine(const QImage& picture, float x, float y, float larghezza,
+                                float altezza) {
     const double px = PuntiX(), py = PuntiY();
-    const double w = ScaleX(LarghezzaHimetric(picture), Unit::Himetric, unit_) * px;
-    const double h = ScaleY(AltezzaHimetric(picture), Unit::Himetric, unit_) * py;
+    const double w = ScaleX(larghezza, Unit::Himetric, unit_) * px;
+    const double h = ScaleY(altezza, Unit::Himetric, unit_) * py;
     painter_.drawImage(QRectF(x * px, y * py, w, h), picture);
 }
 

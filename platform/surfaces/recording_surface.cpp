@@ -19,6 +19,7 @@ void RecordingSurface::Registra(Operazione op) {
     op.fontSize = font_.pointSizeF();
     op.fontBold = font_.bold();
     op.pagina = pagina_;
+    op.spessore = DrawWidth();
     operazioni_.push_back(std::move(op));
 }
 
@@ -50,8 +51,9 @@ void RecordingSurface::Line(float x1, float y1, float x2, float y2, Colore color
     Registra({Tipo::Linea, x1, y1, x2, y2, colore});
 }
 
-void RecordingSurface::PaintPicture(const QImage& picture, float x, float y) {
-    Registra({Tipo::Immagine, x, y, LarghezzaHimetric(picture), AltezzaHimetric(picture)});
+void RecordingSurface::DisegnaImmagine(const QImage&, float x, float y, float larghezza,
+                                       float altezza) {
+    Registra({Tipo::Immagine, x, y, larghezza, altezza});
 }
 
 std::vector<RecordingSurface::Operazione> RecordingSurface::Operazioni(Tipo tipo) const {

@@ -66,6 +66,18 @@ void Surface::Print(std::string_view testo, bool aCapo) {
     }
 }
 
+void Surface::PaintPicture(const QImage& picture, float x, float y) {
+    if (!picture.isNull())
+        DisegnaImmagine(picture, x, y, LarghezzaHimetric(picture), AltezzaHimetric(picture));
+}
+
+void Surface::PaintPicture(const QImage& picture, float x, float y, float larghezza,
+                           float altezza) {
+    if (!picture.isNull())
+        DisegnaImmagine(picture, x, y, ScaleX(larghezza, ScaleMode(), Unit::Himetric),
+                        ScaleY(altezza, ScaleMode(), Unit::Himetric));
+}
+
 float Surface::LarghezzaHimetric(const QImage& picture) {
     if (picture.isNull())
         return 0;

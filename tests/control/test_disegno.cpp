@@ -223,8 +223,31 @@ TEST_F(Disegna, GrigliaSullaTelaIntera) {
     EXPECT_EQ(orizzontali.back(), ultimaY) << "the first line beyond the bottom edge";
     EXPECT_EQ(orizzontali.size(), std::size_t(ultimaY / h()));
     EXPECT_EQ(verticali.front(), 30);
-    EXPECT_GT(verticali.back(), 800);
-    EXPECT_LE(verticali.back() - h(), 800);
+    // Past the widest canvas a diagram of 16-bit positions can widen it to, whatever its size.
+    EXPECT_GT(verticali.back(), 32767);
+    EXPECT_LE(verticali.back() - h(), 32767);
+}
+
+TEST_F(Disegna, GrigliaSottoUnDiagrammaPiuLargoDelloSchermo) {
+    auto g = G(2, {F(1, "A"), F(2, "B")});
+    g->SetDescrizione(std::string(300, 'W'));
+    t.SetGruppo(G(1, {g}));
+    const int largo = v.DimensioniCanvas().width();
+    ASSERT_GT(largo, 800);
+    float destra = 0;
+    std::size_t colonne = 0;
+    for (const auto& op : Ops(DrawOp::Kind::Line)) {
+        if (op.colour != QColor(244, 244, 244).rgba())
+            continue;
+        if (op.x1 == op.x2) {
+            destra = std::max(destra, op.x1);
+            colonne += op.x1 > 800 && op.x1 < largo;
+        } else {
+            EXPECT_GE(op.x2, largo);
+        }
+    }
+    EXPECT_GE(destra, largo);
+    EXPECT_GE(colonne, std::size_t((largo - 800) / h()));
 }
 
 // Past y = 32767 every row, bracket and label still has its own place.

@@ -233,6 +233,36 @@ TEST_F(Pannello, TestoNonSalvatoPersoSoloCambiandoFilo) {
     EXPECT_EQ(Forma(), "1A (2B)x2 3C");
 }
 
+TEST_F(Pannello, ClicSullaRigaInModificaOSuUnPulsanteSpentoLasciaScrivereNellaCasella) {
+    t.resize(400, 300);
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.SetGruppo(G(1, {F(1, "A"), F(2, "B"), F(3, "C")}));
+    // Keys go where the focus is, as the keyboard sends them.
+    const auto tasti = [](const char* testo) {
+        QTest::keyClicks(QApplication::focusWidget(), testo);
+    };
+    const auto invio = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+
+    Apri(2);
+    tasti("4");
+    ClicMargine(2);
+    tasti("C");
+    invio();
+    EXPECT_TRUE(messaggi.Messaggi().empty());
+    EXPECT_EQ(Forma(), "1A 4C 3C");
+    AttesoSu(3);
+
+    invio(); // the last thread: a new, unfilled one follows, without neighbours to add
+    ASSERT_FALSE(Azione("ADD_AFTER").isEnabled());
+    QTest::mouseClick(Tb().widgetForAction(&Azione("ADD_AFTER")), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), &Txt());
+    tasti("2A");
+    invio();
+    EXPECT_TRUE(messaggi.Messaggi().empty());
+    EXPECT_EQ(Forma(), "1A 4C 3C 2A _");
+}
+
 TEST_F(Pannello, TastiUsatiNonRaggiungonoLaCasella) {
     t.SetGruppo(G(1, {F(1, "A"), F(2, "B")}));
     Apri(1);

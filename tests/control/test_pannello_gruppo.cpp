@@ -205,4 +205,29 @@ TEST_F(PannelloGruppo, SuEGiuScorronoIGruppiInGiro) {
     EXPECT_FALSE(v.PannelloGruppoVisibile());
 }
 
+TEST_F(PannelloGruppo, UnClicSulPannelloLasciaScrivereNellaCasellaInUso) {
+    t.resize(400, 300);
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    auto g = G(3, {F(1, "B"), F(1, "C")});
+    t.SetGruppo(G(1, {F(1, "A"), g}));
+    Clic(LabelDi(g));
+    auto* pannello = t.findChild<QWidget*>(QStringLiteral("PctGruppo"));
+    auto* etichetta = t.findChild<QWidget*>(QStringLiteral("LblPreRipetizione"));
+    const auto tasti = [](const char* testo) {
+        QTest::keyClicks(QApplication::focusWidget(), testo);
+    };
+    // On the label "x" and on the panel's own ground, from either box.
+    for (QLineEdit* casella : {txtRipetizione, txtDescrizione}) {
+        QTest::mouseClick(casella, Qt::LeftButton);
+        casella->clear();
+        tasti("4");
+        QTest::mouseClick(etichetta, Qt::LeftButton);
+        tasti("5");
+        QTest::mouseClick(pannello, Qt::LeftButton, {}, QPoint(1, pannello->height() - 1));
+        tasti("6");
+        EXPECT_EQ(casella->text(), "456") << casella->objectName().toStdString();
+    }
+}
+
 } // namespace

@@ -86,6 +86,45 @@ TEST(DisplayList, ReplayDiUnaRegione) {
     EXPECT_EQ(img.pixelColor(50, 10), QColor(Qt::red));
 }
 
+TEST(DisplayList, LineeDiritteComeLeDisegnaQt) {
+    // Lines along an axis are filled as rectangles: the pixels must be those of Qt's own line,
+    // both ends included, in either direction, cut by the area, and off whole pixels too.
+    const struct {
+        float x1, y1, x2, y2;
+    } linee[] = {{10, 5, 10, 290},       {20, 290, 20, 3},      {3, 40, 90, 40},
+                 {90, 60, 3, 60},        {30, -50, 30, 500},    {-20, 80, 500, 80},
+                 {40.5f, 5, 40.5f, 200}, {5, 99.5f, 80, 99.5f}, {50, 7, 60, 250},
+                 {70, 120, 70, 120}};
+    const QRect area(0, 0, 100, 280);
+    QImage attesa(100, 300, QImage::Format_RGB32), ottenuta(attesa.size(), attesa.format());
+    attesa.fill(Qt::white);
+    {
+        QPainter p(&attesa);
+        p.setClipRect(area);
+        for (const auto& l : linee) {
+            p.setPen(QPen(Qt::black, 0));
+            p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+        }
+    }
+    DisplayList lista;
+    for (const auto& l : linee) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Line;
+        op.colour = qRgb(0, 0, 0);
+        op.x1 = l.x1;
+        op.y1 = l.y1;
+        op.x2 = l.x2;
+        op.y2 = l.y2;
+        lista.Add(op);
+    }
+    ottenuta.fill(Qt::white);
+    {
+        QPainter p(&ottenuta);
+        lista.Replay(p, area);
+    }
+    EXPECT_EQ(ottenuta, attesa);
+}
+
 TEST(LblRipetizione, CaricaNascondiColpisci) {
     LblRipetizione l;
     EXPECT_EQ(l.UBound(), 0);

@@ -27,6 +27,12 @@ function(expect_in text pattern)
     endif()
 endfunction()
 
+function(expect_match text regex)
+    if(NOT text MATCHES "${regex}")
+        message(FATAL_ERROR "'${regex}' not in:\n${text}")
+    endif()
+endfunction()
+
 # A note of 120 thread entries: more than one page.
 string(REPEAT "<Filo><CodiceFilato>B</CodiceFilato><NumeroFili>7</NumeroFili></Filo>" 120 fili)
 file(WRITE "${WORK_DIR}/lunga.xml" "<?xml version=\"1.0\"?><Nota>${fili}</Nota>")
@@ -36,7 +42,8 @@ teliera(0 stampa "${EXAMPLES}/ordito.xml" -o "${WORK_DIR}/ordito.pdf" --articolo
 page_text("${WORK_DIR}/ordito.pdf" 1 p1)
 expect_in("${p1}" "Scheda articolo Camicia 7")
 expect_in("${p1}" "Pag. 1")
-expect_in("${p1}" "x3")
+# The repeat label stands clear of the thread label on paper, as on the screen.
+expect_match("${p1}" "\n *2C +x3 ")
 expect_in("${p1}" "riga")
 if(NOT EXISTS "${WORK_DIR}/ordito.png")
     message(FATAL_ERROR "no preview written")

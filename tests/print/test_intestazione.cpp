@@ -9,9 +9,9 @@ using Tipo = RecordingSurface::Tipo;
 
 namespace {
 
-// 100 × 50 pixels at 96 dpi: 100 × 50 units on a pixel surface.
-QImage Logo() {
-    QImage logo(100, 50, QImage::Format_RGB32);
+// 100 × `alto` pixels at 96 dpi: 100 × `alto` units on a pixel surface.
+QImage Logo(int alto = 50) {
+    QImage logo(100, alto, QImage::Format_RGB32);
     logo.fill(Qt::blue);
     logo.setDotsPerMeterX(3780);
     logo.setDotsPerMeterY(3780);
@@ -40,8 +40,9 @@ TEST(StampaIntestazione, SuPictureBox) {
 
     const auto logo = s.Operazioni(Tipo::Immagine);
     ASSERT_EQ(logo.size(), 1u);
-    EXPECT_EQ(logo[0].x1, 880); // right edge on the margin
-    EXPECT_EQ(logo[0].y1, -7);  // centred on the band
+    // Taller than the band: scaled to its 36 units, 72 wide, right edge on the margin.
+    EXPECT_EQ(logo[0].x1, 908);
+    EXPECT_EQ(logo[0].y1, 0);
 
     const auto righe = s.Operazioni(Tipo::Linea);
     ASSERT_EQ(righe.size(), 1u);
@@ -64,9 +65,30 @@ TEST(StampaIntestazione, NumeroDiPaginaSullaStampante) {
     ASSERT_EQ(testi.size(), 3u);
     EXPECT_EQ(testi[2].testo, "Pag. 2");
     EXPECT_EQ(testi[2].fontSize, 10);
-    EXPECT_EQ(testi[2].x1 + 6 * 10, 880 - 5); // ends 5 left of the logo
+    EXPECT_EQ(testi[2].x1 + 6 * 10, 908 - 5); // ends 5 left of the logo
     EXPECT_EQ(testi[2].y1, 8);
     EXPECT_EQ(s.CurrentY(), 36 + 20);
+}
+
+TEST(StampaIntestazione, LogoPiuAltoDellaFasciaRidottoTenendoLaForma) {
+    struct Caso {
+        int alto;
+        float x, y, larghezza, altezza; // in units of the pixel surface (3780 dots a metre)
+    } casi[] = {
+        {30, 880, 3, 100, 30}, // fits: natural size, centred on the band
+        {36, 880, 0, 100, 36},
+        {72, 930, 0, 50, 36}, // twice the band: half the size
+    };
+    for (const Caso& c : casi) {
+        RecordingPrinter s(1000, 1000);
+        StampaIntestazione(s, 20, "ART", Logo(c.alto));
+        const auto logo = s.Operazioni(Tipo::Immagine).at(0);
+        EXPECT_EQ(logo.x1, c.x) << c.alto;
+        EXPECT_EQ(logo.y1, c.y) << c.alto;
+        EXPECT_NEAR(s.ScaleX(logo.x2, Unit::Himetric, Unit::Pixel), c.larghezza, 0.05) << c.alto;
+        EXPECT_NEAR(s.ScaleY(logo.y2, Unit::Himetric, Unit::Pixel), c.altezza, 0.05) << c.alto;
+        EXPECT_EQ(s.Operazioni(Tipo::Testo).at(2).x1 + 60, c.x - 5) << c.alto;
+    }
 }
 
 TEST(StampaIntestazione, LogoVuotoNonDisegnaNiente) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 
 using namespace teliera;
@@ -313,4 +314,125 @@ TEST(SpezzaTesto, Casi) {
         SpezzaTesto(s, testo, c.x, c.larghezza);
         EXPECT_EQ(testo, c.atteso) << c.testo;
     }
+}
+
+TEST(Stampa, SuCartaSpaziInPixelDelloSchermoEParentesiMarcate) {
+    // In twips a pixel of the screen is 15: the bracket stands 30 right of the labels, its
+    // ticks are 15 long and the repeat label 15 right of it.
+    RecordingPrinter s(11000, 16000, Unit::Twip);
+    Stampa(s, "", QImage(), Esempio());
+    EXPECT_EQ(TestoDetto(s, "x3").x1, 20 + 30 + 15);
+    EXPECT_EQ(TestoDetto(s, "tre").x1, 20 + 45 + 20 + 20); // R + h
+    std::vector<Linea> parentesi;
+    for (const auto& op : s.Operazioni(Tipo::Linea)) {
+        if (op.colore == 0) {
+            parentesi.push_back({op.x1, op.y1, op.x2, op.y2});
+            EXPECT_GT(op.spessore, 1);
+        } else {
+            EXPECT_EQ(op.spessore, 1); // the grid stays a hairline
+        }
+    }
+    // The stroke is one line over both rows.
+    EXPECT_EQ(parentesi,
+              (std::vector<Linea>{{35, 20, 50, 20}, {35, 60, 50, 60}, {50, 60, 50, 20}}));
+}
+
+TEST(Stampa, SuCartaUnTrattoPerPaginaEGrigliaACelleIntere) {
+    RecordingPrinter s(1010, 120);
+    Inizia(s, 10, 50);
+    Stampa(s, "", QImage(),
+           Gruppo_(1, "", {F(1, "A"), Gruppo_(2, "", {F(2, "B"), F(3, "C"), F(4, "D")})}));
+    std::vector<std::pair<int, Linea>> tratti;
+    for (const auto& op : s.Operazioni(Tipo::Linea)) {
+        if (op.colore == 0 && op.x1 == op.x2)
+            tratti.push_back({op.pagina, {op.x1, op.y1, op.x2, op.y2}});
+        // Squares of 20 end at x = 1000 and, on the first page, at y = 110.
+        if (op.colore == 0x606060) {
+            EXPECT_LE(std::max(op.x1, op.x2), 1000);
+            EXPECT_LE(std::max(op.y1, op.y2), op.pagina == 1 ? 110 : 96);
+        }
+    }
+    EXPECT_EQ(tratti,
+              (std::vector<std::pair<int, Linea>>{{1, {32, 110, 32, 70}}, {2, {32, 76, 32, 56}}}));
+}
+
+namespace {
+
+// A chain of `livelli` groups, each holding a thread and then the next group; `tutti` keeps
+// every level so that the chain can be taken apart one level at a time.
+GruppoPtr Catena(int livelli, std::vector<GruppoPtr>& tutti) {
+    auto radice = Gruppo::Nuovo();
+    tutti.push_back(radice);
+    for (int k = 0; k < livelli; ++k) {
+        auto g = Gruppo::Nuovo();
+        g->SetRipetizione(2);
+        g->AggiungiNuovoFilo(1, "A");
+        tutti.back()->AggiungiGruppo(g);
+        tutti.push_back(g);
+    }
+    return radice;
+}
+
+void Smonta(std::vector<GruppoPtr>& tutti) {
+    for (const GruppoPtr& g : tutti)
+        while (g->Dimensione() > 0)
+            g->EliminaPosizione(static_cast<int>(g->Dimensione()));
+}
+
+} // namespace
+
+TEST(Stampa, AlberiOstiliFinisconoSenzaCadere) {
+    struct Caso {
+        const char* nome;
+        std::function<GruppoPtr(std::vector<GruppoPtr>&)> costruisci;
+        std::size_t righe;
+    } casi[] = {
+        {"100.000 livelli", [](auto& tutti) { return Catena(100000, tutti); }, 100000},
+        {"due gruppi che si tengono",
+         [](auto& tutti) {
+             // E, empty, inside the first item A: gathering A into E makes each hold the other,
+             // unless the model refuses it.
+             auto e = Gruppo::Nuovo();
+             auto a = Gruppo_(3, "", {F(1, "A"), e});
+             auto r = Gruppo_(1, "", {a});
+             r->Raccogli(1, 1, e);
+             tutti = {r, a, e};
+             return r;
+         },
+         1},
+        {"collegamento perduto",
+         [](auto& tutti) {
+             auto g = Gruppo_(3, "", {F(2, "B"), F(3, "C")});
+             auto r = Gruppo_(1, "", {F(1, "A"), g});
+             g->SetPadre(nullptr);
+             tutti = {r, g};
+             return r;
+         },
+         3},
+    };
+    for (Caso& c : casi) {
+        std::vector<GruppoPtr> tutti;
+        const GruppoPtr nota = c.costruisci(tutti);
+        RecordingPrinter s(1000, 100000);
+        try {
+            Stampa(s, "", QImage(), nota);
+            std::size_t righe = 0;
+            for (const auto& op : s.Operazioni(Tipo::Testo))
+                righe += op.x1 == 0 && op.testo != "Scheda articolo ";
+            EXPECT_EQ(righe, c.righe) << c.nome;
+        } catch (const Errore&) {
+        }
+        Smonta(tutti);
+    }
+}
+
+TEST(Stampa, UnGruppoSenzaCollegamentoHaLaSuaParentesi) {
+    // The bracket follows where the group stands, not its back link.
+    auto g = Gruppo_(3, "tre", {F(2, "B"), F(3, "C")});
+    auto r = Gruppo_(1, "", {F(1, "A"), g, F(4, "D")});
+    g->SetPadre(nullptr);
+    RecordingPictureBox s(1000, 1000);
+    Inizia(s, 10, 50);
+    Stampa(s, "", QImage(), r);
+    EXPECT_EQ(s.Testi(), (std::vector<std::string>{"1A", "2B", "3C", "x3", "tre", "4D"}));
 }
