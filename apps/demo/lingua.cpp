@@ -8,7 +8,7 @@ namespace teliera::demo {
 
 QString LinguaDelSistema(const QLocale& sistema) {
     if (sistema.language() == QLocale::C)
-        return QStringLiteral("it");
+        return {};
     for (const QString& nome : sistema.uiLanguages()) {
         const QString lingua = QLocale(nome).name().section(QLatin1Char('_'), 0, 0);
         if (LingueOfferte.contains(lingua))
@@ -32,6 +32,8 @@ QString LinguaRichiesta(const QStringList& argomenti) {
 }
 
 Lingua::Lingua(const QString& codice) : codice_(codice) {
+    if (codice.isEmpty())
+        return;
     const auto installa = [this](auto&& carica) {
         auto t = std::make_unique<QTranslator>();
         if (carica(*t) && QCoreApplication::installTranslator(t.get()))

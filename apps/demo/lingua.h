@@ -19,7 +19,8 @@ namespace teliera::demo {
 inline const QStringList LingueOfferte = {QStringLiteral("it"), QStringLiteral("en")};
 
 /// The language for a user with the locale `sistema`: the first of its interface languages
-/// that is offered; the C locale (no language set) keeps Italian; any other, English.
+/// that is offered, or else English. Empty for the C locale (no language set, as in scripts):
+/// no translation at all, the texts as written, Qt's own included.
 QString LinguaDelSistema(const QLocale& sistema);
 
 /// The value of `--lingua` (also `--lingua=xx`) among the program's arguments, empty when it is
@@ -29,8 +30,8 @@ QString LinguaRichiesta(const QStringList& argomenti);
 /// The translations of one language installed in the application while the object lives.
 class Lingua {
 public:
-    /// Installs the translations of `codice` (one of LingueOfferte): the control's and the
-    /// demo's, then Qt's own from its translations folder.
+    /// Installs the translations of `codice` (one of LingueOfferte, or empty for none): the
+    /// control's and the demo's, then Qt's own from its translations folder.
     explicit Lingua(const QString& codice);
     ~Lingua();
     Lingua(const Lingua&) = delete;

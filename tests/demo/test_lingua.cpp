@@ -25,7 +25,7 @@ TEST(SceltaLingua, DalSistemaEDallaRigaDiComando) {
     } sistemi[] = {
         {"it_IT", "it"}, {"it_CH", "it"}, {"en_US", "en"}, {"en_GB", "en"},
         {"de_DE", "en"}, // a language not offered: English, not the sources' Italian
-        {"C", "it"},     // no language set, as in scripts and tests
+        {"C", ""},       // no language set, as in scripts: no translation at all
     };
     for (const auto& s : sistemi)
         EXPECT_EQ(LinguaDelSistema(QLocale(QString::fromLatin1(s.locale))), s.lingua) << s.locale;
