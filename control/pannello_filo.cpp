@@ -27,12 +27,12 @@ struct Pulsanti {
 };
 
 constexpr Pulsanti PrimaDelSeparatore[] = {
-    {"SAVE", "Salva le modifiche al filo selezionato"},
-    {"DELETE", "Elimina il filo selezionato"},
+    {"SAVE", QT_TRANSLATE_NOOP("Teliera", "Salva le modifiche al filo selezionato")},
+    {"DELETE", QT_TRANSLATE_NOOP("Teliera", "Elimina il filo selezionato")},
 };
 constexpr Pulsanti DopoIlSeparatore[] = {
-    {"ADD_BEFORE", "Aggiungi un filo prima del filo selezionato"},
-    {"ADD_AFTER", "Aggiungi un filo dopo il filo selezionato"},
+    {"ADD_BEFORE", QT_TRANSLATE_NOOP("Teliera", "Aggiungi un filo prima del filo selezionato")},
+    {"ADD_AFTER", QT_TRANSLATE_NOOP("Teliera", "Aggiungi un filo dopo il filo selezionato")},
 };
 
 // The undo step's name for writing `v` over `f`: "Modifica filo: 2B → 4C".
@@ -83,7 +83,7 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
         QAction* a =
             tbEdit_->addAction(QIcon(QPixmap::fromImage(immagini_.ListImages(key))), QString());
         a->setObjectName(key);
-        a->setToolTip(QString::fromUtf8(p.tooltip));
+        a->setToolTip(QCoreApplication::translate("Teliera", p.tooltip));
         QObject::connect(a, &QAction::triggered, tbEdit_, [this, a] {
             Protetto("TbEdit_ButtonClick", [&] { TbEdit_ButtonClick(*a); });
         });

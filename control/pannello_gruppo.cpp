@@ -49,9 +49,9 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
     pctGruppo_->setAutoFillBackground(true);
     lblPreRipetizione_->setObjectName(QStringLiteral("LblPreRipetizione"));
     txtRipetizione_->setObjectName(QStringLiteral("TxtRipetizione"));
-    txtRipetizione_->setToolTip(QStringLiteral("Ripetizione del gruppo"));
+    txtRipetizione_->setToolTip(QCoreApplication::translate("Teliera", "Ripetizione del gruppo"));
     txtDescrizione_->setObjectName(QStringLiteral("TxtDescrizione"));
-    txtDescrizione_->setToolTip(QStringLiteral("Descrizione del gruppo"));
+    txtDescrizione_->setToolTip(QCoreApplication::translate("Teliera", "Descrizione del gruppo"));
     QFont monospazio(QStringLiteral("Courier New"));
     monospazio.setStyleHint(QFont::TypeWriter);
     txtRipetizione_->setFont(monospazio);
@@ -69,14 +69,14 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
     const struct {
         const char* key;
         const char* tooltip;
-    } bottoni[] = {{"SAVE", "Salva le modifiche al gruppo di fili"},
-                   {"DELETE", "Annulla il raggruppamento di fili"}};
+    } bottoni[] = {{"SAVE", QT_TRANSLATE_NOOP("Teliera", "Salva le modifiche al gruppo di fili")},
+                   {"DELETE", QT_TRANSLATE_NOOP("Teliera", "Annulla il raggruppamento di fili")}};
     for (const auto& b : bottoni) {
         const QString key = QString::fromLatin1(b.key);
         QAction* azione =
             tbGruppo_->addAction(QIcon(QPixmap::fromImage(immagini_.ListImages(key))), QString());
         azione->setObjectName(key);
-        azione->setToolTip(QString::fromUtf8(b.tooltip));
+        azione->setToolTip(QCoreApplication::translate("Teliera", b.tooltip));
         if (QWidget* bottone = tbGruppo_->widgetForAction(azione))
             bottone->setFocusPolicy(Qt::NoFocus);
         QObject::connect(azione, &QAction::triggered, this, [this, key] {
@@ -156,7 +156,8 @@ bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
         });
         if (!convertito && !testo.isEmpty()) {
             messageBox_(
-                Messaggio{QStringLiteral("Il valore della ripetizione non è un numero valido."),
+                Messaggio{QCoreApplication::translate(
+                              "Teliera", "Il valore della ripetizione non è un numero valido."),
                           QMessageBox::Critical, QString()});
             txtRipetizione_->setFocus();
             // The description is written all the same.

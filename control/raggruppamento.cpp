@@ -9,6 +9,8 @@
 #include <teliera/gruppo.h>
 #include <teliera/shape_raggruppa.h>
 
+#include <QCoreApplication>
+
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -18,7 +20,7 @@ namespace teliera {
 namespace {
 
 QString Titolo() {
-    return QStringLiteral("Raggruppamento fili");
+    return QCoreApplication::translate("Teliera", "Raggruppamento fili");
 }
 
 GruppoPtr ComeGruppo(const Elemento& e) {
@@ -92,8 +94,8 @@ void Raggruppamento::Raggruppa(int32_t rigaDa, int32_t rigaA) {
         // The band turns red while the refusal is shown.
         riquadro_.SetBorderColor(ColoreDaNumero(255));
         try {
-            messageBox_(
-                Messaggio{QStringLiteral("Selezione non valida"), QMessageBox::Warning, Titolo()});
+            messageBox_(Messaggio{QCoreApplication::translate("Teliera", "Selezione non valida"),
+                                  QMessageBox::Warning, Titolo()});
         } catch (...) {
             riquadro_.SetBorderColor(riquadro_.FillColor());
             throw;
@@ -103,10 +105,11 @@ void Raggruppamento::Raggruppa(int32_t rigaDa, int32_t rigaA) {
     }
     if (pInizio == 1 && static_cast<std::size_t>(pFine) == comune->Dimensione() &&
         comune != s_.GruppoNota) {
-        const QString testo =
-            QStringLiteral("La selezione effettuata corrisponde ad un gruppo già esistente:") +
-            QStringLiteral("\r\nRipetizione: ") + QString::number(comune->Ripetizione()) +
-            QStringLiteral("\r\nDescrizione:") + QString::fromStdString(comune->Descrizione());
+        const QString testo = QCoreApplication::translate(
+                                  "Teliera", "La selezione effettuata corrisponde ad un gruppo già "
+                                             "esistente:\r\nRipetizione: %1\r\nDescrizione:%2")
+                                  .arg(QString::number(comune->Ripetizione()),
+                                       QString::fromStdString(comune->Descrizione()));
         messageBox_(Messaggio{testo, QMessageBox::Information, Titolo()});
         return;
     }

@@ -4,6 +4,7 @@
 #include <teliera/numeri.h>
 
 #include <QChar>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -20,11 +21,13 @@ char32_t Maiuscola(char32_t c) {
 
 std::variant<Voce, QString> LeggiVoce(const QString& testo, const QStringList& lettere) {
     const QString elenco = lettere.join(QStringLiteral(", "));
-    const QString inserire = QStringLiteral("Inserire una lettara compresa in ") + elenco;
+    const QString inserire =
+        QCoreApplication::translate("Teliera", "Inserire una lettara compresa in %1.").arg(elenco);
     const QList<uint> punti = testo.toUcs4();
     if (punti.isEmpty())
-        return inserire + QStringLiteral(". ") +
-               QStringLiteral(
+        return inserire + QStringLiteral(" ") +
+               QCoreApplication::translate(
+                   "Teliera",
                    "Se necessario, inserire la ripetizione del filo prima della lettera.");
 
     const char32_t colore = Maiuscola(punti.back());
@@ -34,7 +37,7 @@ std::variant<Voce, QString> LeggiVoce(const QString& testo, const QStringList& l
     });
     const QString testoColore = QString::fromUcs4(&colore, 1);
     if (!ammessa)
-        return inserire + QStringLiteral(".");
+        return inserire;
 
     Voce voce;
     voce.Colore = testoColore.toStdString();
@@ -47,8 +50,9 @@ std::variant<Voce, QString> LeggiVoce(const QString& testo, const QStringList& l
             voce.Numero = std::max<int16_t>(
                 toInt16(std::string_view(cifre.constData(), std::size_t(cifre.size()))), 1);
         } catch (const Errore&) {
-            return QStringLiteral("Le cifre precedenti il colore  del filo (") + testoColore +
-                   QStringLiteral(") non sono valide.");
+            return QCoreApplication::translate(
+                       "Teliera", "Le cifre precedenti il colore  del filo (%1) non sono valide.")
+                .arg(testoColore);
         }
     }
     return voce;

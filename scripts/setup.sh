@@ -8,6 +8,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev lintian man-db file
+    qt6-l10n-tools qt6-translations-l10n
     libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
     clang libclang-rt-14-dev
     xvfb xauth poppler-utils fonts-dejavu fonts-liberation2

@@ -4,6 +4,7 @@
 #include "dialogo_impostazioni.h"
 #include "finestra_anteprima.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -16,11 +17,14 @@
 namespace teliera::demo {
 
 QString DialoghiQt::FileDaAprire(QWidget* parent, const QString& cartella, const QString& filtro) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Apri"), cartella, filtro);
+    return QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("teliera::demo::DialoghiQt", "Apri"), cartella, filtro);
 }
 
 QString DialoghiQt::FileDaSalvare(QWidget* parent, const QString& proposto, const QString& filtro) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Salva con nome"), proposto, filtro);
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("teliera::demo::DialoghiQt", "Salva con nome"),
+        proposto, filtro);
 }
 
 void DialoghiQt::Errore(QWidget* parent, const QString& testo) {
@@ -34,7 +38,9 @@ void DialoghiQt::MessaggioControllo(QWidget* parent, const Messaggio& messaggio)
 Dialoghi::Risposta DialoghiQt::SalvareModifiche(QWidget* parent, const QString& nome) {
     const auto scelta = QMessageBox::warning(
         parent, QStringLiteral("Teliera"),
-        QStringLiteral("La nota %1 è stata modificata.\nSalvare le modifiche?").arg(nome),
+        QCoreApplication::translate("teliera::demo::DialoghiQt",
+                                    "La nota %1 è stata modificata.\nSalvare le modifiche?")
+            .arg(nome),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     switch (scelta) {
     case QMessageBox::Save:
@@ -53,8 +59,8 @@ bool DialoghiQt::Conferma(QWidget* parent, const QString& testo) {
 std::optional<QString> DialoghiQt::ChiediNODUX(QWidget* parent, const QString& proposto,
                                                std::size_t colonna) {
     QInputDialog dialogo(parent);
-    dialogo.setWindowTitle(QStringLiteral("Incolla NODUX"));
-    dialogo.setLabelText(QStringLiteral("Nota in notazione NODUX:"));
+    dialogo.setWindowTitle(QCoreApplication::translate("teliera::demo::DialoghiQt", "Incolla NODUX"));
+    dialogo.setLabelText(QCoreApplication::translate("teliera::demo::DialoghiQt", "Nota in notazione NODUX:"));
     dialogo.setOption(QInputDialog::UsePlainTextEditForTextInput);
     dialogo.setTextValue(proposto);
     if (colonna > 0)

@@ -11,12 +11,12 @@ namespace teliera::demo {
 
 DialogoArticolo::DialogoArticolo(const Articolo& proposto, QWidget* parent)
     : QDialog(parent), nome_(new QLineEdit(proposto.Nome)), logo_(new QLineEdit(proposto.Logo)) {
-    setWindowTitle(QStringLiteral("Scheda articolo"));
+    setWindowTitle(tr("Scheda articolo"));
     nome_->setObjectName(QStringLiteral("Articolo"));
     logo_->setObjectName(QStringLiteral("Logo"));
-    logo_->setPlaceholderText(QStringLiteral("nessun logo"));
+    logo_->setPlaceholderText(tr("nessun logo"));
 
-    auto* sfoglia = new QPushButton(QStringLiteral("Sfoglia..."));
+    auto* sfoglia = new QPushButton(tr("Sfoglia..."));
     connect(sfoglia, &QPushButton::clicked, this, &DialogoArticolo::SfogliaLogo);
     auto* rigaLogo = new QHBoxLayout;
     rigaLogo->addWidget(logo_);
@@ -27,8 +27,8 @@ DialogoArticolo::DialogoArticolo(const Articolo& proposto, QWidget* parent)
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* forma = new QFormLayout(this);
-    forma->addRow(QStringLiteral("Articolo:"), nome_);
-    forma->addRow(QStringLiteral("Logo:"), rigaLogo);
+    forma->addRow(tr("Articolo:"), nome_);
+    forma->addRow(tr("Logo:"), rigaLogo);
     forma->addRow(pulsanti);
 }
 
@@ -38,8 +38,8 @@ Articolo DialogoArticolo::Valore() const {
 
 void DialogoArticolo::SfogliaLogo() {
     const QString scelto = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Logo"), logo_->text(),
-        QStringLiteral("Immagini (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Tutti i file (*)"));
+        this, tr("Logo"), logo_->text(),
+        tr("Immagini (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Tutti i file (*)"));
     if (!scelto.isEmpty())
         logo_->setText(scelto);
 }

@@ -6,6 +6,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFormLayout>
@@ -39,7 +40,9 @@ std::optional<QColor> ScegliConQt(QWidget* parent, const QString& titolo, const 
 
 std::optional<QFont> FontConQt(QWidget* parent, const QFont& attuale) {
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, attuale, parent, QStringLiteral("Carattere"));
+    const QFont f = QFontDialog::getFont(
+        &ok, attuale, parent,
+        QCoreApplication::translate("teliera::demo::DialogoImpostazioni", "Carattere"));
     if (!ok)
         return std::nullopt;
     return f;
@@ -51,9 +54,9 @@ QString DescriviFont(const QFont& f) {
                         ? QStringLiteral("%1, %2 pt").arg(f.family()).arg(f.pointSizeF())
                         : QStringLiteral("%1, %2 px").arg(f.family()).arg(f.pixelSize());
     if (f.bold())
-        testo += QStringLiteral(", grassetto");
+        testo += QCoreApplication::translate("teliera::demo::DialogoImpostazioni", ", grassetto");
     if (f.italic())
-        testo += QStringLiteral(", corsivo");
+        testo += QCoreApplication::translate("teliera::demo::DialogoImpostazioni", ", corsivo");
     return testo;
 }
 
@@ -85,18 +88,18 @@ DialogoImpostazioni::DialogoImpostazioni(const Impostazioni& attuali, QWidget* p
       colori_(attuali.Colori), scegli_(scegli ? std::move(scegli) : ScegliConQt),
       scegliFont_(scegliFont ? std::move(scegliFont) : FontConQt), aspetto_(attuali.Aspetto),
       font_(new QToolButton), bordo_(new QComboBox), rilievo_(new QComboBox) {
-    setWindowTitle(QStringLiteral("Impostazioni"));
+    setWindowTitle(tr("Impostazioni"));
     lettere_->setObjectName(QStringLiteral("Lettere"));
-    lettere_->setToolTip(QStringLiteral("Ogni carattere è una lettera di colore"));
+    lettere_->setToolTip(tr("Ogni carattere è una lettera di colore"));
 
-    auto* predefinite = new QPushButton(QStringLiteral("Da A a Z"));
+    auto* predefinite = new QPushButton(tr("Da A a Z"));
     connect(predefinite, &QPushButton::clicked, this,
             [this] { lettere_->setText(LetterePredefinite().join(QString())); });
     auto* riga = new QHBoxLayout;
     riga->addWidget(lettere_);
     riga->addWidget(predefinite);
 
-    auto* coloriPredefiniti = new QPushButton(QStringLiteral("Colori predefiniti"));
+    auto* coloriPredefiniti = new QPushButton(tr("Colori predefiniti"));
     coloriPredefiniti->setObjectName(QStringLiteral("ColoriPredefiniti"));
     connect(coloriPredefiniti, &QPushButton::clicked, this, [this] {
         colori_.clear();
@@ -113,23 +116,23 @@ DialogoImpostazioni::DialogoImpostazioni(const Impostazioni& attuali, QWidget* p
             MostraAspetto();
         }
     });
-    sfondo_ = CampioneAspetto(QStringLiteral("BackColor"), QStringLiteral("Colore di sfondo"),
+    sfondo_ = CampioneAspetto(QStringLiteral("BackColor"), tr("Colore di sfondo"),
                               &AspettoControllo::BackColor);
-    testo_ = CampioneAspetto(QStringLiteral("ForeColor"), QStringLiteral("Colore del testo"),
+    testo_ = CampioneAspetto(QStringLiteral("ForeColor"), tr("Colore del testo"),
                              &AspettoControllo::ForeColor);
     auto* coloriAspetto = new QHBoxLayout;
     coloriAspetto->addWidget(sfondo_);
     coloriAspetto->addWidget(testo_);
     coloriAspetto->addStretch();
     bordo_->setObjectName(QStringLiteral("BorderStyle"));
-    bordo_->addItems({QStringLiteral("Nessuno"), QStringLiteral("Linea singola")});
+    bordo_->addItems({tr("Nessuno"), tr("Linea singola")});
     rilievo_->setObjectName(QStringLiteral("Appearance"));
-    rilievo_->addItems({QStringLiteral("Piatto"), QStringLiteral("3D")});
+    rilievo_->addItems({tr("Piatto"), QStringLiteral("3D")});
     connect(bordo_, &QComboBox::currentIndexChanged, this,
             [this](int i) { aspetto_.BorderStyle = static_cast<qint16>(i); });
     connect(rilievo_, &QComboBox::currentIndexChanged, this,
             [this](int i) { aspetto_.Appearance = static_cast<qint16>(i); });
-    auto* aspettoPredefinito = new QPushButton(QStringLiteral("Aspetto predefinito"));
+    auto* aspettoPredefinito = new QPushButton(tr("Aspetto predefinito"));
     aspettoPredefinito->setObjectName(QStringLiteral("AspettoPredefinito"));
     connect(aspettoPredefinito, &QPushButton::clicked, this, [this] {
         aspetto_ = AspettoControllo{};
@@ -142,12 +145,12 @@ DialogoImpostazioni::DialogoImpostazioni(const Impostazioni& attuali, QWidget* p
     connect(lettere_, &QLineEdit::textChanged, this, &DialogoImpostazioni::Controlla);
 
     auto* forma = new QFormLayout(this);
-    forma->addRow(QStringLiteral("Lettere dei colori:"), riga);
-    forma->addRow(QStringLiteral("Colori nei file WIF:"), colori);
-    forma->addRow(QStringLiteral("Carattere:"), font_);
-    forma->addRow(QStringLiteral("Colori:"), coloriAspetto);
-    forma->addRow(QStringLiteral("Bordo:"), bordo_);
-    forma->addRow(QStringLiteral("Aspetto:"), rilievo_);
+    forma->addRow(tr("Lettere dei colori:"), riga);
+    forma->addRow(tr("Colori nei file WIF:"), colori);
+    forma->addRow(tr("Carattere:"), font_);
+    forma->addRow(tr("Colori:"), coloriAspetto);
+    forma->addRow(tr("Bordo:"), bordo_);
+    forma->addRow(tr("Aspetto:"), rilievo_);
     forma->addRow(QString(), aspettoPredefinito);
     forma->addRow(pulsanti_);
     Controlla();
@@ -184,9 +187,8 @@ void DialogoImpostazioni::MostraColori() {
         Colora(campione, lettera);
         // Only this swatch changes: the button is not remade while its click runs.
         connect(campione, &QToolButton::clicked, this, [this, campione, lettera] {
-            const std::optional<QColor> scelto =
-                scegli_(this, QStringLiteral("Colore della lettera %1").arg(lettera),
-                        ColoreLettera(colori_, lettera));
+            const std::optional<QColor> scelto = scegli_(
+                this, tr("Colore della lettera %1").arg(lettera), ColoreLettera(colori_, lettera));
             if (!scelto)
                 return;
             colori_[lettera.toStdString()] = RGB(*scelto);
@@ -235,8 +237,7 @@ void DialogoImpostazioni::MostraAspetto() {
         // A system colour, which a host may have saved, is the palette's: no swatch shows it.
         if (numero & ColoreDiSistema) {
             campione->setIcon(Campione(Qt::transparent));
-            campione->setToolTip(
-                QStringLiteral("Colore di sistema %1").arg(numero & ~ColoreDiSistema));
+            campione->setToolTip(tr("Colore di sistema %1").arg(numero & ~ColoreDiSistema));
         } else {
             const QColor c = ColoreDaNumero(numero);
             campione->setIcon(Campione(c));

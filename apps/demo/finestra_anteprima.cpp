@@ -11,7 +11,7 @@
 namespace teliera::demo {
 
 FinestraAnteprima::FinestraAnteprima(const QImage& anteprima, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    setWindowTitle(tr("Anteprima di stampa"));
     auto* immagine = new QLabel;
     immagine->setObjectName(QStringLiteral("Anteprima"));
     immagine->setPixmap(QPixmap::fromImage(anteprima));

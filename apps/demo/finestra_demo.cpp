@@ -42,11 +42,15 @@ const QString ChiaveArticolo = QStringLiteral("Stampa/Articolo");
 const QString ChiaveLogo = QStringLiteral("Stampa/Logo");
 // The control's saved properties, under a group of their own as a host keeps each control's.
 const QString GruppoControllo = QStringLiteral("Teliera");
-const QString FiltroNote = QStringLiteral("Note XML (*.xml);;Tutti i file (*)");
-const QString FiltroWif = QStringLiteral("File WIF (*.wif);;Tutti i file (*)");
+const char* const FiltroNote =
+    QT_TRANSLATE_NOOP("teliera::demo::FinestraDemo", "Note XML (*.xml);;Tutti i file (*)");
+const char* const FiltroWif =
+    QT_TRANSLATE_NOOP("teliera::demo::FinestraDemo", "File WIF (*.wif);;Tutti i file (*)");
 
 QString Lato(OrditoTramaEnum lato) {
-    return lato == OrditoTramaEnum::Ordito ? QStringLiteral("ordito") : QStringLiteral("trama");
+    return lato == OrditoTramaEnum::Ordito
+               ? QCoreApplication::translate("teliera::demo::FinestraDemo", "ordito")
+               : QCoreApplication::translate("teliera::demo::FinestraDemo", "trama");
 }
 
 QString Testo(const std::exception& e) {
@@ -92,7 +96,7 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     teliera_->setObjectName(QStringLiteral("Teliera"));
     setCentralWidget(teliera_);
 
-    auto* dock = new QDockWidget(QStringLiteral("Nota"), this);
+    auto* dock = new QDockWidget(tr("Nota"), this);
     dock->setObjectName(QStringLiteral("PannelloNota"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     dock->setWidget(pannello_);
@@ -136,51 +140,49 @@ void FinestraDemo::CreaAzioni() {
         return a;
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    azione(file, QStringLiteral("Nuovo"), QStringLiteral("&Nuovo"), QKeySequence::New,
-           [this] { Nuovo(); });
-    azione(file, QStringLiteral("Apri"), QStringLiteral("&Apri..."), QKeySequence::Open,
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    azione(file, QStringLiteral("Nuovo"), tr("&Nuovo"), QKeySequence::New, [this] { Nuovo(); });
+    azione(file, QStringLiteral("Apri"), tr("&Apri..."), QKeySequence::Open,
            [this] { ApriScelto(); });
-    menuRecenti_ = file->addMenu(QStringLiteral("File &recenti"));
+    menuRecenti_ = file->addMenu(tr("File &recenti"));
     menuRecenti_->setObjectName(QStringLiteral("FileRecenti"));
     file->addSeparator();
-    azione(file, QStringLiteral("Salva"), QStringLiteral("&Salva"), QKeySequence::Save,
-           [this] { Salva(); });
-    azione(file, QStringLiteral("SalvaConNome"), QStringLiteral("Salva &con nome..."),
-           QKeySequence::SaveAs, [this] { SalvaConNome(); });
+    azione(file, QStringLiteral("Salva"), tr("&Salva"), QKeySequence::Save, [this] { Salva(); });
+    azione(file, QStringLiteral("SalvaConNome"), tr("Salva &con nome..."), QKeySequence::SaveAs,
+           [this] { SalvaConNome(); });
     file->addSeparator();
-    QMenu* importa = file->addMenu(QStringLiteral("&Importa WIF"));
-    QMenu* esporta = file->addMenu(QStringLiteral("Esporta &WIF"));
+    QMenu* importa = file->addMenu(tr("&Importa WIF"));
+    QMenu* esporta = file->addMenu(tr("Esporta &WIF"));
     for (const OrditoTramaEnum lato : {OrditoTramaEnum::Ordito, OrditoTramaEnum::trama}) {
         const QString nome =
             lato == OrditoTramaEnum::Ordito ? QStringLiteral("Ordito") : QStringLiteral("Trama");
-        azione(importa, QStringLiteral("ImportaWif") + nome, QStringLiteral("&%1...").arg(nome),
+        const QString testo = lato == OrditoTramaEnum::Ordito ? tr("Ordito") : tr("Trama");
+        azione(importa, QStringLiteral("ImportaWif") + nome, QStringLiteral("&%1...").arg(testo),
                QKeySequence(), [this, lato] { ImportaWif(lato); });
-        azione(esporta, QStringLiteral("EsportaWif") + nome, QStringLiteral("&%1...").arg(nome),
+        azione(esporta, QStringLiteral("EsportaWif") + nome, QStringLiteral("&%1...").arg(testo),
                QKeySequence(), [this, lato] { EsportaWif(lato); });
     }
     file->addSeparator();
-    azione(file, QStringLiteral("Stampa"), QStringLiteral("S&tampa..."), QKeySequence::Print,
+    azione(file, QStringLiteral("Stampa"), tr("S&tampa..."), QKeySequence::Print,
            [this] { StampaNota(); });
-    azione(file, QStringLiteral("Anteprima"), QStringLiteral("Ante&prima di stampa..."),
+    azione(file, QStringLiteral("Anteprima"), tr("Ante&prima di stampa..."),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { AnteprimaNota(); });
-    azione(file, QStringLiteral("AnteprimaContinua"), QStringLiteral("Anteprima &continua..."),
-           QKeySequence(), [this] { AnteprimaContinua(); });
-    azione(file, QStringLiteral("EsportaPdf"), QStringLiteral("&Esporta PDF..."),
+    azione(file, QStringLiteral("AnteprimaContinua"), tr("Anteprima &continua..."), QKeySequence(),
+           [this] { AnteprimaContinua(); });
+    azione(file, QStringLiteral("EsportaPdf"), tr("&Esporta PDF..."),
            QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EsportaPdfNota(); });
     file->addSeparator();
-    azione(file, QStringLiteral("Esci"), QStringLiteral("E&sci"), QKeySequence::Quit,
-           [this] { close(); });
+    azione(file, QStringLiteral("Esci"), tr("E&sci"), QKeySequence::Quit, [this] { close(); });
 
-    QMenu* modifica = menuBar()->addMenu(QStringLiteral("&Modifica"));
+    QMenu* modifica = menuBar()->addMenu(tr("&Modifica"));
     AzioniAnnulla(modifica);
-    azione(modifica, QStringLiteral("IncollaNodux"), QStringLiteral("&Incolla NODUX..."),
+    azione(modifica, QStringLiteral("IncollaNodux"), tr("&Incolla NODUX..."),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { IncollaNodux(); });
-    azione(modifica, QStringLiteral("Comprimi"), QStringLiteral("&Comprimi..."), QKeySequence(),
+    azione(modifica, QStringLiteral("Comprimi"), tr("&Comprimi..."), QKeySequence(),
            [this] { ComprimiNota(); });
 
-    QMenu* strumenti = menuBar()->addMenu(QStringLiteral("&Strumenti"));
-    azione(strumenti, QStringLiteral("Impostazioni"), QStringLiteral("&Impostazioni..."),
+    QMenu* strumenti = menuBar()->addMenu(tr("&Strumenti"));
+    azione(strumenti, QStringLiteral("Impostazioni"), tr("&Impostazioni..."),
            QKeySequence::Preferences, [this] { ApriImpostazioni(); });
     AggiornaRecenti();
 }
@@ -204,7 +206,7 @@ void FinestraDemo::Proteggi(const QString& azione, const std::function<void()>& 
 }
 
 QString FinestraDemo::NomeNota() const {
-    return percorso_.isEmpty() ? QStringLiteral("Senza titolo") : QFileInfo(percorso_).fileName();
+    return percorso_.isEmpty() ? tr("Senza titolo") : QFileInfo(percorso_).fileName();
 }
 
 void FinestraDemo::AggiornaTitolo() {
@@ -233,7 +235,7 @@ void FinestraDemo::AggiornaRecenti() {
         a->setData(percorso);
         connect(a, &QAction::triggered, this, [this, percorso] {
             if (!QFileInfo::exists(percorso)) {
-                dialoghi_.Errore(this, QStringLiteral("Il file %1 non esiste più.").arg(percorso));
+                dialoghi_.Errore(this, tr("Il file %1 non esiste più.").arg(percorso));
                 recenti_.Rimuovi(percorso);
                 AggiornaRecenti();
                 return;
@@ -268,8 +270,8 @@ void FinestraDemo::Nuovo() {
 void FinestraDemo::ApriScelto() {
     if (!PuoPerdereModifiche())
         return;
-    const QString percorso =
-        dialoghi_.FileDaAprire(this, impostazioni_.value(ChiaveCartella).toString(), FiltroNote);
+    const QString percorso = dialoghi_.FileDaAprire(
+        this, impostazioni_.value(ChiaveCartella).toString(), tr(FiltroNote));
     if (!percorso.isEmpty())
         Carica(percorso);
 }
@@ -315,10 +317,9 @@ void FinestraDemo::ComprimiNota() {
     if (nodux.size() > 200)
         nodux = nodux.left(200) + QStringLiteral("...");
     if (!dialoghi_.Conferma(
-            this,
-            QStringLiteral("Sostituire la nota %1 con la forma compressa del suo sviluppo?\n%2\n"
-                           "Le descrizioni dei fili e dei gruppi non si conservano.")
-                .arg(NomeNota(), nodux)))
+            this, tr("Sostituire la nota %1 con la forma compressa del suo sviluppo?\n%2\n"
+                     "Le descrizioni dei fili e dei gruppi non si conservano.")
+                      .arg(NomeNota(), nodux)))
         return;
     // The note keeps its file: the edit is saved, or warned about, as any other.
     teliera_->SostituisciNota(compressa, QStringLiteral("Comprimi"));
@@ -328,7 +329,7 @@ void FinestraDemo::ImportaWif(OrditoTramaEnum lato) {
     if (!PuoPerdereModifiche())
         return;
     const QString percorso =
-        dialoghi_.FileDaAprire(this, impostazioni_.value(ChiaveCartella).toString(), FiltroWif);
+        dialoghi_.FileDaAprire(this, impostazioni_.value(ChiaveCartella).toString(), tr(FiltroWif));
     if (percorso.isEmpty())
         return;
     const std::optional<QByteArray> byte = LeggiFile(percorso);
@@ -354,8 +355,9 @@ void FinestraDemo::ImportaWif(OrditoTramaEnum lato) {
         letta = LeggiWIF(std::string_view(byte->constData(), std::size_t(byte->size())), lato,
                          lettere, true);
     } catch (const Errore& e) {
-        dialoghi_.Errore(this, QStringLiteral("Il file %1 non si può importare come %2:\n%3")
-                                   .arg(percorso, Lato(lato), Testo(e)));
+        dialoghi_.Errore(
+            this,
+            tr("Il file %1 non si può importare come %2:\n%3").arg(percorso, Lato(lato), Testo(e)));
         return;
     }
     impostazioni_.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
@@ -378,7 +380,7 @@ void FinestraDemo::OffriColori(const MappaColori& mappa, const QString& file) {
                       .arg(c.r)
                       .arg(c.g)
                       .arg(c.b);
-    if (!dialoghi_.Conferma(this, QStringLiteral("Tenere i colori di %1 per le lettere %2?")
+    if (!dialoghi_.Conferma(this, tr("Tenere i colori di %1 per le lettere %2?")
                                       .arg(file, elenco.join(QStringLiteral(", ")))))
         return;
     colori_.insert(nuovi.begin(), nuovi.end());
@@ -402,14 +404,14 @@ void FinestraDemo::EsportaWif(OrditoTramaEnum lato) {
                                  ? impostazioni_.value(ChiaveCartella, QDir::homePath()).toString()
                                  : nota.absolutePath();
     const QString proposto = QDir(cartella).filePath(nota.completeBaseName() + ".wif");
-    const QString percorso = dialoghi_.FileDaSalvare(this, proposto, FiltroWif);
+    const QString percorso = dialoghi_.FileDaSalvare(this, proposto, tr(FiltroWif));
     if (percorso.isEmpty())
         return;
     std::string wif;
     try {
         wif = ScriviWIF(*teliera_->Vista().GruppoNota(), lato, colori_);
     } catch (const Errore& e) {
-        dialoghi_.Errore(this, QStringLiteral("La nota %1 non si può esportare come %2: %3")
+        dialoghi_.Errore(this, tr("La nota %1 non si può esportare come %2: %3")
                                    .arg(NomeNota(), Lato(lato), Testo(e)));
         return;
     }
@@ -429,7 +431,7 @@ std::optional<QByteArray> FinestraDemo::LeggiFile(const QString& percorso) {
     } catch (const std::exception& e) {
         dialoghi_.Errore(
             this,
-            QStringLiteral("Il file %1 non si può leggere: %2").arg(percorso, Motivo(e, percorso)));
+            tr("Il file %1 non si può leggere: %2").arg(percorso, Motivo(e, percorso)));
         return std::nullopt;
     }
 }
@@ -442,7 +444,7 @@ bool FinestraDemo::ScriviFile(const QString& percorso, const QByteArray& byte) {
     } catch (const std::exception& e) {
         dialoghi_.Errore(
             this,
-            QStringLiteral("Il file %1 non si può salvare: %2").arg(percorso, Motivo(e, percorso)));
+            tr("Il file %1 non si può salvare: %2").arg(percorso, Motivo(e, percorso)));
         return false;
     }
 }
@@ -457,8 +459,7 @@ bool FinestraDemo::Carica(const QString& percorso) {
         teliera_->SetGruppo(
             LeggiNota(std::string_view(byte.constData(), std::size_t(byte.size()))));
     } catch (const std::exception& e) {
-        dialoghi_.Errore(
-            this, QStringLiteral("Il file %1 non è una nota valida:\n%2").arg(percorso, Testo(e)));
+        dialoghi_.Errore(this, tr("Il file %1 non è una nota valida:\n%2").arg(percorso, Testo(e)));
         return false;
     }
     SegnaPulita(percorso);
@@ -474,7 +475,7 @@ bool FinestraDemo::SalvaConNome() {
         percorso_.isEmpty() ? QDir(impostazioni_.value(ChiaveCartella, QDir::homePath()).toString())
                                   .filePath(QStringLiteral("nota.xml"))
                             : percorso_;
-    const QString percorso = dialoghi_.FileDaSalvare(this, proposto, FiltroNote);
+    const QString percorso = dialoghi_.FileDaSalvare(this, proposto, tr(FiltroNote));
     return !percorso.isEmpty() && SalvaSu(percorso);
 }
 
@@ -485,8 +486,8 @@ bool FinestraDemo::SalvaSu(const QString& percorso) {
     try {
         LeggiNota(std::string_view(xml.constData(), std::size_t(xml.size())));
     } catch (const std::exception& e) {
-        dialoghi_.Errore(this, QStringLiteral("La nota non si può salvare in %1: non si potrebbe "
-                                              "riaprire.\n%2")
+        dialoghi_.Errore(this, tr("La nota non si può salvare in %1: non si potrebbe "
+                                  "riaprire.\n%2")
                                    .arg(percorso, Testo(e)));
         return false;
     }
@@ -518,7 +519,7 @@ std::optional<Intestazione> FinestraDemo::ChiediIntestazione() {
     try {
         return Intestazione{articolo_.Nome, LeggiLogo(articolo_.Logo)};
     } catch (const Errore& e) {
-        dialoghi_.Errore(this, QStringLiteral("Il logo non si può leggere: %1").arg(Testo(e)));
+        dialoghi_.Errore(this, tr("Il logo non si può leggere: %1").arg(Testo(e)));
         return std::nullopt;
     }
 }
@@ -534,8 +535,7 @@ void FinestraDemo::StampaNota() {
     try {
         StampaSuStampante(printer, *teliera_, *testa);
     } catch (const Errore& e) {
-        dialoghi_.Errore(
-            this, QStringLiteral("La nota %1 non si può stampare: %2").arg(NomeNota(), Testo(e)));
+        dialoghi_.Errore(this, tr("La nota %1 non si può stampare: %2").arg(NomeNota(), Testo(e)));
     }
 }
 
@@ -545,14 +545,13 @@ void FinestraDemo::EsportaPdfNota() {
         return;
     const QFileInfo nota(percorso_.isEmpty() ? QStringLiteral("nota.xml") : percorso_);
     const QString proposto = nota.dir().filePath(nota.completeBaseName() + ".pdf");
-    const QString percorso =
-        dialoghi_.FileDaSalvare(this, proposto, QStringLiteral("Documenti PDF (*.pdf)"));
+    const QString percorso = dialoghi_.FileDaSalvare(this, proposto, tr("Documenti PDF (*.pdf)"));
     if (percorso.isEmpty())
         return;
     try {
         EsportaPdf(percorso, *teliera_, *testa);
     } catch (const Errore& e) {
-        dialoghi_.Errore(this, QStringLiteral("Il PDF non si può scrivere: %1").arg(Testo(e)));
+        dialoghi_.Errore(this, tr("Il PDF non si può scrivere: %1").arg(Testo(e)));
     }
 }
 
@@ -566,8 +565,7 @@ void FinestraDemo::AnteprimaNota() {
         try {
             StampaSuStampante(p, *teliera_, *testa);
         } catch (const Errore& e) {
-            dialoghi_.Errore(this,
-                             QStringLiteral("L'anteprima non si può preparare: %1").arg(Testo(e)));
+            dialoghi_.Errore(this, tr("L'anteprima non si può preparare: %1").arg(Testo(e)));
         }
     });
 }
@@ -579,8 +577,7 @@ void FinestraDemo::AnteprimaContinua() {
     try {
         dialoghi_.MostraAnteprima(this, Anteprima(*teliera_, *testa));
     } catch (const Errore& e) {
-        dialoghi_.Errore(this,
-                         QStringLiteral("L'anteprima non si può preparare: %1").arg(Testo(e)));
+        dialoghi_.Errore(this, tr("L'anteprima non si può preparare: %1").arg(Testo(e)));
     }
 }
 
@@ -606,8 +603,7 @@ void FinestraDemo::ApriImpostazioni() {
         teliera_->SetBorderStyle(a.BorderStyle);
         teliera_->SetAppearance(a.Appearance);
     } catch (const Errore& e) {
-        dialoghi_.Errore(
-            this, QStringLiteral("L'aspetto scelto non si può dare alla nota: %1").arg(Testo(e)));
+        dialoghi_.Errore(this, tr("L'aspetto scelto non si può dare alla nota: %1").arg(Testo(e)));
     }
     setWindowModified(modificata);
     SalvaAspetto();
@@ -618,7 +614,7 @@ void FinestraDemo::CaricaAspetto() {
         const NelGruppo gruppo(impostazioni_, GruppoControllo);
         teliera_->ReadProperties(SettingsPropertyBag(impostazioni_));
     } catch (const Errore& e) {
-        dialoghi_.Errore(this, QStringLiteral("L'aspetto salvato non si può leggere da %1: %2")
+        dialoghi_.Errore(this, tr("L'aspetto salvato non si può leggere da %1: %2")
                                    .arg(impostazioni_.fileName(), Testo(e)));
     }
 }
@@ -636,11 +632,12 @@ void FinestraDemo::SalvaAspetto() {
     if (errore.isEmpty()) {
         impostazioni_.sync();
         if (impostazioni_.status() != QSettings::NoError)
-            errore = QStringLiteral("il file non si può scrivere");
+            errore = tr("il file non si può scrivere");
     }
     if (!errore.isEmpty())
-        dialoghi_.Errore(this, QStringLiteral("L'aspetto non si può salvare in %1: %2")
-                                   .arg(impostazioni_.fileName(), errore));
+        dialoghi_.Errore(
+            this,
+            tr("L'aspetto non si può salvare in %1: %2").arg(impostazioni_.fileName(), errore));
 }
 
 } // namespace teliera::demo

@@ -6,6 +6,7 @@
 #include <teliera/lettura_nodux.h>
 #include <teliera/totali.h>
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace teliera::demo {
@@ -19,36 +20,43 @@ GruppoPtr NotaDaNODUX(const QString& testo) {
     try {
         return LeggiNODUX(righe.toStdString());
     } catch (const ErroreColonna& e) {
-        throw ErroreNotazione(
-            QStringLiteral("La notazione NODUX non si legge: alla colonna %1 si attende %2.")
-                .arg(e.Colonna())
-                .arg(QString::fromStdString(e.Atteso()))
-                .toStdString(),
-            e.Colonna());
+        throw ErroreNotazione(QCoreApplication::translate(
+                                  "teliera::demo::FormeNota",
+                                  "La notazione NODUX non si legge: alla colonna %1 si attende %2.")
+                                  .arg(e.Colonna())
+                                  .arg(QString::fromStdString(e.Atteso()))
+                                  .toStdString(),
+                              e.Colonna());
     }
 }
 
 GruppoPtr NotaCompressa(const Gruppo& nota) {
     const TotaliFili totali = nota.Totali();
     if (totali.Totale > LimiteComprimi)
-        throw Errore(QStringLiteral("La nota non si può comprimere: il suo sviluppo ha %1 fili, "
-                                    "più dei %2 che si comprimono qui.")
+        throw Errore(QCoreApplication::translate(
+                         "teliera::demo::FormeNota",
+                         "La nota non si può comprimere: il suo sviluppo ha %1 fili, "
+                         "più dei %2 che si comprimono qui.")
                          .arg(totali.Totale)
                          .arg(LimiteComprimi)
                          .toStdString());
     // An entry of a colour of two characters would come back as two colours.
     for (const TotaleColore& c : totali.Colori)
         if (c.Fili > 0 && QString::fromStdString(c.Colore).toUcs4().size() != 1)
-            throw Errore(QStringLiteral("La nota non si può comprimere: il colore \"%1\" non è "
-                                        "di un solo carattere.")
-                             .arg(QString::fromStdString(c.Colore))
-                             .toStdString());
+            throw Errore(
+                QCoreApplication::translate("teliera::demo::FormeNota",
+                                            "La nota non si può comprimere: il colore \"%1\" non è "
+                                            "di un solo carattere.")
+                    .arg(QString::fromStdString(c.Colore))
+                    .toStdString());
     GruppoPtr compressa;
     try {
         compressa = Comprimi(nota.Sviluppo());
     } catch (const ErroreColonna& e) {
-        throw Errore(QStringLiteral("La nota non si può comprimere: il filo %1 dello sviluppo non "
-                                    "ha un colore della notazione NODUX.")
+        throw Errore(QCoreApplication::translate(
+                         "teliera::demo::FormeNota",
+                         "La nota non si può comprimere: il filo %1 dello sviluppo non "
+                         "ha un colore della notazione NODUX.")
                          .arg(e.Colonna())
                          .toStdString());
     }

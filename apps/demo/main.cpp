@@ -1,7 +1,8 @@
-// teliera-demo [FILE]: the note editor that hosts the Teliera control.
+// teliera-demo [--lingua it|en] [FILE]: the note editor that hosts the Teliera control.
 
 #include "dialoghi.h"
 #include "finestra_demo.h"
+#include "lingua.h"
 
 #include <teliera/dispositivo_file.h>
 
@@ -43,21 +44,49 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Teliera"));
     QApplication::setApplicationName(QStringLiteral("teliera-demo"));
+    const QString richiesta = teliera::demo::LinguaRichiesta(QCoreApplication::arguments());
+    const teliera::demo::Lingua lingua(teliera::demo::LingueOfferte.contains(richiesta)
+                                           ? richiesta
+                                           : teliera::demo::LinguaDelSistema(QLocale::system()));
 
     QCommandLineParser opzioni;
-    opzioni.setApplicationDescription(QStringLiteral("Editor di note di orditura e tessitura."));
+    opzioni.setApplicationDescription(
+        QCoreApplication::translate("teliera-demo", "Editor di note di orditura e tessitura."));
     opzioni.addHelpOption();
-    opzioni.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("la nota da aprire"),
+    opzioni.addPositionalArgument(QStringLiteral("FILE"),
+                                  QCoreApplication::translate("teliera-demo", "la nota da aprire"),
                                   QStringLiteral("[FILE]"));
     const QCommandLineOption istantanea(
         QStringLiteral("istantanea"),
-        QStringLiteral("salva la finestra in PNG non appena mostrata, poi esce"),
+        QCoreApplication::translate("teliera-demo",
+                                    "salva la finestra in PNG non appena mostrata, poi esce"),
         QStringLiteral("PNG"));
     opzioni.addOption(istantanea);
+    const QCommandLineOption sceltaLingua(
+        QStringLiteral("lingua"),
+        QCoreApplication::translate("teliera-demo",
+                                    "la lingua dell'interfaccia, it o en (predefinita: quella "
+                                    "del sistema)"),
+        QStringLiteral("it|en"));
+    opzioni.addOption(sceltaLingua);
     opzioni.process(app);
+    if (opzioni.isSet(sceltaLingua) &&
+        !teliera::demo::LingueOfferte.contains(opzioni.value(sceltaLingua))) {
+        std::fputs(QCoreApplication::translate("teliera-demo",
+                                               "teliera-demo: lingua sconosciuta: %1 (it o en)\n")
+                       .arg(opzioni.value(sceltaLingua))
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        return 2;
+    }
     const QStringList file = opzioni.positionalArguments();
     if (file.size() > 1) {
-        std::fputs("teliera-demo: una sola nota alla volta\n", stderr);
+        std::fputs(
+            QCoreApplication::translate("teliera-demo", "teliera-demo: una sola nota alla volta\n")
+                .toLocal8Bit()
+                .constData(),
+            stderr);
         return 2;
     }
 

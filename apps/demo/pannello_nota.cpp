@@ -91,7 +91,7 @@ PannelloNota::PannelloNota(Teliera& teliera, QWidget* parent)
       colori_(new QTableWidget(0, 2)), commento_(new QPlainTextEdit), disposizione_(new QLineEdit) {
     lunghezza_->setObjectName(QStringLiteral("Lunghezza"));
     colori_->setObjectName(QStringLiteral("FiliPerColore"));
-    colori_->setHorizontalHeaderLabels({QStringLiteral("Colore"), QStringLiteral("Fili")});
+    colori_->setHorizontalHeaderLabels({tr("Colore"), tr("Fili")});
     colori_->verticalHeader()->hide();
     colori_->verticalHeader()->setDefaultSectionSize(colori_->fontMetrics().height() + 6);
     colori_->horizontalHeader()->setStretchLastSection(true);
@@ -104,11 +104,11 @@ PannelloNota::PannelloNota(Teliera& teliera, QWidget* parent)
     auto* forma = new QFormLayout(this);
     forma->setRowWrapPolicy(QFormLayout::WrapAllRows);
     forma->addRow(QStringLiteral("NODUX"), nodux_);
-    forma->addRow(QStringLiteral("Sviluppo"), sviluppo_);
+    forma->addRow(tr("Sviluppo"), sviluppo_);
     forma->addRow(lunghezza_);
-    forma->addRow(QStringLiteral("Fili per colore"), colori_);
-    forma->addRow(QStringLiteral("Commento"), commento_);
-    forma->addRow(QStringLiteral("Disposizione"), disposizione_);
+    forma->addRow(tr("Fili per colore"), colori_);
+    forma->addRow(tr("Commento"), commento_);
+    forma->addRow(tr("Disposizione"), disposizione_);
 
     connect(&teliera_, &Teliera::Update, this, &PannelloNota::Aggiorna);
     connect(commento_, &QPlainTextEdit::textChanged, this, [this] {
@@ -135,9 +135,8 @@ void PannelloNota::Aggiorna() {
     Imposta(nodux_, teliera_.NODUX());
     const GruppoPtr nota = teliera_.Vista().GruppoNota();
     const uint64_t lunghezza = nota->LunghezzaSviluppo();
-    Imposta(sviluppo_, lunghezza <= SviluppoMostrato
-                           ? teliera_.Sviluppo()
-                           : QStringLiteral("(troppo lungo per mostrarlo qui)"));
+    Imposta(sviluppo_, lunghezza <= SviluppoMostrato ? teliera_.Sviluppo()
+                                                     : tr("(troppo lungo per mostrarlo qui)"));
     Imposta(commento_, teliera_.Commento());
     if (disposizione_->text() != teliera_.Disposizione())
         disposizione_->setText(teliera_.Disposizione());
@@ -199,10 +198,10 @@ void PannelloNota::AggiornaColori() {
             n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             colori_->setItem(r, 1, n);
         }
-        lunghezza_->setText(QStringLiteral("Lunghezza dello sviluppo: %1 fili").arg(fili.Totale));
+        lunghezza_->setText(tr("Lunghezza dello sviluppo: %1 fili").arg(fili.Totale));
     } catch (const Errore& e) {
         lunghezza_->setText(
-            QStringLiteral("Lunghezza dello sviluppo: %1").arg(QString::fromStdString(e.what())));
+            tr("Lunghezza dello sviluppo: %1").arg(QString::fromStdString(e.what())));
     }
 }
 

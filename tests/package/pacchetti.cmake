@@ -30,7 +30,8 @@ foreach(pacchetto libteliera-dev teliera teliera-demo)
     list(APPEND debs "${deb}")
 endforeach()
 foreach(file lib/cmake/Teliera/TelieraConfig.cmake include/teliera/control.h ${PLUGIN}
-             share/applications/teliera-demo.desktop share/icons/hicolor/scalable/apps/teliera.svg)
+             share/applications/teliera-demo.desktop share/icons/hicolor/scalable/apps/teliera.svg
+             share/teliera/translations/teliera_en.qm)
     if(NOT EXISTS "${root}/usr/${file}")
         message(FATAL_ERROR "the packages do not hold /usr/${file}")
     endif()
@@ -43,6 +44,9 @@ if(NOT last_output STREQUAL "4A(2B2C)*3 (1D(2A1E)*2 )*2 4A\n")
 endif()
 run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${root}/usr/bin/teliera-demo" --help)
 expect("${last_output}" "--istantanea" "the packaged demo's --help")
+run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${root}/usr/bin/teliera-demo" --lingua en
+    --help)
+expect("${last_output}" "Editor of warping and weaving notes." "the packaged demo in English")
 
 run(${CMAKE_COMMAND} -E env MANWIDTH=100 man -l -P cat "${root}/usr/share/man/man1/teliera.1.gz")
 set(manuale "${last_output}")

@@ -1,0 +1,446 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="it_IT">
+<context>
+    <name>teliera-demo</name>
+    <message>
+        <source>Editor di note di orditura e tessitura.</source>
+        <translation>Editor of warping and weaving notes.</translation>
+    </message>
+    <message>
+        <source>la nota da aprire</source>
+        <translation>the note to open</translation>
+    </message>
+    <message>
+        <source>salva la finestra in PNG non appena mostrata, poi esce</source>
+        <translation>saves the window as PNG as soon as it is shown, then quits</translation>
+    </message>
+    <message>
+        <source>la lingua dell&apos;interfaccia, it o en (predefinita: quella del sistema)</source>
+        <translation>the language of the interface, it or en (default: the system&apos;s)</translation>
+    </message>
+    <message>
+        <source>teliera-demo: lingua sconosciuta: %1 (it o en)
+</source>
+        <translation>teliera-demo: unknown language: %1 (it or en)
+</translation>
+    </message>
+    <message>
+        <source>teliera-demo: una sola nota alla volta
+</source>
+        <translation>teliera-demo: one note at a time
+</translation>
+    </message>
+    <message>
+        <source>teliera-demo: l&apos;istantanea non si può scrivere
+</source>
+        <translation>teliera-demo: the snapshot cannot be written
+</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::DialoghiQt</name>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>La nota %1 è stata modificata.
+Salvare le modifiche?</source>
+        <translation>The note %1 has been modified.
+Save the changes?</translation>
+    </message>
+    <message>
+        <source>Incolla NODUX</source>
+        <translation>Paste NODUX</translation>
+    </message>
+    <message>
+        <source>Nota in notazione NODUX:</source>
+        <translation>Note in NODUX notation:</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::DialogoArticolo</name>
+    <message>
+        <source>Scheda articolo</source>
+        <translation>Article sheet</translation>
+    </message>
+    <message>
+        <source>nessun logo</source>
+        <translation>no logo</translation>
+    </message>
+    <message>
+        <source>Sfoglia...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Articolo:</source>
+        <translation>Article:</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>Logo:</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Immagini (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Tutti i file (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::DialogoImpostazioni</name>
+    <message>
+        <source>Carattere</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>, grassetto</source>
+        <translation>, bold</translation>
+    </message>
+    <message>
+        <source>, corsivo</source>
+        <translation>, italic</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Ogni carattere è una lettera di colore</source>
+        <translation>Each character is a colour letter</translation>
+    </message>
+    <message>
+        <source>Da A a Z</source>
+        <translation>From A to Z</translation>
+    </message>
+    <message>
+        <source>Colori predefiniti</source>
+        <translation>Default colours</translation>
+    </message>
+    <message>
+        <source>Colore di sfondo</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Colore del testo</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Linea singola</source>
+        <translation>Single line</translation>
+    </message>
+    <message>
+        <source>Piatto</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>Aspetto predefinito</source>
+        <translation>Default appearance</translation>
+    </message>
+    <message>
+        <source>Lettere dei colori:</source>
+        <translation>Colour letters:</translation>
+    </message>
+    <message>
+        <source>Colori nei file WIF:</source>
+        <translation>Colours in WIF files:</translation>
+    </message>
+    <message>
+        <source>Carattere:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Colori:</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>Bordo:</source>
+        <translation>Border:</translation>
+    </message>
+    <message>
+        <source>Aspetto:</source>
+        <translation>Appearance:</translation>
+    </message>
+    <message>
+        <source>Colore della lettera %1</source>
+        <translation>Colour of the letter %1</translation>
+    </message>
+    <message>
+        <source>Colore di sistema %1</source>
+        <translation>System colour %1</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::FinestraAnteprima</name>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Print preview</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::FinestraDemo</name>
+    <message>
+        <source>Note XML (*.xml);;Tutti i file (*)</source>
+        <translation>XML notes (*.xml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>File WIF (*.wif);;Tutti i file (*)</source>
+        <translation>WIF files (*.wif);;All files (*)</translation>
+    </message>
+    <message>
+        <source>ordito</source>
+        <translation>warp</translation>
+    </message>
+    <message>
+        <source>trama</source>
+        <translation>weft</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Nuovo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Apri...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>File &amp;recenti</source>
+        <translation>&amp;Recent files</translation>
+    </message>
+    <message>
+        <source>&amp;Salva</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salva &amp;con nome...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>&amp;Importa WIF</source>
+        <translation>&amp;Import WIF</translation>
+    </message>
+    <message>
+        <source>Esporta &amp;WIF</source>
+        <translation>Export &amp;WIF</translation>
+    </message>
+    <message>
+        <source>Ordito</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>Trama</source>
+        <translation>Weft</translation>
+    </message>
+    <message>
+        <source>S&amp;tampa...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Ante&amp;prima di stampa...</source>
+        <translation>Print Pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>Anteprima &amp;continua...</source>
+        <translation>&amp;Continuous Preview...</translation>
+    </message>
+    <message>
+        <source>&amp;Esporta PDF...</source>
+        <translation>&amp;Export PDF...</translation>
+    </message>
+    <message>
+        <source>E&amp;sci</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Incolla NODUX...</source>
+        <translation>&amp;Paste NODUX...</translation>
+    </message>
+    <message>
+        <source>&amp;Comprimi...</source>
+        <translation>&amp;Compress...</translation>
+    </message>
+    <message>
+        <source>&amp;Strumenti</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Impostazioni...</source>
+        <translation>&amp;Settings...</translation>
+    </message>
+    <message>
+        <source>Senza titolo</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Il file %1 non esiste più.</source>
+        <translation>The file %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>Sostituire la nota %1 con la forma compressa del suo sviluppo?
+%2
+Le descrizioni dei fili e dei gruppi non si conservano.</source>
+        <translation>Replace the note %1 with the compressed form of its expansion?
+%2
+The descriptions of threads and groups are not kept.</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può importare come %2:
+%3</source>
+        <translation>The file %1 cannot be imported as %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Tenere i colori di %1 per le lettere %2?</source>
+        <translation>Keep the colours of %1 for the letters %2?</translation>
+    </message>
+    <message>
+        <source>La nota %1 non si può esportare come %2: %3</source>
+        <translation>The note %1 cannot be exported as %2: %3</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può aprire: %2</source>
+        <translation>The file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può leggere: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può salvare: %2</source>
+        <translation>The file %1 cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è una nota: il testo non è UTF-8.</source>
+        <translation>The file %1 is not a note: its text is not UTF-8.</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è una nota valida:
+%2</source>
+        <translation>The file %1 is not a valid note:
+%2</translation>
+    </message>
+    <message>
+        <source>La nota non si può salvare in %1: non si potrebbe riaprire.
+%2</source>
+        <translation>The note cannot be saved in %1: it could not be opened again.
+%2</translation>
+    </message>
+    <message>
+        <source>Il logo non si può leggere: %1</source>
+        <translation>The logo cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>La nota %1 non si può stampare: %2</source>
+        <translation>The note %1 cannot be printed: %2</translation>
+    </message>
+    <message>
+        <source>Documenti PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Il PDF non si può scrivere: %1</source>
+        <translation>The PDF cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;anteprima non si può preparare: %1</source>
+        <translation>The preview cannot be prepared: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;aspetto scelto non si può dare alla nota: %1</source>
+        <translation>The chosen appearance cannot be given to the note: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;aspetto salvato non si può leggere da %1: %2</source>
+        <translation>The saved appearance cannot be read from %1: %2</translation>
+    </message>
+    <message>
+        <source>il file non si può scrivere</source>
+        <translation>the file cannot be written</translation>
+    </message>
+    <message>
+        <source>L&apos;aspetto non si può salvare in %1: %2</source>
+        <translation>The appearance cannot be saved in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::FormeNota</name>
+    <message>
+        <source>La notazione NODUX non si legge: alla colonna %1 si attende %2.</source>
+        <translation>The NODUX notation cannot be read: at column %1, %2 is expected.</translation>
+    </message>
+    <message>
+        <source>La nota non si può comprimere: il suo sviluppo ha %1 fili, più dei %2 che si comprimono qui.</source>
+        <translation>The note cannot be compressed: its expansion has %1 threads, more than the %2 compressed here.</translation>
+    </message>
+    <message>
+        <source>La nota non si può comprimere: il colore &quot;%1&quot; non è di un solo carattere.</source>
+        <translation>The note cannot be compressed: the colour &quot;%1&quot; is not a single character.</translation>
+    </message>
+    <message>
+        <source>La nota non si può comprimere: il filo %1 dello sviluppo non ha un colore della notazione NODUX.</source>
+        <translation>The note cannot be compressed: the thread %1 of the expansion has no colour of the NODUX notation.</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::PannelloNota</name>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Fili</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>Sviluppo</source>
+        <translation>Expansion</translation>
+    </message>
+    <message>
+        <source>Fili per colore</source>
+        <translation>Threads per colour</translation>
+    </message>
+    <message>
+        <source>Commento</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Disposizione</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>(troppo lungo per mostrarlo qui)</source>
+        <translation>(too long to show here)</translation>
+    </message>
+    <message>
+        <source>Lunghezza dello sviluppo: %1 fili</source>
+        <translation>Length of the expansion: %1 threads</translation>
+    </message>
+    <message>
+        <source>Lunghezza dello sviluppo: %1</source>
+        <translation>Length of the expansion: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="it_IT">
+<context>
+    <name>Teliera</name>
+    <message>
+        <source>Salva le modifiche al filo selezionato</source>
+        <translation>Save the changes to the selected thread</translation>
+    </message>
+    <message>
+        <source>Elimina il filo selezionato</source>
+        <translation>Delete the selected thread</translation>
+    </message>
+    <message>
+        <source>Aggiungi un filo prima del filo selezionato</source>
+        <translation>Add a thread before the selected thread</translation>
+    </message>
+    <message>
+        <source>Aggiungi un filo dopo il filo selezionato</source>
+        <translation>Add a thread after the selected thread</translation>
+    </message>
+    <message>
+        <source>Ripetizione del gruppo</source>
+        <translation>Repetition of the group</translation>
+    </message>
+    <message>
+        <source>Descrizione del gruppo</source>
+        <translation>Description of the group</translation>
+    </message>
+    <message>
+        <source>Salva le modifiche al gruppo di fili</source>
+        <translation>Save the changes to the group of threads</translation>
+    </message>
+    <message>
+        <source>Annulla il raggruppamento di fili</source>
+        <translation>Undo the grouping of threads</translation>
+    </message>
+    <message>
+        <source>Il valore della ripetizione non è un numero valido.</source>
+        <translation>The repetition is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Raggruppamento fili</source>
+        <translation>Grouping threads</translation>
+    </message>
+    <message>
+        <source>Selezione non valida</source>
+        <translation>Invalid selection</translation>
+    </message>
+    <message>
+        <source>La selezione effettuata corrisponde ad un gruppo già esistente:<byte value="xd"/>
+Ripetizione: %1<byte value="xd"/>
+Descrizione:%2</source>
+        <translation>The selection matches a group that already exists:<byte value="xd"/>
+Repetition: %1<byte value="xd"/>
+Description:%2</translation>
+    </message>
+    <message>
+        <source>Inserire una lettara compresa in %1.</source>
+        <translation>Enter one of the letters %1.</translation>
+    </message>
+    <message>
+        <source>Se necessario, inserire la ripetizione del filo prima della lettera.</source>
+        <translation>If needed, enter the repetition of the thread before the letter.</translation>
+    </message>
+    <message>
+        <source>Le cifre precedenti il colore  del filo (%1) non sono valide.</source>
+        <translation>The digits before the colour of the thread (%1) are not valid.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,104 @@
+// The demo in the languages it offers: the choice from the system's locale and the command line,
+// and what the window, the control and Qt's own buttons say in each.
+
+#include "demo_helpers.h"
+#include "lingua.h"
+
+#include <teliera/pct_draw.h>
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using teliera::demo::Lingua;
+using teliera::demo::LinguaDelSistema;
+using teliera::demo::LinguaRichiesta;
+
+namespace {
+
+TEST(SceltaLingua, DalSistemaEDallaRigaDiComando) {
+    const struct {
+        const char* locale;
+        const char* lingua;
+    } sistemi[] = {
+        {"it_IT", "it"}, {"it_CH", "it"}, {"en_US", "en"}, {"en_GB", "en"},
+        {"de_DE", "en"}, // a language not offered: English, not the sources' Italian
+        {"C", ""},       // no language set, as in scripts: no translation at all
+    };
+    for (const auto& s : sistemi)
+        EXPECT_EQ(LinguaDelSistema(QLocale(QString::fromLatin1(s.locale))), s.lingua) << s.locale;
+
+    const struct {
+        QStringList argomenti;
+        const char* lingua;
+    } righe[] = {
+        {{"teliera-demo"}, ""},
+        {{"teliera-demo", "--lingua", "en", "nota.xml"}, "en"},
+        {{"teliera-demo", "nota.xml", "--lingua=it"}, "it"},
+        {{"teliera-demo", "--lingua"}, ""},
+        {{"teliera-demo", "--", "--lingua", "en"}, ""}, // a file named --lingua
+    };
+    for (const auto& r : righe)
+        EXPECT_EQ(LinguaRichiesta(r.argomenti), r.lingua) << r.argomenti.join(' ').toStdString();
+}
+
+// A window built while the translations of one language are installed.
+struct FinestraInLingua {
+    explicit FinestraInLingua(const char* codice) : lingua(QString::fromLatin1(codice)) {}
+    Lingua lingua;
+    QTemporaryDir dir;
+    QSettings impostazioni{dir.filePath("impostazioni.ini"), QSettings::IniFormat};
+    test::DialoghiProva dialoghi;
+    teliera::demo::FinestraDemo w{impostazioni, dialoghi};
+};
+
+TEST(Lingua, MenuMessaggiDelControlloEPulsantiDiQt) {
+    const struct {
+        const char* codice;
+        QStringList menu;
+        const char* rifiuto; ///< the start of the control's message for a refused entry
+        const char* salva;   ///< Qt's Save button
+    } lingue[] = {
+        {"it", {"&File", "&Modifica", "&Strumenti"}, "Inserire una lettara compresa in A, B",
+         "Salva"},
+        {"en", {"&File", "&Edit", "&Tools"}, "Enter one of the letters A, B", "Save"},
+    };
+    for (const auto& l : lingue) {
+        SCOPED_TRACE(l.codice);
+        FinestraInLingua f(l.codice);
+        QStringList menu;
+        for (const QAction* a : f.w.menuBar()->actions())
+            menu << a->text();
+        EXPECT_EQ(menu.mid(0, 3), l.menu);
+
+        // A refused thread entry: the control's message, in the window's language.
+        const QString p = f.dir.filePath("ordito.xml");
+        ASSERT_TRUE(QFile::copy(test::Esempio("ordito.xml"), p));
+        ASSERT_TRUE(f.w.Apri(p));
+        f.w.show();
+        QApplication::setActiveWindow(&f.w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.w));
+        auto* canvas = f.w.Controllo().findChild<teliera::PctDraw*>("PctDraw");
+        const int h = f.w.Controllo().Vista().AltezzaRiga();
+        QTest::mouseClick(canvas, Qt::RightButton, {},
+                          {30 + f.w.Controllo().Vista().LarghezzaEtichette() / 2, h / 2});
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_TRUE(fuoco && fuoco->objectName() == "TxtFilo");
+        QTest::keyClicks(fuoco, "3?");
+        QTest::keyClick(fuoco, Qt::Key_Return);
+        ASSERT_EQ(f.dialoghi.messaggi.size(), 1u);
+        EXPECT_TRUE(f.dialoghi.messaggi[0].Prompt.startsWith(QString::fromUtf8(l.rifiuto)))
+            << f.dialoghi.messaggi[0].Prompt.toStdString();
+
+        QMessageBox domanda(QMessageBox::Question, "Teliera", "?",
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        EXPECT_EQ(domanda.button(QMessageBox::Save)->text(), l.salva);
+    }
+    // Once the language is gone, the sources' Italian is back.
+    FinestraInLingua f("it");
+    EXPECT_EQ(f.w.menuBar()->actions().value(1)->text(), "&Modifica");
+}
+
+} // namespace
