@@ -1,3 +1,4 @@
+#include "campioni.h"
 #include "teliera_p.h"
 
 #include <teliera/errore.h>
@@ -91,6 +92,11 @@ QString Teliera::Sviluppo() const {
 
 void Teliera::SetLettere(const QStringList& vNewValue) {
     d_->stato.Lettere = vNewValue;
+}
+
+void Teliera::SetColori(const QVariantMap& colori) {
+    d_->stato.Colori = LeggiColori(colori);
+    d_->Disegna();
 }
 
 QString Teliera::XML() const {

@@ -1,3 +1,5 @@
+#include "campione_stampa.h"
+
 #include <teliera/common.h>
 #include <teliera/errore.h>
 #include <teliera/filo.h>
@@ -108,9 +110,11 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
         });
     }
 
+    // With yarn colours the labels start one square further right, after the swatch.
+    const float xEtichette = opzioni.Colori.empty() ? x0 : x0 + h;
     float L = 0;
     for (const FiloPtr& f : S)
-        Salta([&] { L = Massimo(L, x0 + Dest.TextWidth(f->Etichetta())); });
+        Salta([&] { L = Massimo(L, xEtichette + Dest.TextWidth(f->Etichetta())); });
 
     float R = 0;
     for (const FiloPtr& f : S) {
@@ -156,7 +160,9 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
             Y2 = Minimo(Dest.ScaleHeight(), y + h * (N + 1 - i));
             Salta([&] { DisegnaGrigliaStampa(Dest, y, Y2, h); });
         }
-        Dest.SetCurrentX(x0);
+        if (!opzioni.Colori.empty())
+            Salta([&] { StampaCampione(Dest, opzioni.Colori, f->Colore(), x0, y, h); });
+        Dest.SetCurrentX(xEtichette);
         Dest.SetCurrentY(y);
         Salta([&] { Dest.Print(f->Etichetta()); });
 

@@ -37,9 +37,11 @@ std::span<const Comando> Comandi() {
 #ifdef TELIERA_QT
         {"stampa", "[FILE] -o OUT.pdf",
          "la nota in PDF sotto l'intestazione; --articolo TESTO, --logo IMMAGINE, "
-         "--anteprima OUT.png",
+         "--anteprima OUT.png, --colori A=r,g,b,...",
          EseguiStampa},
-        {"disegna", "[FILE] -o OUT.png", "il diagramma della nota in un'immagine PNG",
+        {"disegna", "[FILE] [--colori A=r,g,b,...] -o OUT.png",
+         "il diagramma della nota in un'immagine PNG; con --colori il campione del filato "
+         "di ogni riga",
          EseguiDisegna},
         {"tessuto", "ORDITO -o OUT.png",
          "il tessuto di ordito e trama in PNG; --trama TRAMA, --armatura NOME, "

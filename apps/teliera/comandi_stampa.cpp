@@ -1,5 +1,6 @@
 #include "comandi_stampa.h"
 #include "ingresso.h"
+#include "mappa_colori.h"
 #include "senza_schermo.h"
 
 #include <teliera/print.h>
@@ -23,6 +24,7 @@ struct OpzioniComando {
     std::string articolo;
     std::optional<std::string> logo;
     std::optional<std::string> anteprima;
+    OpzioniStampa stampa;
 };
 
 OpzioniComando Leggi(Argomenti argomenti) {
@@ -42,6 +44,8 @@ OpzioniComando Leggi(Argomenti argomenti) {
             o.logo = valore();
         else if (a == "--anteprima")
             o.anteprima = valore();
+        else if (a == "--colori")
+            o.stampa.Colori = LeggiMappa(a, valore(), false);
         else if (a.size() > 1 && a[0] == '-')
             throw ErroreUso("opzione sconosciuta: " + std::string(a));
         else
@@ -84,7 +88,7 @@ void StampaPdf(const GruppoPtr& nota, const OpzioniComando& o, const QImage& log
         PrinterSurface s(parziale);
         s.SetFont(FontNota());
         StampaIntestazione(s, 0, o.articolo, logo);
-        Stampa(s, o.articolo, logo, nota);
+        Stampa(s, o.articolo, logo, nota, o.stampa);
         s.Fine();
     } catch (...) {
         QFile::remove(parziale);
@@ -103,7 +107,7 @@ void StampaAnteprima(const GruppoPtr& nota, const OpzioniComando& o, const QImag
     ImageSurface s(718, 100);
     s.SetFont(FontNota());
     StampaIntestazione(s, 0, o.articolo, logo);
-    Stampa(s, o.articolo, logo, nota);
+    Stampa(s, o.articolo, logo, nota, o.stampa);
     if (!s.Immagine().save(Qs(*o.anteprima), "PNG"))
         throw Errore(*o.anteprima + ": impossibile scrivere l'anteprima");
 }

@@ -2,6 +2,7 @@
 
 #include <teliera/surface.h>
 #include <teliera/tipi.h>
+#include <teliera/wif.h>
 
 #include <QImage>
 
@@ -14,6 +15,10 @@ namespace teliera {
 struct OpzioniStampa {
     /// The prefix of every repeat label (the caption of the control's LblPreRipetizione).
     std::string PreRipetizione = "x";
+    /// The yarn colours of the letters. When there are any, each row begins with a square of
+    /// the squared paper that holds a swatch of its letter's colour (blank for a letter without
+    /// one), and the labels and all right of them move one square to the right.
+    MappaColori Colori;
 };
 
 /// Prints the thread entries of `GruppoBase` on `Dest` as a list on squared paper, from the

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <memory>
@@ -57,6 +58,12 @@ public:
 
     /// Sets the colour letters that entries may use; the control keeps its own copy.
     Q_INVOKABLE void SetLettere(const QStringList& vNewValue);
+
+    /// Sets the yarn colour of each letter (a colour number 0x00BBGGRR, as BackColor takes, or a
+    /// QColor) and redraws: each row of a letter with a colour shows a swatch of it in the
+    /// margin. An empty map shows none. A value that is no colour raises Errore and changes
+    /// nothing.
+    Q_INVOKABLE void SetColori(const QVariantMap& colori);
 
     /// The note as an XML document; empty when it cannot be written.
     QString XML() const;

@@ -190,3 +190,36 @@ TEST(ComandoTessuto, BadInput) {
         EXPECT_FALSE(QFile::exists(png));
     }
 }
+
+TEST(ComandiColori, DiagramAndPrintoutShowTheSwatches) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath("disegno.png"), pdf = dir.filePath("nota.pdf"),
+                  anteprima = dir.filePath("anteprima.png");
+    // The example's first row is 4A, its second 2B; C has no colour given.
+    const QString colori = "A=255,0,0,B=255,255,255";
+    Esito e = Esegui({"disegna", Ordito, "--colori", colori, "-o", png});
+    ASSERT_EQ(e.stato, 0) << e.errore;
+    const QImage img(png);
+    const int h = img.height() / 8; // seven rows and the spare one
+    EXPECT_EQ(img.pixelColor(22, h / 2), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(16, h + h / 2), QColor(128, 128, 128)) << "outline of white";
+    EXPECT_EQ(img.pixelColor(22, h + h / 2), QColor(255, 255, 255));
+    EXPECT_EQ(img.pixelColor(16, 2 * h + h / 2), QColor(255, 255, 255)) << "C has none";
+
+    e = Esegui({"stampa", Ordito, "--colori", colori, "-o", pdf, "--anteprima", anteprima});
+    ASSERT_EQ(e.stato, 0) << e.errore;
+    EXPECT_TRUE(QFile::exists(pdf));
+    const QImage preview(anteprima);
+    int rossi = 0;
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < 30; ++x)
+            rossi += preview.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(rossi, 2 * 50) << "the swatches of the three rows of A, left of the labels";
+
+    for (const QString comando : {"disegna", "stampa"}) {
+        const QString out = dir.filePath("no");
+        FallisceCosi(Esegui({comando, Ordito, "--colori", "A=300,0,0", "-o", out}), 2, comando);
+        FallisceCosi(Esegui({comando, Ordito, "-o", out, "--colori"}), 2, comando);
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
