@@ -95,7 +95,10 @@ void Teliera::SetLettere(const QStringList& vNewValue) {
 }
 
 void Teliera::SetColori(const QVariantMap& colori) {
-    d_->stato.Colori = LeggiColori(colori);
+    std::map<std::string, QColor> letti = LeggiColori(colori);
+    if (letti == d_->stato.Colori)
+        return;
+    d_->stato.Colori = std::move(letti);
     d_->Disegna();
 }
 

@@ -96,6 +96,25 @@ Titolo LeggiTitolo(std::string_view testo) {
     return t;
 }
 
+std::map<std::string, Titolo> LeggiTitoli(std::string_view testo) {
+    std::map<std::string, Titolo> titoli;
+    if (testo.empty())
+        return titoli;
+    for (std::size_t inizio = 0; inizio <= testo.size();) {
+        const std::size_t virgola = std::min(testo.find(',', inizio), testo.size());
+        const std::string_view voce = testo.substr(inizio, virgola - inizio);
+        inizio = virgola + 1;
+        const std::size_t uguale = voce.find('=');
+        if (uguale == std::string_view::npos || uguale == 0)
+            throw Errore("\"" + std::string(voce) +
+                         "\" non e' colore=titolo (si attende A=30Nm,B=50tex,...)");
+        const std::string colore(voce.substr(0, uguale));
+        if (!titoli.emplace(colore, LeggiTitolo(voce.substr(uguale + 1))).second)
+            throw Errore("\"" + colore + "\" ripetuto");
+    }
+    return titoli;
+}
+
 FabbisognoFilati Fabbisogno(const Gruppo& nota, const DatiFabbisogno& dati) {
     if (!Valido(dati.Lunghezza))
         throw Errore("la lunghezza dell'ordito deve essere un numero di metri, 0 o piu'");

@@ -82,6 +82,7 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     const QStringList lettere = impostazioni_.value(ChiaveLettere).toStringList();
     teliera_->SetLettere(lettere.isEmpty() ? LetterePredefinite() : lettere);
     colori_ = ColoriDaTesti(impostazioni_.value(ChiaveColori).toStringList());
+    ApplicaColori();
     // Before the first note, so that it is drawn once, in the saved look.
     CaricaAspetto();
 
@@ -154,6 +155,7 @@ void FinestraDemo::CreaAzioni() {
     QMenu* strumenti = menuBar()->addMenu(QStringLiteral("&Strumenti"));
     azione(strumenti, QStringLiteral("Impostazioni"), QStringLiteral("&Impostazioni..."),
            QKeySequence::Preferences, [this] { ApriImpostazioni(); });
+    CreaStrumentiColori(strumenti);
     AggiornaRecenti();
 }
 
@@ -325,6 +327,7 @@ void FinestraDemo::OffriColori(const MappaColori& mappa, const QString& file) {
         teliera_->SetLettere(lettere);
         impostazioni_.setValue(ChiaveLettere, lettere);
     }
+    ApplicaColori();
 }
 
 void FinestraDemo::EsportaWif(OrditoTramaEnum lato) {
@@ -519,6 +522,7 @@ void FinestraDemo::ApriImpostazioni() {
     impostazioni_.setValue(ChiaveLettere, scelte->Lettere);
     colori_ = scelte->Colori;
     impostazioni_.setValue(ChiaveColori, TestiColori(colori_));
+    ApplicaColori();
     const AspettoControllo& a = scelte->Aspetto;
     // The redraws a new look makes signal Update, but the note itself is as it was.
     const bool modificata = isWindowModified();

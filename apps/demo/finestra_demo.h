@@ -22,12 +22,14 @@ class Teliera;
 
 namespace teliera::demo {
 
+class DialogoFilati;
 class PannelloNota;
+class PannelloTessuto;
 
 /// The demo's main window: a note editor around the Teliera control, with the note's file, the
 /// side panel, printing and settings. Its actions carry object names (Nuovo, Apri, Salva,
 /// SalvaConNome, ImportaWifOrdito, ImportaWifTrama, EsportaWifOrdito, EsportaWifTrama, Stampa,
-/// EsportaPdf, Anteprima, IncollaNodux, Comprimi, Impostazioni, Esci),
+/// EsportaPdf, Anteprima, IncollaNodux, Comprimi, Impostazioni, CalcoloFilati, Esci),
 /// as do the control and the panel's fields, so that tests find them.
 class FinestraDemo : public QMainWindow {
     Q_OBJECT
@@ -82,6 +84,8 @@ private:
     bool ScriviFile(const QString& percorso, const QByteArray& byte);
     std::optional<Intestazione> ChiediIntestazione();
     QString NomeNota() const;
+    void ApplicaColori();
+    void CreaStrumentiColori(QMenu* strumenti);
 
     QSettings& impostazioni_;
     Dialoghi& dialoghi_;
@@ -92,6 +96,8 @@ private:
     QString percorso_;
     Articolo articolo_;
     MappaColori colori_;
+    PannelloTessuto* tessuto_ = nullptr;
+    DialogoFilati* filati_ = nullptr;
 };
 
 } // namespace teliera::demo

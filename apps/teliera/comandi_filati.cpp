@@ -23,28 +23,12 @@ struct Opzioni {
     bool csv = false;
 };
 
-// "A=30Nm,B=50tex": each colour, '=' and its count, separated by commas.
-std::map<std::string, Titolo> LeggiTitoli(std::string_view opzione, std::string_view valore) {
-    std::map<std::string, Titolo> titoli;
-    for (std::size_t inizio = 0; inizio <= valore.size();) {
-        const std::size_t virgola = std::min(valore.find(',', inizio), valore.size());
-        const std::string_view voce = valore.substr(inizio, virgola - inizio);
-        inizio = virgola + 1;
-        const std::size_t uguale = voce.find('=');
-        if (uguale == std::string_view::npos || uguale == 0)
-            throw ErroreUso(std::string(opzione) + ": \"" + std::string(voce) +
-                            "\" non e' colore=titolo (si attende A=30Nm,B=50tex,...)");
-        const std::string colore(voce.substr(0, uguale));
-        try {
-            if (!titoli.emplace(colore, LeggiTitolo(voce.substr(uguale + 1))).second)
-                throw ErroreUso(std::string(opzione) + ": \"" + colore + "\" ripetuto");
-        } catch (const ErroreUso&) {
-            throw;
-        } catch (const Errore& e) {
-            throw ErroreUso(std::string(opzione) + ": " + e.what());
-        }
+std::map<std::string, Titolo> Titoli(std::string_view opzione, std::string_view valore) {
+    try {
+        return LeggiTitoli(valore);
+    } catch (const Errore& e) {
+        throw ErroreUso(std::string(opzione) + ": " + e.what());
     }
-    return titoli;
 }
 
 Opzioni LeggiOpzioni(Argomenti argomenti) {
@@ -63,7 +47,7 @@ Opzioni LeggiOpzioni(Argomenti argomenti) {
         else if (a == "--sfrido")
             o.dati.Sfrido = LeggiDecimale(a, valore()) / 100;
         else if (a == "--titolo")
-            o.dati.Titoli = LeggiTitoli(a, valore());
+            o.dati.Titoli = Titoli(a, valore());
         else if (a == "--csv")
             o.csv = true;
         else if (a.size() > 1 && a[0] == '-')

@@ -37,6 +37,11 @@ struct Titolo {
 /// text and for a count that is not greater than 0.
 Titolo LeggiTitolo(std::string_view testo);
 
+/// Reads the counts of several colours, "A=30Nm,B=50tex": each colour, '=' and its count as
+/// LeggiTitolo reads it, separated by commas; the empty text gives none. Raises Errore for any
+/// other text and for a colour given twice.
+std::map<std::string, Titolo> LeggiTitoli(std::string_view testo);
+
 /// What the yarn of a warp is figured from.
 struct DatiFabbisogno {
     /// Length of the warp, in metres; 0 or more.

@@ -61,8 +61,8 @@ public:
 
     /// Sets the yarn colour of each letter (a colour number 0x00BBGGRR, as BackColor takes, or a
     /// QColor) and redraws: each row of a letter with a colour shows a swatch of it in the
-    /// margin. An empty map shows none. A value that is no colour raises Errore and changes
-    /// nothing.
+    /// margin. An empty map shows none. The same colours again change nothing; a value that is no
+    /// colour raises Errore and changes nothing.
     Q_INVOKABLE void SetColori(const QVariantMap& colori);
 
     /// The note as an XML document; empty when it cannot be written.

@@ -162,3 +162,13 @@ TEST(Fabbisogno, YarnCounts) {
     EXPECT_DOUBLE_EQ((Titolo{Titolo::Sistema::Nm, 40}).Grammi(1000), 25);
     EXPECT_DOUBLE_EQ((Titolo{Titolo::Sistema::Tex, 40}).Grammi(1000), 40);
 }
+
+TEST(Fabbisogno, CountsOfSeveralColours) {
+    EXPECT_EQ(LeggiTitoli("A=30Nm,é=50tex,AB=1.5nm"),
+              (std::map<std::string, Titolo>{{"A", {Titolo::Sistema::Nm, 30}},
+                                             {"é", {Titolo::Sistema::Tex, 50}},
+                                             {"AB", {Titolo::Sistema::Nm, 1.5}}}));
+    EXPECT_TRUE(LeggiTitoli("").empty());
+    for (const char* cattivo : {"A", "=30Nm", "A=30Nm,", "A=30Nm,,B=2tex", "A=30Nm,A=20Nm", "A=30"})
+        EXPECT_THROW(LeggiTitoli(cattivo), Errore) << cattivo;
+}
