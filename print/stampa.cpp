@@ -199,6 +199,8 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
     }
     Dest.SetCurrentX(x0);
     Dest.SetCurrentY(y);
+    if (opzioni.Riepilogo)
+        StampaRiepilogo(Dest, x0, Articolo, Logo, *GruppoBase, opzioni);
 }
 
 } // namespace teliera

@@ -37,7 +37,8 @@ std::span<const Comando> Comandi() {
 #ifdef TELIERA_QT
         {"stampa", "[FILE] -o OUT.pdf",
          "la nota in PDF sotto l'intestazione; --articolo TESTO, --logo IMMAGINE, "
-         "--anteprima OUT.png, --colori A=r,g,b,...",
+         "--anteprima OUT.png, --colori A=r,g,b,..., --riepilogo (con --lunghezza M, --fili N, "
+         "--sfrido PCT, --titolo A=30Nm,... anche il filato)",
          EseguiStampa},
         {"disegna", "[FILE] [--colori A=r,g,b,...] -o OUT.png",
          "il diagramma della nota in un'immagine PNG; con --colori il campione del filato "

@@ -23,14 +23,6 @@ struct Opzioni {
     bool csv = false;
 };
 
-std::map<std::string, Titolo> Titoli(std::string_view opzione, std::string_view valore) {
-    try {
-        return LeggiTitoli(valore);
-    } catch (const Errore& e) {
-        throw ErroreUso(std::string(opzione) + ": " + e.what());
-    }
-}
-
 Opzioni LeggiOpzioni(Argomenti argomenti) {
     Opzioni o;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -47,7 +39,7 @@ Opzioni LeggiOpzioni(Argomenti argomenti) {
         else if (a == "--sfrido")
             o.dati.Sfrido = LeggiDecimale(a, valore()) / 100;
         else if (a == "--titolo")
-            o.dati.Titoli = Titoli(a, valore());
+            o.dati.Titoli = LeggiTitoliOpzione(a, valore());
         else if (a == "--csv")
             o.csv = true;
         else if (a.size() > 1 && a[0] == '-')

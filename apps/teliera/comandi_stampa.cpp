@@ -2,6 +2,7 @@
 #include "ingresso.h"
 #include "mappa_colori.h"
 #include "senza_schermo.h"
+#include "valori_opzioni.h"
 
 #include <teliera/print.h>
 
@@ -11,6 +12,7 @@
 #include <QImageReader>
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -29,6 +31,13 @@ struct OpzioniComando {
 
 OpzioniComando Leggi(Argomenti argomenti) {
     OpzioniComando o;
+    bool lunghezza = false;
+    // The yarn table's inputs: the first of them asks for the table.
+    const auto filati = [&]() -> DatiFabbisogno& {
+        if (!o.stampa.Filati)
+            o.stampa.Filati.emplace();
+        return *o.stampa.Filati;
+    };
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
         const std::string_view a = argomenti[i];
         const auto valore = [&]() -> std::string {
@@ -46,6 +55,17 @@ OpzioniComando Leggi(Argomenti argomenti) {
             o.anteprima = valore();
         else if (a == "--colori")
             o.stampa.Colori = LeggiMappa(a, valore(), false);
+        else if (a == "--riepilogo")
+            o.stampa.Riepilogo = true;
+        else if (a == "--lunghezza") {
+            filati().Lunghezza = LeggiDecimale(a, valore());
+            lunghezza = true;
+        } else if (a == "--fili")
+            filati().Fili = LeggiIntero(a, valore(), 1, std::numeric_limits<uint64_t>::max());
+        else if (a == "--sfrido")
+            filati().Sfrido = LeggiDecimale(a, valore()) / 100;
+        else if (a == "--titolo")
+            filati().Titoli = LeggiTitoliOpzione(a, valore());
         else if (a.size() > 1 && a[0] == '-')
             throw ErroreUso("opzione sconosciuta: " + std::string(a));
         else
@@ -53,6 +73,10 @@ OpzioniComando Leggi(Argomenti argomenti) {
     }
     if (!o.uscita)
         throw ErroreUso("manca -o OUT.pdf");
+    if (o.stampa.Filati && !o.stampa.Riepilogo)
+        throw ErroreUso("--lunghezza, --fili, --sfrido e --titolo valgono solo con --riepilogo");
+    if (o.stampa.Filati && !lunghezza)
+        throw ErroreUso("il filato del riepilogo vuole --lunghezza M");
     return o;
 }
 

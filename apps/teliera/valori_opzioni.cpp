@@ -44,4 +44,13 @@ double LeggiDecimale(std::string_view opzione, std::string_view valore) {
     return v;
 }
 
+std::map<std::string, Titolo> LeggiTitoliOpzione(std::string_view opzione,
+                                                 std::string_view valore) {
+    try {
+        return LeggiTitoli(valore);
+    } catch (const Errore& e) {
+        throw ErroreUso(std::string(opzione) + ": " + e.what());
+    }
+}
+
 } // namespace teliera::app

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -220,6 +221,42 @@ TEST(ComandiColori, DiagramAndPrintoutShowTheSwatches) {
         const QString out = dir.filePath("no");
         FallisceCosi(Esegui({comando, Ordito, "--colori", "A=300,0,0", "-o", out}), 2, comando);
         FallisceCosi(Esegui({comando, Ordito, "-o", out, "--colori"}), 2, comando);
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+TEST(ComandiColori, PrintoutSummary) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("nota.pdf"), senza = dir.filePath("senza.png"),
+                  con = dir.filePath("con.png");
+    Esito e = Esegui({"stampa", Ordito, "-o", pdf, "--anteprima", senza});
+    ASSERT_EQ(e.stato, 0) << e.errore;
+    e = Esegui({"stampa", Ordito, "-o", pdf, "--anteprima", con, "--riepilogo", "--lunghezza",
+                "100", "--titolo", "A=30Nm"});
+    ASSERT_EQ(e.stato, 0) << e.errore;
+    // The summary's lines below the rows: comment, arrangement, 5 colours and the total, and the
+    // yarn table's title, header, 5 colours and total, with blank lines between.
+    EXPECT_GT(QImage(con).height(), QImage(senza).height() + 15 * 12);
+
+    // pdftotext comes with the project's packages.
+    QProcess testo;
+    testo.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(testo.waitForFinished(30000) && testo.exitCode() == 0);
+    const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
+    for (const char* atteso :
+         {"Commento: Ordito camicia a righe & quadri", "Disposizione: Pettine 12/2, altezza 150 cm",
+          "Filato per 100.0 m di ordito, sfrido 0.0%"})
+        EXPECT_TRUE(letto.contains(QString::fromUtf8(atteso))) << atteso << '\n'
+                                                               << letto.toStdString();
+    EXPECT_TRUE(letto.contains(QRegularExpression("A +16 +1600.0 +53.3"))) << letto.toStdString();
+
+    const QStringList cattivi[] = {{"--lunghezza", "100"},
+                                   {"--riepilogo", "--fili", "5"},
+                                   {"--riepilogo", "--lunghezza", "x"},
+                                   {"--riepilogo", "--lunghezza", "1", "--titolo", "A"}};
+    for (const QStringList& extra : cattivi) {
+        const QString out = dir.filePath("no.pdf");
+        FallisceCosi(Esegui(QStringList{"stampa", Ordito, "-o", out} + extra), 2, extra.join(' '));
         EXPECT_FALSE(QFile::exists(out));
     }
 }
