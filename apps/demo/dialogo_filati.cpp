@@ -41,7 +41,37 @@ QString UnDecimale(double v) {
     return QString::number(v, 'f', 1);
 }
 
+// The warp of the four inputs as typed; an empty count of threads is one repeat of the note, an
+// empty waste none. Raises Errore naming the input that does not read.
+DatiFabbisogno Dati(const QString& lunghezza, const QString& fili, const QString& sfrido,
+                    const QString& titoli) {
+    DatiFabbisogno dati;
+    dati.Lunghezza = Numero(lunghezza, "Lunghezza");
+    if (!fili.trimmed().isEmpty()) {
+        bool ok = false;
+        dati.Fili = fili.trimmed().toULongLong(&ok);
+        if (!ok || *dati.Fili == 0)
+            throw Errore("Fili: \"" + fili.toStdString() + "\" non e' un numero intero da 1 in su");
+    }
+    dati.Sfrido = sfrido.trimmed().isEmpty() ? 0 : Numero(sfrido, "Sfrido") / 100;
+    dati.Titoli = LeggiTitoli(titoli.trimmed().toStdString());
+    return dati;
+}
+
 } // namespace
+
+std::optional<DatiFabbisogno> DatiFilati(const QSettings& impostazioni) {
+    const QString lunghezza = impostazioni.value(ChiaveLunghezza).toString();
+    if (lunghezza.trimmed().isEmpty())
+        return std::nullopt;
+    try {
+        return Dati(lunghezza, impostazioni.value(ChiaveFili).toString(),
+                    impostazioni.value(ChiaveSfrido).toString(),
+                    impostazioni.value(ChiaveTitoli).toString());
+    } catch (const Errore&) {
+        return std::nullopt;
+    }
+}
 
 DialogoFilati::DialogoFilati(Teliera& teliera, QSettings& impostazioni, QWidget* parent)
     : QDialog(parent), teliera_(teliera), impostazioni_(impostazioni), lunghezza_(new QLineEdit),
@@ -103,19 +133,8 @@ void DialogoFilati::Calcola() {
     tabella_->setRowCount(0);
     errore_->clear();
     try {
-        DatiFabbisogno dati;
-        dati.Lunghezza = Numero(lunghezza_->text(), "Lunghezza");
-        if (!fili_->text().trimmed().isEmpty()) {
-            bool ok = false;
-            dati.Fili = fili_->text().trimmed().toULongLong(&ok);
-            if (!ok || *dati.Fili == 0)
-                throw Errore("Fili: \"" + fili_->text().toStdString() +
-                             "\" non e' un numero intero da 1 in su");
-        }
-        dati.Sfrido =
-            Numero(sfrido_->text().isEmpty() ? QStringLiteral("0") : sfrido_->text(), "Sfrido") /
-            100;
-        dati.Titoli = LeggiTitoli(titoli_->text().trimmed().toStdString());
+        const DatiFabbisogno dati =
+            Dati(lunghezza_->text(), fili_->text(), sfrido_->text(), titoli_->text());
         const FabbisognoFilati f = Fabbisogno(*teliera_.Vista().GruppoNota(), dati);
         const auto riga = [&](const QString& colore, uint64_t fili, double metri,
                               const std::optional<double>& grammi) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <teliera/fabbisogno.h>
+
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -12,6 +16,10 @@ class Teliera;
 }
 
 namespace teliera::demo {
+
+/// The warp that the yarn calculation's inputs kept in `impostazioni` describe; none while they
+/// are not all valid. The printout's summary figures its yarn table from them.
+std::optional<DatiFabbisogno> DatiFilati(const QSettings& impostazioni);
 
 /// Strumenti → Calcolo filati: the yarn the note on the control needs as a warp, per colour
 /// and in all, figured again at every change of the inputs and at every Update. The inputs are

@@ -1,6 +1,7 @@
 #include "finestra_demo.h"
 
 #include "colori_lettere.h"
+#include "dialogo_filati.h"
 #include "dialogo_impostazioni.h"
 #include "forme_nota.h"
 #include "pannello_nota.h"
@@ -459,7 +460,8 @@ std::optional<Intestazione> FinestraDemo::ChiediIntestazione() {
     impostazioni_.setValue(ChiaveArticolo, articolo_.Nome);
     impostazioni_.setValue(ChiaveLogo, articolo_.Logo);
     try {
-        return Intestazione{articolo_.Nome, LeggiLogo(articolo_.Logo)};
+        return Intestazione{articolo_.Nome, LeggiLogo(articolo_.Logo), articolo_.Riepilogo,
+                            DatiFilati(impostazioni_)};
     } catch (const Errore& e) {
         dialoghi_.Errore(this, QStringLiteral("Il logo non si può leggere: %1").arg(Testo(e)));
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <teliera/fabbisogno.h>
 #include <teliera/message_box.h>
 #include <teliera/tipi.h>
 #include <teliera/vista_teliera.h>
@@ -142,6 +143,12 @@ public:
     /// when the printout cannot be made (see teliera::Stampa).
     void Stampa(Surface& Dest, const QString& Articolo, const QImage& Logo,
                 GruppoPtr GruppoBase = nullptr) const;
+
+    /// Prints after a printout, from the text position Stampa left, the summary of the note: its
+    /// Commento and Disposizione, the threads per colour with the swatches of SetColori, and the
+    /// yarn table of `Filati` when given (see teliera::StampaRiepilogo).
+    void StampaRiepilogo(Surface& Dest, const QString& Articolo, const QImage& Logo,
+                         const std::optional<DatiFabbisogno>& Filati = std::nullopt) const;
 
     /// Prints the article-sheet header for `Articolo` on `Dest` from x, with `Logo` at the right
     /// margin (nothing for a null image); on a printer the page number too.

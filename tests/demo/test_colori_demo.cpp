@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -142,4 +143,30 @@ TEST_F(ColoriDemo, YarnCalculationKeepsItsInputs) {
     ASSERT_NE(riaperto, nullptr);
     for (const auto& i : inputs)
         EXPECT_EQ(Campo<QLineEdit>(*riaperto, i.campo)->text(), i.testo);
+}
+
+TEST_F(ColoriDemo, PrintDialogAddsTheSummary) {
+    ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
+    Aziona("Anteprima");
+    dialoghi.articolo->Riepilogo = true;
+    Aziona("Anteprima");
+    // The yarn table too, once the calculation's inputs are set.
+    impostazioni.setValue("Filati/Lunghezza", "100");
+    impostazioni.setValue("Filati/Titoli", "A=30Nm");
+    Aziona("Anteprima");
+    ASSERT_EQ(dialoghi.anteprime.size(), 3u) << dialoghi.errori.join('\n').toStdString();
+    const int h = QFontMetrics(t().Vista().Font()).height();
+    // Comment, arrangement, 5 colours and their total; then the yarn table's title, header,
+    // 5 colours and total (lines of the printout's font, a little smaller than the screen's).
+    EXPECT_GT(dialoghi.anteprime[1].height(), dialoghi.anteprime[0].height() + 6 * h);
+    EXPECT_GT(dialoghi.anteprime[2].height(), dialoghi.anteprime[1].height() + 6 * h);
+
+    // Inputs that do not read leave the table out rather than fail the printout.
+    impostazioni.setValue("Filati/Titoli", "A=30kg");
+    EXPECT_FALSE(demo::DatiFilati(impostazioni));
+    impostazioni.setValue("Filati/Titoli", "");
+    const auto dati = demo::DatiFilati(impostazioni);
+    ASSERT_TRUE(dati);
+    EXPECT_EQ(dati->Lunghezza, 100);
+    EXPECT_FALSE(dati->Fili);
 }
