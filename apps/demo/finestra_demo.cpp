@@ -83,9 +83,9 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     const QStringList lettere = impostazioni_.value(ChiaveLettere).toStringList();
     teliera_->SetLettere(lettere.isEmpty() ? LetterePredefinite() : lettere);
     colori_ = ColoriDaTesti(impostazioni_.value(ChiaveColori).toStringList());
-    ApplicaColori();
     // Before the first note, so that it is drawn once, in the saved look.
     CaricaAspetto();
+    ApplicaColori();
 
     CreaAzioni();
     // A load redraws too; it marks the note clean afterwards.

@@ -139,7 +139,8 @@ public:
 
     /// Prints the note, or the group `GruppoBase` of it, on `Dest` from its current text position:
     /// the rows on squared paper with brackets, repeat labels and descriptions, across pages
-    /// under StampaIntestazione on a printer, growing a picture box to hold it all. Raises Errore
+    /// under StampaIntestazione on a printer, growing a picture box to hold it all; with colours
+    /// set (SetColori) each row begins with its swatch. Raises Errore
     /// when the printout cannot be made (see teliera::Stampa).
     void Stampa(Surface& Dest, const QString& Articolo, const QImage& Logo,
                 GruppoPtr GruppoBase = nullptr) const;
