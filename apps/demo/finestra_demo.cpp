@@ -38,6 +38,7 @@ const QString ChiaveGeometria = QStringLiteral("Finestra/Geometria");
 const QString ChiaveStato = QStringLiteral("Finestra/Stato");
 const QString ChiaveArticolo = QStringLiteral("Stampa/Articolo");
 const QString ChiaveLogo = QStringLiteral("Stampa/Logo");
+const QString ChiaveRiepilogo = QStringLiteral("Stampa/Riepilogo");
 // The control's saved properties, under a group of their own as a host keeps each control's.
 const QString GruppoControllo = QStringLiteral("Teliera");
 const QString FiltroNote = QStringLiteral("Note XML (*.xml);;Tutti i file (*)");
@@ -95,7 +96,8 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     teliera_->Clear();
     SegnaPulita(QString());
     articolo_ = {impostazioni_.value(ChiaveArticolo).toString(),
-                 impostazioni_.value(ChiaveLogo).toString()};
+                 impostazioni_.value(ChiaveLogo).toString(),
+                 impostazioni_.value(ChiaveRiepilogo).toBool()};
     resize(1100, 700);
     restoreGeometry(impostazioni_.value(ChiaveGeometria).toByteArray());
     restoreState(impostazioni_.value(ChiaveStato).toByteArray());
@@ -459,6 +461,7 @@ std::optional<Intestazione> FinestraDemo::ChiediIntestazione() {
     articolo_ = *scelto;
     impostazioni_.setValue(ChiaveArticolo, articolo_.Nome);
     impostazioni_.setValue(ChiaveLogo, articolo_.Logo);
+    impostazioni_.setValue(ChiaveRiepilogo, articolo_.Riepilogo);
     try {
         return Intestazione{articolo_.Nome, LeggiLogo(articolo_.Logo), articolo_.Riepilogo,
                             DatiFilati(impostazioni_)};

@@ -161,6 +161,12 @@ TEST_F(ColoriDemo, PrintDialogAddsTheSummary) {
     EXPECT_GT(dialoghi.anteprime[1].height(), dialoghi.anteprime[0].height() + 6 * h);
     EXPECT_GT(dialoghi.anteprime[2].height(), dialoghi.anteprime[1].height() + 6 * h);
 
+    // The choice is kept with the article for the next window.
+    test::DialoghiProva altri;
+    demo::FinestraDemo nuova(impostazioni, altri);
+    nuova.findChild<QAction*>("Anteprima")->trigger();
+    EXPECT_TRUE(altri.proposto.Riepilogo);
+
     // Inputs that do not read leave the table out rather than fail the printout.
     impostazioni.setValue("Filati/Titoli", "A=30kg");
     EXPECT_FALSE(demo::DatiFilati(impostazioni));
