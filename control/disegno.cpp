@@ -1,5 +1,6 @@
 #include "disegno.h"
 
+#include "campioni.h"
 #include "operazioni.h"
 #include "stato.h"
 
@@ -331,6 +332,7 @@ void Disegno::ConcludiRidisegno(bool notaVuota) {
     Salta([&] { s_.LarghezzaDisegno = round32(double(h) + s_.FineRipetizioni + largo); });
     Salta([&] { s_.AltezzaDisegno = round32((double(s_.ConteggioFili) + 1) * h); });
     Salta([&] { op_.AggiornaScrollbar(); });
+    Salta([&] { DisegnaCampioni(s_, canvas_); });
     s_.IndiceSelezionato = std::min(s_.IndiceSelezionato, s_.ConteggioFili);
     Salta([&] { op_.Seleziona(s_.IndiceSelezionato); });
     // A panel left without a current thread would edit none.

@@ -8,12 +8,35 @@
 
 namespace teliera {
 
+namespace {
+
+// The yarn colours of the control as the printout takes them.
+MappaColori ColoriStampa(const Stato& s) {
+    MappaColori colori;
+    for (const auto& [lettera, c] : s.Colori)
+        colori[lettera] = ColoreRGB{static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
+                                    static_cast<uint8_t>(c.blue())};
+    return colori;
+}
+
+} // namespace
+
 void Teliera::Stampa(Surface& Dest, const QString& Articolo, const QImage& Logo,
                      GruppoPtr GruppoBase) const {
     OpzioniStampa opzioni;
     opzioni.PreRipetizione = d_->stato.PreRipetizione.toStdString();
+    opzioni.Colori = ColoriStampa(d_->stato);
     teliera::Stampa(Dest, Articolo.toStdString(), Logo,
                     GruppoBase ? GruppoBase : d_->stato.GruppoNota, opzioni);
+}
+
+void Teliera::StampaRiepilogo(Surface& Dest, const QString& Articolo, const QImage& Logo,
+                              const std::optional<DatiFabbisogno>& Filati) const {
+    OpzioniStampa opzioni;
+    opzioni.Colori = ColoriStampa(d_->stato);
+    opzioni.Filati = Filati;
+    teliera::StampaRiepilogo(Dest, Dest.CurrentX(), Articolo.toStdString(), Logo,
+                             *d_->stato.GruppoNota, opzioni);
 }
 
 void Teliera::StampaIntestazione(Surface& Dest, float x, const QString& Articolo,

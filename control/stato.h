@@ -4,10 +4,13 @@
 #include <teliera/tipi.h>
 #include <teliera/vista_teliera.h>
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace teliera {
@@ -32,6 +35,8 @@ struct Stato {
     GruppoPtr GruppoNota;
     /// The colour letters allowed.
     QStringList Lettere;
+    /// The yarn colour of each letter, shown as a swatch beside its rows; empty for none.
+    std::map<std::string, QColor> Colori;
     /// The current thread's row; 0 for none.
     int32_t IndiceSelezionato = 0;
     /// Number of threads drawn.

@@ -1,3 +1,4 @@
+#include "campioni.h"
 #include "teliera_p.h"
 
 #include "accanto_gruppo.h"
@@ -146,6 +147,14 @@ QString Teliera::Sviluppo() const {
 
 void Teliera::SetLettere(const QStringList& vNewValue) {
     d_->stato.Lettere = vNewValue;
+}
+
+void Teliera::SetColori(const QVariantMap& colori) {
+    std::map<std::string, QColor> letti = LeggiColori(colori);
+    if (letti == d_->stato.Colori)
+        return;
+    d_->stato.Colori = std::move(letti);
+    d_->Disegna();
 }
 
 QString Teliera::XML() const {

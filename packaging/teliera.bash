@@ -12,8 +12,10 @@ _teliera() {
         [comprimi]="--xml"
         [wif-nota]="--trama --lettere"
         [nota-wif]="--trama --colori -o"
-        [stampa]="-o --articolo --logo --anteprima"
-        [disegna]="-o"
+        [filati]="--lunghezza --fili --sfrido --titolo --csv"
+        [stampa]="-o --articolo --logo --anteprima --colori --riepilogo --lunghezza --fili --sfrido --titolo"
+        [disegna]="--colori -o"
+        [tessuto]="--trama --armatura --colori --scala --fili --trame -o"
     )
     COMPREPLY=()
     if ((COMP_CWORD == 1)); then
@@ -21,11 +23,15 @@ _teliera() {
         return
     fi
     case $prev in
-        --articolo | --lettere | --colori)
-            # A free text or a colour list: nothing to offer.
+        --articolo | --lettere | --colori | --lunghezza | --fili | --sfrido | --titolo | --scala | --trame)
+            # A free text, a colour list or a number: nothing to offer.
             return
             ;;
-        -o | --logo | --anteprima) ;;
+        --armatura)
+            mapfile -t COMPREPLY < <(compgen -W "tela saia2/2 saia2/1 saia3/1 panama2/2 raso5" -- "$cur")
+            return
+            ;;
+        -o | --logo | --anteprima | --trama) ;;
         *)
             if [[ $cur == -* ]]; then
                 mapfile -t COMPREPLY < <(compgen -W "${opzioni[${COMP_WORDS[1]}]}" -- "$cur")

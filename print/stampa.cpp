@@ -1,4 +1,5 @@
 #include "righe_stampa.h"
+#include "campione_stampa.h"
 
 #include <teliera/common.h>
 #include <teliera/errore.h>
@@ -46,9 +47,11 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
     for (std::size_t b = 0; b < gruppi.size(); ++b)
         Salta([&] { larghezza[b] = Dest.TextWidth(gruppi[b].etichetta); });
 
+    // With yarn colours the labels start one square further right, after the swatch.
+    const float xEtichette = opzioni.Colori.empty() ? x0 : x0 + h;
     float L = 0;
     for (const Filo* f : S)
-        Salta([&] { L = Massimo(L, x0 + Dest.TextWidth(f->Etichetta())); });
+        Salta([&] { L = Massimo(L, xEtichette + Dest.TextWidth(f->Etichetta())); });
 
     // Each bracket carries the room its repeat label and those outside it take, so a row adds
     // its innermost bracket's instead of walking up every enclosing one.
@@ -111,7 +114,9 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
             Salta([&] { DisegnaGrigliaStampa(Dest, y, Y2, h); });
             inizioPagina = true;
         }
-        Dest.SetCurrentX(x0);
+        if (!opzioni.Colori.empty())
+            Salta([&] { StampaCampione(Dest, opzioni.Colori, f.Colore(), x0, y, h); });
+        Dest.SetCurrentX(xEtichette);
         Dest.SetCurrentY(y);
         Salta([&] { Dest.Print(f.Etichetta()); });
 
@@ -165,6 +170,8 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
     }
     Dest.SetCurrentX(x0);
     Dest.SetCurrentY(y);
+    if (opzioni.Riepilogo)
+        StampaRiepilogo(Dest, x0, Articolo, Logo, *GruppoBase, opzioni);
 }
 
 } // namespace teliera

@@ -25,6 +25,8 @@ struct Articolo {
     QString Nome;
     /// Path of the logo image; empty for none.
     QString Logo;
+    /// Whether the rows are followed by the note's summary.
+    bool Riepilogo = false;
 };
 
 /// The control's appearance as the settings dialog sets it; the members start at the control's

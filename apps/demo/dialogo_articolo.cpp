@@ -1,5 +1,6 @@
 #include "dialogo_articolo.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -10,7 +11,10 @@
 namespace teliera::demo {
 
 DialogoArticolo::DialogoArticolo(const Articolo& proposto, QWidget* parent)
-    : QDialog(parent), nome_(new QLineEdit(proposto.Nome)), logo_(new QLineEdit(proposto.Logo)) {
+    : QDialog(parent), nome_(new QLineEdit(proposto.Nome)), logo_(new QLineEdit(proposto.Logo)),
+      riepilogo_(new QCheckBox(tr("Riepilogo dopo le righe"))) {
+    riepilogo_->setObjectName(QStringLiteral("Riepilogo"));
+    riepilogo_->setChecked(proposto.Riepilogo);
     setWindowTitle(tr("Scheda articolo"));
     nome_->setObjectName(QStringLiteral("Articolo"));
     logo_->setObjectName(QStringLiteral("Logo"));
@@ -29,11 +33,12 @@ DialogoArticolo::DialogoArticolo(const Articolo& proposto, QWidget* parent)
     auto* forma = new QFormLayout(this);
     forma->addRow(tr("Articolo:"), nome_);
     forma->addRow(tr("Logo:"), rigaLogo);
+    forma->addRow(riepilogo_);
     forma->addRow(pulsanti);
 }
 
 Articolo DialogoArticolo::Valore() const {
-    return {nome_->text(), logo_->text().trimmed()};
+    return {nome_->text(), logo_->text().trimmed(), riepilogo_->isChecked()};
 }
 
 void DialogoArticolo::SfogliaLogo() {

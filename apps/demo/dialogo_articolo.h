@@ -4,11 +4,13 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
 
 namespace teliera::demo {
 
-/// Asks for the article header of a printout: the article's name and an optional logo file.
+/// Asks for the article header of a printout: the article's name and an optional logo file; and
+/// whether a summary of the note ends it.
 class DialogoArticolo : public QDialog {
     Q_OBJECT
 
@@ -24,6 +26,7 @@ private:
 
     QLineEdit* nome_;
     QLineEdit* logo_;
+    QCheckBox* riepilogo_;
 };
 
 } // namespace teliera::demo

@@ -1,6 +1,7 @@
 #include "finestra_demo.h"
 
 #include "colori_lettere.h"
+#include "dialogo_filati.h"
 #include "dialogo_impostazioni.h"
 #include "forme_nota.h"
 #include "pannello_nota.h"
@@ -40,6 +41,7 @@ const QString ChiaveGeometria = QStringLiteral("Finestra/Geometria");
 const QString ChiaveStato = QStringLiteral("Finestra/Stato");
 const QString ChiaveArticolo = QStringLiteral("Stampa/Articolo");
 const QString ChiaveLogo = QStringLiteral("Stampa/Logo");
+const QString ChiaveRiepilogo = QStringLiteral("Stampa/Riepilogo");
 // The control's saved properties, under a group of their own as a host keeps each control's.
 const QString GruppoControllo = QStringLiteral("Teliera");
 const char* const FiltroNote =
@@ -110,6 +112,7 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     colori_ = ColoriDaTesti(impostazioni_.value(ChiaveColori).toStringList());
     // Before the first note, so that it is drawn once, in the saved look.
     CaricaAspetto();
+    ApplicaColori();
 
     CreaAzioni();
     // A load redraws too; it marks the note clean afterwards. Stepping back to the saved note
@@ -122,7 +125,8 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     teliera_->Clear();
     SegnaPulita(QString());
     articolo_ = {impostazioni_.value(ChiaveArticolo).toString(),
-                 impostazioni_.value(ChiaveLogo).toString()};
+                 impostazioni_.value(ChiaveLogo).toString(),
+                 impostazioni_.value(ChiaveRiepilogo).toBool()};
     resize(1100, 700);
     restoreGeometry(impostazioni_.value(ChiaveGeometria).toByteArray());
     restoreState(impostazioni_.value(ChiaveStato).toByteArray());
@@ -184,6 +188,7 @@ void FinestraDemo::CreaAzioni() {
     QMenu* strumenti = menuBar()->addMenu(tr("&Strumenti"));
     azione(strumenti, QStringLiteral("Impostazioni"), tr("&Impostazioni..."),
            QKeySequence::Preferences, [this] { ApriImpostazioni(); });
+    CreaStrumentiColori(strumenti);
     AggiornaRecenti();
 }
 
@@ -396,6 +401,7 @@ void FinestraDemo::OffriColori(const MappaColori& mappa, const QString& file) {
         teliera_->SetLettere(lettere);
         impostazioni_.setValue(ChiaveLettere, lettere);
     }
+    ApplicaColori();
 }
 
 void FinestraDemo::EsportaWif(OrditoTramaEnum lato) {
@@ -516,8 +522,10 @@ std::optional<Intestazione> FinestraDemo::ChiediIntestazione() {
     articolo_ = *scelto;
     impostazioni_.setValue(ChiaveArticolo, articolo_.Nome);
     impostazioni_.setValue(ChiaveLogo, articolo_.Logo);
+    impostazioni_.setValue(ChiaveRiepilogo, articolo_.Riepilogo);
     try {
-        return Intestazione{articolo_.Nome, LeggiLogo(articolo_.Logo)};
+        return Intestazione{articolo_.Nome, LeggiLogo(articolo_.Logo), articolo_.Riepilogo,
+                            DatiFilati(impostazioni_)};
     } catch (const Errore& e) {
         dialoghi_.Errore(this, tr("Il logo non si può leggere: %1").arg(Testo(e)));
         return std::nullopt;
@@ -592,6 +600,7 @@ void FinestraDemo::ApriImpostazioni() {
     impostazioni_.setValue(ChiaveLettere, scelte->Lettere);
     colori_ = scelte->Colori;
     impostazioni_.setValue(ChiaveColori, TestiColori(colori_));
+    ApplicaColori();
     const AspettoControllo& a = scelte->Aspetto;
     // The redraws a new look makes signal Update, but the note itself is as it was.
     const bool modificata = isWindowModified();

@@ -23,13 +23,16 @@ class Teliera;
 
 namespace teliera::demo {
 
+class DialogoFilati;
 class PannelloNota;
+class PannelloTessuto;
 
 /// The demo's main window: a note editor around the Teliera control, with the note's file, the
 /// side panel, printing and settings. Its actions carry object names (Nuovo, Apri, Salva,
 /// SalvaConNome, ImportaWifOrdito, ImportaWifTrama, EsportaWifOrdito, EsportaWifTrama, Stampa,
 /// EsportaPdf, Anteprima, AnteprimaContinua, Annulla, Ripeti, Taglia, Copia, Incolla,
-/// AggiungiPrimaDelGruppo, AggiungiDopoIlGruppo, IncollaNodux, Comprimi, Impostazioni, Esci),
+/// AggiungiPrimaDelGruppo, AggiungiDopoIlGruppo, IncollaNodux, Comprimi, Impostazioni,
+/// CalcoloFilati, Esci),
 /// as do the control and the panel's fields, so that tests find them.
 class FinestraDemo : public QMainWindow {
     Q_OBJECT
@@ -87,6 +90,8 @@ private:
     bool ScriviFile(const QString& percorso, const QByteArray& byte);
     std::optional<Intestazione> ChiediIntestazione();
     QString NomeNota() const;
+    void ApplicaColori();
+    void CreaStrumentiColori(QMenu* strumenti);
 
     QSettings& impostazioni_;
     Dialoghi& dialoghi_;
@@ -97,6 +102,8 @@ private:
     QString percorso_;
     Articolo articolo_;
     MappaColori colori_;
+    PannelloTessuto* tessuto_ = nullptr;
+    DialogoFilati* filati_ = nullptr;
 };
 
 } // namespace teliera::demo

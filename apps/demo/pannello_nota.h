@@ -1,9 +1,12 @@
 #pragma once
 
+#include <teliera/wif.h>
+
 #include <QWidget>
 
 #include <cstdint>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -16,10 +19,11 @@ class Teliera;
 namespace teliera::demo {
 
 /// The side panel: what the note on the control amounts to, brought up to date at every Update
-/// (its NODUX notation, its expansion and length, its threads per colour), and the note's
-/// comment and arrangement, which the user edits here, each an undoable step of the control. The
-/// NODUX box takes a notation too: Enter puts it in place of the note, as one step that keeps
-/// the note's comment and arrangement.
+/// (its NODUX notation, its expansion and length, its threads per colour with a swatch of each
+/// colour and their total, in the order chosen), and the note's comment and arrangement, which
+/// the user edits here, each an undoable step of the control. The NODUX box takes a notation
+/// too: Enter puts it in place of the note, as one step that keeps the note's comment and
+/// arrangement.
 class PannelloNota : public QWidget {
     Q_OBJECT
 
@@ -38,6 +42,9 @@ public:
     /// read.
     bool ApplicaNODUX();
 
+    /// The colours of the letters, for the swatches beside their totals.
+    void SetColori(const MappaColori& colori);
+
 signals:
     /// The user changed the note's comment or arrangement.
     void NotaModificata();
@@ -53,6 +60,9 @@ private:
     QLabel* lunghezza_;
     QPlainTextEdit* sviluppo_;
     QTableWidget* colori_;
+    QComboBox* ordine_;
+    QLabel* totale_;
+    MappaColori coloriLettere_;
     QPlainTextEdit* commento_;
     QLineEdit* disposizione_;
     bool riempio_ = false;

@@ -23,6 +23,8 @@ void StampaSu(Surface& s, const Teliera& nota, const Intestazione& testa) {
     s.SetFont(FontStampa(nota.Vista().Font()));
     nota.StampaIntestazione(s, 0, testa.Articolo, testa.Logo);
     nota.Stampa(s, testa.Articolo, testa.Logo);
+    if (testa.Riepilogo)
+        nota.StampaRiepilogo(s, testa.Articolo, testa.Logo, testa.Filati);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // preview image. Each heads the first page with the control's article header and then prints
 // the control's note, in the control's font.
 
+#include <teliera/fabbisogno.h>
+
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -22,6 +24,10 @@ struct Intestazione {
     QString Articolo;
     /// The logo; a null image for none.
     QImage Logo;
+    /// Whether the note's summary follows the rows (Teliera::StampaRiepilogo).
+    bool Riepilogo = false;
+    /// The warp whose yarn the summary figures; none for no yarn table.
+    std::optional<DatiFabbisogno> Filati = std::nullopt;
 };
 
 /// The font a note prints in: `font` measured in points, as a page measures, not in pixels.

@@ -31,12 +31,6 @@
         <translation>teliera-demo: one note at a time
 </translation>
     </message>
-    <message>
-        <source>teliera-demo: l&apos;istantanea non si può scrivere
-</source>
-        <translation>teliera-demo: the snapshot cannot be written
-</translation>
-    </message>
 </context>
 <context>
     <name>teliera::demo::DialoghiQt</name>
@@ -92,6 +86,10 @@ Save the changes?</translation>
     <message>
         <source>Immagini (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Tutti i file (*)</source>
         <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Riepilogo dopo le righe</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -321,20 +319,12 @@ The descriptions of threads and groups are not kept.</translation>
         <translation>The note %1 cannot be exported as %2: %3</translation>
     </message>
     <message>
-        <source>Il file %1 non si può aprire: %2</source>
-        <translation>The file %1 cannot be opened: %2</translation>
-    </message>
-    <message>
         <source>Il file %1 non si può leggere: %2</source>
         <translation>The file %1 cannot be read: %2</translation>
     </message>
     <message>
         <source>Il file %1 non si può salvare: %2</source>
         <translation>The file %1 cannot be saved: %2</translation>
-    </message>
-    <message>
-        <source>Il file %1 non è una nota: il testo non è UTF-8.</source>
-        <translation>The file %1 is not a note: its text is not UTF-8.</translation>
     </message>
     <message>
         <source>Il file %1 non è una nota valida:
@@ -441,6 +431,10 @@ The descriptions of threads and groups are not kept.</translation>
     <message>
         <source>Lunghezza dello sviluppo: %1</source>
         <translation>Length of the expansion: %1</translation>
+    </message>
+    <message>
+        <source>Totale: %1 fili</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,3 +1,4 @@
+#include "comandi_filati.h"
 #include "comandi_nodux.h"
 #include "comandi_nota.h"
 #include "comandi_wif.h"
@@ -5,6 +6,7 @@
 #ifdef TELIERA_QT
 #include "comandi_disegno.h"
 #include "comandi_stampa.h"
+#include "comandi_tessuto.h"
 #endif
 
 namespace teliera::app {
@@ -30,13 +32,22 @@ std::span<const Comando> Comandi() {
          EseguiWifNota},
         {"nota-wif", "[FILE] [--trama] [--colori A=r,g,b,...] -o OUT.wif",
          "lo sviluppo della nota come ordito (o trama) di un file WIF", EseguiNotaWif},
+        {"filati", "[FILE] --lunghezza M [--fili N] [--sfrido PCT] [--titolo A=30Nm,...] [--csv]",
+         "i fili, i metri e i grammi di filato di ogni colore per un ordito", EseguiFilati},
 #ifdef TELIERA_QT
         {"stampa", "[FILE] -o OUT.pdf",
          "la nota in PDF sotto l'intestazione; --articolo TESTO, --logo IMMAGINE, "
-         "--anteprima OUT.png",
+         "--anteprima OUT.png, --colori A=r,g,b,..., --riepilogo (con --lunghezza M, --fili N, "
+         "--sfrido PCT, --titolo A=30Nm,... anche il filato)",
          EseguiStampa},
-        {"disegna", "[FILE] -o OUT.png", "il diagramma della nota in un'immagine PNG",
+        {"disegna", "[FILE] [--colori A=r,g,b,...] -o OUT.png",
+         "il diagramma della nota in un'immagine PNG; con --colori il campione del filato "
+         "di ogni riga",
          EseguiDisegna},
+        {"tessuto", "ORDITO -o OUT.png",
+         "il tessuto di ordito e trama in PNG; --trama TRAMA, --armatura NOME, "
+         "--colori A=r,g,b,..., --scala PX, --fili W, --trame H",
+         EseguiTessuto},
 #endif
     };
     return tabella;

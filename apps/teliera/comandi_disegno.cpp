@@ -1,5 +1,6 @@
 #include "comandi_disegno.h"
 #include "ingresso.h"
+#include "mappa_colori.h"
 #include "senza_schermo.h"
 #include "uscita_file.h"
 
@@ -16,12 +17,21 @@ namespace teliera::app {
 
 namespace {
 
+QVariantMap MappaQt(const MappaColori& colori) {
+    QVariantMap out;
+    for (const auto& [lettera, c] : colori)
+        out.insert(QString::fromStdString(lettera), QColor(c.r, c.g, c.b));
+    return out;
+}
+
 /// The diagram of `nota` drawn whole: the grid reaches across all of it and nothing is cut.
-QImage Disegna(const GruppoPtr& nota) {
+QImage Disegna(const GruppoPtr& nota, const MappaColori& colori) {
     auto ambiente = std::make_shared<Ambiente>();
     // No screen to fill: the canvas takes the diagram's own size.
     ambiente->SetDimensioniSchermo(QSize(1, 1));
     Teliera teliera(nullptr, ambiente);
+    if (!colori.empty())
+        teliera.SetColori(MappaQt(colori));
     teliera.SetGruppo(nota);
     const VistaTeliera vista = teliera.Vista();
     // The grid is drawn before the diagram's width is known: draw again on a canvas that wide.
@@ -44,8 +54,14 @@ QImage Disegna(const GruppoPtr& nota) {
 void EseguiDisegna(Argomenti argomenti, std::string& testo) {
     std::vector<std::string_view> file;
     std::optional<std::string_view> uscita;
+    MappaColori colori;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
-        if (argomenti[i] != "-o") {
+        if (argomenti[i] == "--colori" && i + 1 < argomenti.size()) {
+            colori = LeggiMappa(argomenti[i], argomenti[i + 1]);
+            ++i;
+        } else if (argomenti[i] == "--colori") {
+            throw ErroreUso("manca il valore di --colori");
+        } else if (argomenti[i] != "-o") {
             file.push_back(argomenti[i]);
         } else if (i + 1 < argomenti.size()) {
             uscita = argomenti[++i];
@@ -58,7 +74,7 @@ void EseguiDisegna(Argomenti argomenti, std::string& testo) {
     const GruppoPtr nota = LeggiNotaDa(file);
     const auto applicazione = ApplicazioneSenzaSchermo(true);
 
-    const QImage immagine = Disegna(nota);
+    const QImage immagine = Disegna(nota, colori);
     ScriviUscita(std::string(*uscita), testo, [&](QIODevice& d) { ScriviPNG(d, immagine); });
 }
 

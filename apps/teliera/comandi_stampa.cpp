@@ -1,7 +1,9 @@
 #include "comandi_stampa.h"
 #include "ingresso.h"
+#include "mappa_colori.h"
 #include "senza_schermo.h"
 #include "uscita_file.h"
+#include "valori_opzioni.h"
 
 #include <teliera/dispositivo_file.h>
 #include <teliera/print.h>
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -23,10 +26,18 @@ struct OpzioniComando {
     std::string articolo;
     std::optional<std::string> logo;
     std::optional<std::string> anteprima;
+    OpzioniStampa stampa;
 };
 
 OpzioniComando Leggi(Argomenti argomenti) {
     OpzioniComando o;
+    bool lunghezza = false;
+    // The yarn table's inputs: the first of them asks for the table.
+    const auto filati = [&]() -> DatiFabbisogno& {
+        if (!o.stampa.Filati)
+            o.stampa.Filati.emplace();
+        return *o.stampa.Filati;
+    };
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
         const std::string_view a = argomenti[i];
         const auto valore = [&]() -> std::string {
@@ -42,6 +53,19 @@ OpzioniComando Leggi(Argomenti argomenti) {
             o.logo = valore();
         else if (a == "--anteprima")
             o.anteprima = valore();
+        else if (a == "--colori")
+            o.stampa.Colori = LeggiMappa(a, valore());
+        else if (a == "--riepilogo")
+            o.stampa.Riepilogo = true;
+        else if (a == "--lunghezza") {
+            filati().Lunghezza = LeggiDecimale(a, valore());
+            lunghezza = true;
+        } else if (a == "--fili")
+            filati().Fili = LeggiIntero(a, valore(), 1, std::numeric_limits<uint64_t>::max());
+        else if (a == "--sfrido")
+            filati().Sfrido = LeggiDecimale(a, valore()) / 100;
+        else if (a == "--titolo")
+            filati().Titoli = LeggiTitoliOpzione(a, valore());
         else if (a.size() > 1 && a[0] == '-')
             throw ErroreUso("opzione sconosciuta: " + std::string(a));
         else
@@ -51,6 +75,10 @@ OpzioniComando Leggi(Argomenti argomenti) {
         throw ErroreUso("manca -o OUT.pdf");
     if (o.anteprima && *o.anteprima == "-" && *o.uscita == "-")
         throw ErroreUso("solo una tra -o e --anteprima puo' essere \"-\"");
+    if (o.stampa.Filati && !o.stampa.Riepilogo)
+        throw ErroreUso("--lunghezza, --fili, --sfrido e --titolo valgono solo con --riepilogo");
+    if (o.stampa.Filati && !lunghezza)
+        throw ErroreUso("il filato del riepilogo vuole --lunghezza M");
     return o;
 }
 
@@ -77,7 +105,7 @@ void StampaPdf(QIODevice& uscita, const GruppoPtr& nota, const OpzioniComando& o
     PrinterSurface s(uscita);
     s.SetFont(FontNota());
     StampaIntestazione(s, 0, o.articolo, logo);
-    Stampa(s, o.articolo, logo, nota);
+    Stampa(s, o.articolo, logo, nota, o.stampa);
     s.Fine();
 }
 
@@ -87,7 +115,7 @@ void StampaAnteprima(QIODevice& uscita, const GruppoPtr& nota, const OpzioniComa
     ImageSurface s(718, 100);
     s.SetFont(FontNota());
     StampaIntestazione(s, 0, o.articolo, logo);
-    Stampa(s, o.articolo, logo, nota);
+    Stampa(s, o.articolo, logo, nota, o.stampa);
     ScriviPNG(uscita, s.Immagine());
 }
 

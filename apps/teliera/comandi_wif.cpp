@@ -1,6 +1,7 @@
 #include "comandi_wif.h"
 
 #include "ingresso.h"
+#include "mappa_colori.h"
 
 #include <teliera/scrittura_file.h>
 #include <teliera/wif.h>
@@ -19,61 +20,6 @@ struct Opzioni {
     MappaColori colori;
     std::optional<std::string> uscita;
 };
-
-// One character that can name a colour in a note: one UTF-8 code point, not a digit, a blank,
-// '(', ')', '*', '-' or a control character. Letters of any alphabet are as good as A..Z.
-bool UnColore(std::string_view s) {
-    if (s.empty())
-        return false;
-    for (std::size_t i = 1; i < s.size(); ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
-            return false;
-    const auto c = static_cast<unsigned char>(s[0]);
-    if (s.size() == 1)
-        return c > ' ' && c != 0x7F && !(c >= '0' && c <= '9') && c != '(' && c != ')' &&
-               c != '*' && c != '-';
-    return c >= 0xC2 && s.size() <= 4;
-}
-
-// "A=255,0,0,B=0,0,255": each letter, '=', and three numbers in 0..255, all separated by commas.
-MappaColori LeggiMappa(std::string_view opzione, std::string_view valore) {
-    MappaColori mappa;
-    const auto sbagliata = [&](const std::string& perche) {
-        return ErroreUso(std::string(opzione) + ": " + perche + " (si attende A=r,g,b,...)");
-    };
-    std::vector<std::string_view> parti;
-    for (std::size_t inizio = 0;;) {
-        const std::size_t virgola = valore.find(',', inizio);
-        parti.push_back(valore.substr(inizio, virgola - inizio));
-        if (virgola == std::string_view::npos)
-            break;
-        inizio = virgola + 1;
-    }
-    if (parti.size() % 3 != 0)
-        throw sbagliata("ogni colore vuole tre numeri");
-    for (std::size_t i = 0; i < parti.size(); i += 3) {
-        const std::size_t uguale = parti[i].find('=');
-        if (uguale == std::string_view::npos)
-            throw sbagliata("manca '=' in \"" + std::string(parti[i]) + "\"");
-        const std::string lettera(parti[i].substr(0, uguale));
-        if (!UnColore(lettera))
-            throw sbagliata("\"" + lettera + "\" non e' una lettera di colore");
-        uint8_t rgb[3];
-        for (int k = 0; k < 3; ++k) {
-            const std::string_view numero = k == 0 ? parti[i].substr(uguale + 1) : parti[i + k];
-            unsigned v = 0;
-            const auto [fine, errore] =
-                std::from_chars(numero.data(), numero.data() + numero.size(), v);
-            if (numero.empty() || errore != std::errc() || fine != numero.data() + numero.size() ||
-                v > 255)
-                throw sbagliata("\"" + std::string(numero) + "\" non e' un numero da 0 a 255");
-            rgb[k] = static_cast<uint8_t>(v);
-        }
-        if (!mappa.emplace(lettera, ColoreRGB{rgb[0], rgb[1], rgb[2]}).second)
-            throw sbagliata("\"" + lettera + "\" ripetuta");
-    }
-    return mappa;
-}
 
 Opzioni LeggiOpzioni(Argomenti argomenti, std::string_view opzioneColori) {
     Opzioni o;

@@ -4,6 +4,7 @@
 
 #include <teliera/ambiente.h>
 #include <teliera/colori.h>
+#include <teliera/disegno_tessuto.h>
 #include <teliera/display_list.h>
 #include <teliera/il_draw.h>
 #include <teliera/il_toolbar.h>

@@ -2,18 +2,22 @@
 
 /// The note model without Qt: thread entries, groups, note metadata, the text forms, the note
 /// XML, reading NODUX, thread totals, compression of an expansion, the exchange of colour orders
-/// as WIF and the shared numeric helpers.
+/// as WIF, the weaves and colours of a fabric preview, the yarn a warp needs, and the shared
+/// numeric helpers.
 
 #include <teliera/cammino.h>
+#include <teliera/armatura.h>
 #include <teliera/collezione.h>
 #include <teliera/comprimi.h>
 #include <teliera/errore.h>
 #include <teliera/errore_colonna.h>
+#include <teliera/fabbisogno.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 #include <teliera/info_nota.h>
 #include <teliera/lettura_nodux.h>
 #include <teliera/numeri.h>
+#include <teliera/tessuto.h>
 #include <teliera/tipi.h>
 #include <teliera/totali.h>
 #include <teliera/wif.h>

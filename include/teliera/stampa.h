@@ -1,10 +1,13 @@
 #pragma once
 
+#include <teliera/fabbisogno.h>
 #include <teliera/surface.h>
 #include <teliera/tipi.h>
+#include <teliera/wif.h>
 
 #include <QImage>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +17,14 @@ namespace teliera {
 struct OpzioniStampa {
     /// The prefix of every repeat label (the caption of the control's LblPreRipetizione).
     std::string PreRipetizione = "x";
+    /// The yarn colours of the letters. When there are any, each row begins with a square of
+    /// the squared paper that holds a swatch of its letter's colour (blank for a letter without
+    /// one), and the labels and all right of them move one square to the right.
+    MappaColori Colori;
+    /// Whether the rows are followed by a summary of the note (StampaRiepilogo).
+    bool Riepilogo = false;
+    /// The warp whose yarn the summary figures; none for no yarn table.
+    std::optional<DatiFabbisogno> Filati;
 };
 
 /// Prints the thread entries of `GruppoBase` on `Dest` as a list on squared paper, from the
@@ -36,6 +47,16 @@ struct OpzioniStampa {
 /// row do not fit, a picture box that cannot grow.
 void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
             const GruppoPtr& GruppoBase, const OpzioniStampa& opzioni = {});
+
+/// Prints, from the current text position at x0, a summary of the note `nota`: its Commento and
+/// Disposizione, its threads per colour (with a swatch of each colour that opzioni.Colori holds)
+/// and their total, and, when opzioni.Filati is set, the yarn each colour needs (threads,
+/// metres, grams, as Fabbisogno figures them) and the total. On a Printer a line that would
+/// pass the page's bottom goes to a new page under StampaIntestazione; a PictureBox grows to
+/// hold it. The text position is left under the last line. Raises Errore as Stampa does, and
+/// when the yarn cannot be figured.
+void StampaRiepilogo(Surface& Dest, float x0, std::string_view Articolo, const QImage& Logo,
+                     const Gruppo& nota, const OpzioniStampa& opzioni);
 
 /// Draws the squared paper between `Y1` and `Y2` with squares of side `Passo`: horizontal lines
 /// at Y1 + k × Passo up to Y2 across the whole width, vertical lines from x = 0 at k × Passo up

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <teliera/fabbisogno.h>
 #include <teliera/message_box.h>
 #include <teliera/tipi.h>
 #include <teliera/vista_teliera.h>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <memory>
@@ -98,6 +100,12 @@ public:
     /// Sets the colour letters that entries may use; the control keeps its own copy.
     Q_INVOKABLE void SetLettere(const QStringList& vNewValue);
 
+    /// Sets the yarn colour of each letter (a colour number 0x00BBGGRR, as BackColor takes, or a
+    /// QColor) and redraws: each row of a letter with a colour shows a swatch of it in the
+    /// margin. An empty map shows none. The same colours again change nothing; a value that is no
+    /// colour raises Errore and changes nothing.
+    Q_INVOKABLE void SetColori(const QVariantMap& colori);
+
     /// The note as an XML document; empty when it cannot be written.
     QString XML() const;
 
@@ -171,10 +179,17 @@ public:
 
     /// Prints the note, or the group `GruppoBase` of it, on `Dest` from its current text position:
     /// the rows on squared paper with brackets, repeat labels and descriptions, across pages
-    /// under StampaIntestazione on a printer, growing a picture box to hold it all. Raises Errore
+    /// under StampaIntestazione on a printer, growing a picture box to hold it all; with colours
+    /// set (SetColori) each row begins with its swatch. Raises Errore
     /// when the printout cannot be made (see teliera::Stampa).
     void Stampa(Surface& Dest, const QString& Articolo, const QImage& Logo,
                 GruppoPtr GruppoBase = nullptr) const;
+
+    /// Prints after a printout, from the text position Stampa left, the summary of the note: its
+    /// Commento and Disposizione, the threads per colour with the swatches of SetColori, and the
+    /// yarn table of `Filati` when given (see teliera::StampaRiepilogo).
+    void StampaRiepilogo(Surface& Dest, const QString& Articolo, const QImage& Logo,
+                         const std::optional<DatiFabbisogno>& Filati = std::nullopt) const;
 
     /// Prints the article-sheet header for `Articolo` on `Dest` from x, with `Logo` at the right
     /// margin (nothing for a null image); on a printer the page number too.

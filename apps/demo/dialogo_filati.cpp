@@ -1,0 +1,171 @@
+#include "dialogo_filati.h"
+
+#include <teliera/errore.h>
+#include <teliera/fabbisogno.h>
+#include <teliera/gruppo.h>
+#include <teliera/teliera.h>
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace teliera::demo {
+
+namespace {
+
+const QString ChiaveLunghezza = QStringLiteral("Filati/Lunghezza");
+const QString ChiaveFili = QStringLiteral("Filati/Fili");
+const QString ChiaveSfrido = QStringLiteral("Filati/Sfrido");
+const QString ChiaveTitoli = QStringLiteral("Filati/Titoli");
+
+// A number of the inputs: 0 or more, with a decimal point (QString::toDouble reads no locale).
+double Numero(const QString& testo, const char* cosa) {
+    bool ok = false;
+    const double v = testo.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < 0)
+        throw Errore(std::string(cosa) + ": \"" + testo.toStdString() + "\" non e' un numero");
+    return v;
+}
+
+QString UnDecimale(double v) {
+    return QString::number(v, 'f', 1);
+}
+
+// The warp of the four inputs as typed; an empty count of threads is one repeat of the note, an
+// empty waste none. Raises Errore naming the input that does not read.
+DatiFabbisogno Dati(const QString& lunghezza, const QString& fili, const QString& sfrido,
+                    const QString& titoli) {
+    DatiFabbisogno dati;
+    dati.Lunghezza = Numero(lunghezza, "Lunghezza");
+    if (!fili.trimmed().isEmpty()) {
+        bool ok = false;
+        dati.Fili = fili.trimmed().toULongLong(&ok);
+        if (!ok || *dati.Fili == 0)
+            throw Errore("Fili: \"" + fili.toStdString() + "\" non e' un numero intero da 1 in su");
+    }
+    dati.Sfrido = sfrido.trimmed().isEmpty() ? 0 : Numero(sfrido, "Sfrido") / 100;
+    dati.Titoli = LeggiTitoli(titoli.trimmed().toStdString());
+    return dati;
+}
+
+} // namespace
+
+std::optional<DatiFabbisogno> DatiFilati(const QSettings& impostazioni) {
+    const QString lunghezza = impostazioni.value(ChiaveLunghezza).toString();
+    if (lunghezza.trimmed().isEmpty())
+        return std::nullopt;
+    try {
+        return Dati(lunghezza, impostazioni.value(ChiaveFili).toString(),
+                    impostazioni.value(ChiaveSfrido).toString(),
+                    impostazioni.value(ChiaveTitoli).toString());
+    } catch (const Errore&) {
+        return std::nullopt;
+    }
+}
+
+DialogoFilati::DialogoFilati(Teliera& teliera, QSettings& impostazioni, QWidget* parent)
+    : QDialog(parent), teliera_(teliera), impostazioni_(impostazioni), lunghezza_(new QLineEdit),
+      fili_(new QLineEdit), sfrido_(new QLineEdit), titoli_(new QLineEdit),
+      tabella_(new QTableWidget(0, 4)), errore_(new QLabel) {
+    setWindowTitle(QStringLiteral("Calcolo filati"));
+    setObjectName(QStringLiteral("DialogoFilati"));
+    const struct {
+        QLineEdit* campo;
+        const QString& chiave;
+        const char* nome;
+        const char* vuoto;
+        const char* predefinito;
+    } campi[] = {
+        {lunghezza_, ChiaveLunghezza, "Lunghezza", "metri", "100"},
+        {fili_, ChiaveFili, "Fili", "una ripetizione della nota", ""},
+        {sfrido_, ChiaveSfrido, "Sfrido", "per cento", "0"},
+        {titoli_, ChiaveTitoli, "Titoli", "A=30Nm,B=50tex,...", ""},
+    };
+    auto* forma = new QFormLayout;
+    for (const auto& c : campi) {
+        c.campo->setObjectName(QString::fromUtf8(c.nome));
+        c.campo->setPlaceholderText(QString::fromUtf8(c.vuoto));
+        c.campo->setText(
+            impostazioni_.value(c.chiave, QString::fromUtf8(c.predefinito)).toString());
+        forma->addRow(QString::fromUtf8(c.nome), c.campo);
+        connect(c.campo, &QLineEdit::textEdited, this, [this, campo = c.campo, &chiave = c.chiave] {
+            impostazioni_.setValue(chiave, campo->text());
+            Calcola();
+        });
+    }
+    tabella_->setObjectName(QStringLiteral("TabellaFilati"));
+    tabella_->setHorizontalHeaderLabels({QStringLiteral("Colore"), QStringLiteral("Fili"),
+                                         QStringLiteral("Metri"), QStringLiteral("Grammi")});
+    tabella_->verticalHeader()->hide();
+    tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    errore_->setObjectName(QStringLiteral("ErroreFilati"));
+    errore_->setWordWrap(true);
+
+    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Close);
+    QPushButton* copia = pulsanti->addButton(QStringLiteral("Copia"), QDialogButtonBox::ActionRole);
+    copia->setObjectName(QStringLiteral("CopiaFilati"));
+    connect(copia, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(Testo()); });
+    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addLayout(forma);
+    colonna->addWidget(tabella_, 1);
+    colonna->addWidget(errore_);
+    colonna->addWidget(pulsanti);
+    connect(&teliera_, &Teliera::Update, this, &DialogoFilati::Calcola);
+    resize(460, 360);
+    Calcola();
+}
+
+void DialogoFilati::Calcola() {
+    tabella_->setRowCount(0);
+    errore_->clear();
+    try {
+        const DatiFabbisogno dati =
+            Dati(lunghezza_->text(), fili_->text(), sfrido_->text(), titoli_->text());
+        const FabbisognoFilati f = Fabbisogno(*teliera_.Vista().GruppoNota(), dati);
+        const auto riga = [&](const QString& colore, uint64_t fili, double metri,
+                              const std::optional<double>& grammi) {
+            const int r = tabella_->rowCount();
+            tabella_->insertRow(r);
+            const QString testi[] = {colore, QString::number(fili), UnDecimale(metri),
+                                     grammi ? UnDecimale(*grammi) : QString()};
+            for (int k = 0; k < 4; ++k) {
+                auto* voce = new QTableWidgetItem(testi[k]);
+                if (k > 0)
+                    voce->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                tabella_->setItem(r, k, voce);
+            }
+        };
+        for (const FabbisognoColore& c : f.Colori)
+            riga(QString::fromStdString(c.Colore), c.Fili, c.Metri, c.Grammi);
+        riga(QStringLiteral("Totale"), f.Fili, f.Metri, f.Grammi);
+    } catch (const Errore& e) {
+        errore_->setText(QString::fromStdString(e.what()));
+    }
+}
+
+QString DialogoFilati::Testo() const {
+    QStringList righe{QStringLiteral("Colore\tFili\tMetri\tGrammi")};
+    for (int r = 0; r < tabella_->rowCount(); ++r) {
+        QStringList campi;
+        for (int k = 0; k < tabella_->columnCount(); ++k)
+            campi << tabella_->item(r, k)->text();
+        righe << campi.join('\t');
+    }
+    return righe.join('\n') + '\n';
+}
+
+} // namespace teliera::demo

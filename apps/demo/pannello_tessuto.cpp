@@ -1,0 +1,146 @@
+#include "pannello_tessuto.h"
+
+#include "dialoghi.h"
+
+#include <teliera/disegno_tessuto.h>
+#include <teliera/errore.h>
+#include <teliera/gruppo.h>
+#include <teliera/teliera.h>
+#include <teliera/xml.h>
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace teliera::demo {
+
+namespace {
+
+enum { QuestaNota = 0, AltroFile = 1 };
+
+// The threads a side shows: whole repeats, as many as a preview needs, within the dock's limit.
+std::size_t Fili(const Gruppo& nota) {
+    return std::min(FiliAnteprima(nota.Totali().Totale), PannelloTessuto::FiliMassimi);
+}
+
+} // namespace
+
+PannelloTessuto::PannelloTessuto(Teliera& teliera, Dialoghi& dialoghi,
+                                 std::function<MappaColori()> colori, QWidget* parent)
+    : QWidget(parent), teliera_(teliera), dialoghi_(dialoghi), colori_(std::move(colori)),
+      armatura_(new QComboBox), trama_(new QComboBox), zoom_(new QSpinBox),
+      esporta_(new QPushButton(QStringLiteral("Esporta PNG..."))), vista_(new QLabel) {
+    armatura_->setObjectName(QStringLiteral("Armatura"));
+    for (std::string_view nome : Armatura::Nomi())
+        armatura_->addItem(QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())));
+    trama_->setObjectName(QStringLiteral("TramaTessuto"));
+    trama_->addItems({QStringLiteral("Questa nota"), QStringLiteral("Altro file...")});
+    zoom_->setObjectName(QStringLiteral("Zoom"));
+    zoom_->setRange(1, 16);
+    zoom_->setValue(ScalaOmbreggiata);
+    zoom_->setSuffix(QStringLiteral(" px"));
+    esporta_->setObjectName(QStringLiteral("EsportaPng"));
+    vista_->setObjectName(QStringLiteral("Tessuto"));
+    vista_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* scorre = new QScrollArea;
+    scorre->setWidget(vista_);
+    scorre->setWidgetResizable(true);
+
+    auto* forma = new QFormLayout;
+    forma->addRow(QStringLiteral("Armatura"), armatura_);
+    forma->addRow(QStringLiteral("Trama"), trama_);
+    forma->addRow(QStringLiteral("Zoom"), zoom_);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addLayout(forma);
+    colonna->addWidget(scorre, 1);
+    colonna->addWidget(esporta_);
+
+    connect(&teliera_, &Teliera::Update, this, &PannelloTessuto::Aggiorna);
+    connect(armatura_, &QComboBox::currentIndexChanged, this, &PannelloTessuto::Aggiorna);
+    connect(zoom_, &QSpinBox::valueChanged, this, &PannelloTessuto::Aggiorna);
+    connect(trama_, &QComboBox::activated, this, &PannelloTessuto::ScegliTrama);
+    connect(esporta_, &QPushButton::clicked, this, &PannelloTessuto::EsportaPng);
+    Aggiorna();
+}
+
+void PannelloTessuto::Aggiorna() {
+    immagine_ = QImage();
+    QString perche = QStringLiteral("La nota non ha fili da tessere.");
+    try {
+        const GruppoPtr ordito = teliera_.Vista().GruppoNota();
+        const GruppoPtr trama = altraTrama_ ? altraTrama_ : ordito;
+        const std::size_t fili = Fili(*ordito), trame = Fili(*trama);
+        if (fili > 0 && trame > 0) {
+            const Tessuto t(*ordito, *trama,
+                            Armatura::DaNome(armatura_->currentText().toStdString()), fili, trame);
+            immagine_ = DisegnaTessuto(t, colori_(), zoom_->value());
+        }
+    } catch (const Errore& e) {
+        perche = QString::fromStdString(e.what());
+    }
+    if (immagine_.isNull())
+        vista_->setText(perche);
+    else
+        vista_->setPixmap(QPixmap::fromImage(immagine_));
+    esporta_->setEnabled(!immagine_.isNull());
+}
+
+void PannelloTessuto::ScegliTrama(int indice) {
+    if (indice == QuestaNota) {
+        altraTrama_.reset();
+        Aggiorna();
+        return;
+    }
+    const QString percorso = dialoghi_.FileDaAprire(
+        this, QString(), QStringLiteral("Note XML (*.xml);;Tutti i file (*)"));
+    GruppoPtr letta;
+    if (!percorso.isEmpty()) {
+        QFile f(percorso);
+        try {
+            if (!f.open(QIODevice::ReadOnly))
+                throw Errore(f.errorString().toStdString());
+            const QByteArray byte = f.readAll();
+            letta = LeggiNota(std::string_view(byte.constData(), std::size_t(byte.size())));
+        } catch (const Errore& e) {
+            dialoghi_.Errore(this, QStringLiteral("Il file %1 non si legge come trama: %2")
+                                       .arg(percorso, QString::fromStdString(e.what())));
+        }
+    }
+    if (letta) {
+        altraTrama_ = letta;
+        trama_->setItemText(AltroFile, QFileInfo(percorso).fileName());
+    } else if (!altraTrama_) {
+        trama_->setCurrentIndex(QuestaNota);
+    }
+    Aggiorna();
+}
+
+void PannelloTessuto::EsportaPng() {
+    const QString percorso = dialoghi_.FileDaSalvare(this, QStringLiteral("tessuto.png"),
+                                                     QStringLiteral("Immagini PNG (*.png)"));
+    if (percorso.isEmpty() || immagine_.isNull())
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    immagine_.save(&buffer, "PNG");
+    // Written beside the target and moved there when complete.
+    QSaveFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly) || f.write(png) != png.size() || !f.commit())
+        dialoghi_.Errore(
+            this,
+            QStringLiteral("Il file %1 non si può scrivere: %2").arg(percorso, f.errorString()));
+}
+
+} // namespace teliera::demo

@@ -1,0 +1,108 @@
+#include "comandi_tessuto.h"
+
+#include "ingresso.h"
+#include "mappa_colori.h"
+#include "senza_schermo.h"
+#include "valori_opzioni.h"
+
+#include <teliera/disegno_tessuto.h>
+#include <teliera/gruppo.h>
+
+#include <QImage>
+
+#include <optional>
+#include <vector>
+
+namespace teliera::app {
+
+namespace {
+
+struct Opzioni {
+    std::vector<std::string_view> file;
+    std::optional<std::string_view> trama;
+    std::string_view armatura = "tela";
+    MappaColori colori;
+    int scala = 4;
+    std::optional<std::size_t> fili;
+    std::optional<std::size_t> trame;
+    std::optional<std::string> uscita;
+};
+
+Opzioni LeggiOpzioni(Argomenti argomenti) {
+    Opzioni o;
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        const std::string_view a = argomenti[i];
+        const auto valore = [&]() -> std::string_view {
+            if (i + 1 >= argomenti.size())
+                throw ErroreUso("manca il valore di " + std::string(a));
+            return argomenti[++i];
+        };
+        if (a == "--trama")
+            o.trama = valore();
+        else if (a == "--armatura")
+            o.armatura = valore();
+        else if (a == "--colori")
+            o.colori = LeggiMappa(a, valore());
+        else if (a == "--scala")
+            o.scala = static_cast<int>(LeggiIntero(a, valore(), 1, ScalaMassimaTessuto));
+        else if (a == "--fili")
+            o.fili = LeggiIntero(a, valore(), 1, Tessuto::LimiteFili);
+        else if (a == "--trame")
+            o.trame = LeggiIntero(a, valore(), 1, Tessuto::LimiteFili);
+        else if (a == "-o")
+            o.uscita = std::string(valore());
+        else if (a.size() > 1 && a[0] == '-')
+            throw ErroreUso("opzione sconosciuta: " + std::string(a));
+        else
+            o.file.push_back(a);
+    }
+    if (o.file.empty())
+        throw ErroreUso("manca ORDITO");
+    if (o.file.size() > 1)
+        throw ErroreUso("troppi argomenti: un solo ORDITO alla volta");
+    if (o.file[0] == "-" && o.trama == "-")
+        throw ErroreUso("ORDITO e TRAMA non possono venire entrambi dallo standard input");
+    if (!o.uscita)
+        throw ErroreUso("manca -o OUT.png");
+    return o;
+}
+
+// The threads a side shows: those asked for, else whole repeats of its note. A note without
+// threads is an error of its file.
+std::size_t Fili(const Gruppo& nota, std::optional<std::size_t> chiesti, std::string_view file,
+                 const char* lato) {
+    std::size_t n = 0;
+    try {
+        const uint64_t ripetizione = nota.Totali().Totale;
+        if (ripetizione == 0)
+            throw Errore(std::string("la nota ") + lato + " non ha fili");
+        n = chiesti.value_or(FiliAnteprima(ripetizione));
+    } catch (const Errore& e) {
+        throw Errore(NomeIngresso(file) + ": " + e.what());
+    }
+    return n;
+}
+
+} // namespace
+
+void EseguiTessuto(Argomenti argomenti, std::string&) {
+    const Opzioni o = LeggiOpzioni(argomenti);
+    std::optional<Armatura> armatura;
+    try {
+        armatura = Armatura::DaNome(o.armatura);
+    } catch (const Errore& e) {
+        throw ErroreUso(std::string("--armatura: ") + e.what());
+    }
+    const GruppoPtr ordito = LeggiNotaDa(o.file);
+    const GruppoPtr trama = o.trama ? LeggiNotaDa(std::span(&*o.trama, 1)) : ordito;
+    const std::size_t fili = Fili(*ordito, o.fili, o.file[0], "dell'ordito");
+    const std::size_t trame = Fili(*trama, o.trame, o.trama.value_or(o.file[0]), "della trama");
+    const Tessuto tessuto(*ordito, *trama, std::move(*armatura), fili, trame);
+
+    const auto applicazione = ApplicazioneSenzaSchermo(false);
+    const QImage immagine = DisegnaTessuto(tessuto, o.colori, o.scala);
+    if (!immagine.save(QString::fromStdString(*o.uscita), "PNG"))
+        throw Errore(*o.uscita + ": impossibile scrivere il PNG");
+}
+
+} // namespace teliera::app

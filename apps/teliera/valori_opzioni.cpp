@@ -1,0 +1,56 @@
+#include "valori_opzioni.h"
+
+#include "comando.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace teliera::app {
+
+namespace {
+
+bool Cifre(std::string_view s, bool punto) {
+    if (s.empty())
+        return false;
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (punto && c == '.')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+uint64_t LeggiIntero(std::string_view opzione, std::string_view valore, uint64_t minimo,
+                     uint64_t massimo) {
+    uint64_t v = 0;
+    const auto [fine, errore] = std::from_chars(valore.data(), valore.data() + valore.size(), v);
+    if (!Cifre(valore, false) || errore != std::errc() || fine != valore.data() + valore.size() ||
+        v < minimo || v > massimo)
+        throw ErroreUso(std::string(opzione) + ": \"" + std::string(valore) +
+                        "\" non e' un numero intero da " + std::to_string(minimo) + " a " +
+                        std::to_string(massimo));
+    return v;
+}
+
+double LeggiDecimale(std::string_view opzione, std::string_view valore) {
+    double v = 0;
+    const auto [fine, errore] =
+        std::from_chars(valore.data(), valore.data() + valore.size(), v, std::chars_format::fixed);
+    if (!Cifre(valore, true) || errore != std::errc() || fine != valore.data() + valore.size() ||
+        !std::isfinite(v))
+        throw ErroreUso(std::string(opzione) + ": \"" + std::string(valore) +
+                        "\" non e' un numero (0 o piu', con il punto per i decimali)");
+    return v;
+}
+
+std::map<std::string, Titolo> LeggiTitoliOpzione(std::string_view opzione,
+                                                 std::string_view valore) {
+    try {
+        return LeggiTitoli(valore);
+    } catch (const Errore& e) {
+        throw ErroreUso(std::string(opzione) + ": " + e.what());
+    }
+}
+
+} // namespace teliera::app

@@ -1,0 +1,60 @@
+#include "campioni.h"
+
+#include "stato.h"
+
+#include <teliera/colori.h>
+#include <teliera/errore.h>
+#include <teliera/filo.h>
+#include <teliera/pct_draw.h>
+
+namespace teliera {
+
+namespace {
+
+constexpr int32_t SinistraCampione = 16;
+constexpr int32_t DestraCampione = 28;
+const QColor ColoreContorno(128, 128, 128);
+
+} // namespace
+
+std::map<std::string, QColor> LeggiColori(const QVariantMap& colori) {
+    std::map<std::string, QColor> out;
+    for (auto it = colori.begin(); it != colori.end(); ++it) {
+        const QVariant& v = it.value();
+        const std::string lettera = it.key().toStdString();
+        QColor c;
+        if (v.typeId() == QMetaType::QColor) {
+            c = v.value<QColor>();
+        } else if (v.typeId() != QMetaType::QString && v.typeId() != QMetaType::Bool) {
+            bool ok = false;
+            const qlonglong numero = v.toLongLong(&ok);
+            if (ok && numero >= 0 && numero <= 0xFFFFFF)
+                c = ColoreDaNumero(static_cast<uint32_t>(numero));
+        }
+        if (lettera.empty() || !c.isValid())
+            throw Errore("SetColori: colore non valido per \"" + lettera + "\"");
+        out.emplace(lettera, c.toRgb());
+    }
+    return out;
+}
+
+void DisegnaCampioni(const Stato& s, PctDraw& canvas) {
+    const int64_t h = s.AltezzaRiga;
+    if (s.Colori.empty() || h < 5)
+        return;
+    for (int32_t riga = 1; riga <= s.ConteggioFili; ++riga) {
+        const FiloPtr& f = s.TabellaFili[static_cast<std::size_t>(riga)].Filo;
+        if (!f)
+            continue;
+        const auto colore = s.Colori.find(f->Colore());
+        if (colore == s.Colori.end())
+            continue;
+        const int64_t top = s.TopRiga(riga);
+        const auto alto = static_cast<float>(top + 2);
+        const auto basso = static_cast<float>(top + h - 2);
+        canvas.Box(SinistraCampione, alto, DestraCampione, basso, ColoreContorno);
+        canvas.Box(SinistraCampione + 1, alto + 1, DestraCampione - 1, basso - 1, colore->second);
+    }
+}
+
+} // namespace teliera

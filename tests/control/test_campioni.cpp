@@ -1,0 +1,107 @@
+// The yarn colours on the diagram: a swatch in the margin of each row whose letter has one.
+
+#include "controllo_helpers.h"
+
+#include <QImage>
+#include <QPainter>
+
+using namespace teliera;
+using test::F;
+using test::G;
+
+namespace {
+
+class Campioni : public test::ControlloTest {
+protected:
+    QImage Immagine() const {
+        QImage img(v.LarghezzaDisegno(), v.AltezzaDisegno(), QImage::Format_RGB32);
+        QPainter p(&img);
+        v.Dipingi(p, img.rect());
+        return img;
+    }
+
+    // Everything the canvas holds, as it would replay.
+    static std::vector<std::tuple<int, QRgb, float, float, float, float, QString>>
+    Elenco(const VistaTeliera& vista) {
+        std::vector<std::tuple<int, QRgb, float, float, float, float, QString>> out;
+        for (const DrawOp& op : vista.Disegno().Operations())
+            out.emplace_back(int(op.kind), op.colour, op.x1, op.y1, op.x2, op.y2, op.text);
+        return out;
+    }
+};
+
+const QColor Bianco(255, 255, 255);
+const QColor Contorno(128, 128, 128);
+
+} // namespace
+
+TEST_F(Campioni, EachRowShowsItsYarn) {
+    // White yarn on the white ground, red given as a colour number (red in the low byte), and a
+    // letter without a colour.
+    t.SetGruppo(G(1, {F(2, "A"), G(3, {F(1, "B"), F(4, "C")}), F(1, "A")}));
+    const int updates = update.count();
+    t.SetColori({{"A", QColor(255, 255, 255)}, {"B", 0x0000FF}, {"Z", QColor(1, 2, 3)}});
+    EXPECT_EQ(update.count(), updates + 1) << "a new set of colours redraws";
+    const QImage img = Immagine();
+    const struct {
+        int riga;
+        QColor colore; // inside the swatch; invalid for none
+    } righe[] = {{1, Bianco}, {2, QColor(255, 0, 0)}, {3, QColor()}, {4, Bianco}};
+    for (const auto& r : righe) {
+        const int top = (r.riga - 1) * h();
+        const int mezzo = top + h() / 2;
+        if (!r.colore.isValid()) {
+            for (int x = 15; x <= 29; ++x)
+                EXPECT_EQ(img.pixelColor(x, mezzo), Bianco) << "row " << r.riga << " x " << x;
+            continue;
+        }
+        EXPECT_EQ(img.pixelColor(22, mezzo), r.colore) << r.riga;
+        EXPECT_EQ(img.pixelColor(17, top + 3), r.colore) << r.riga;
+        EXPECT_EQ(img.pixelColor(27, top + h() - 3), r.colore) << r.riga;
+        // The outline on all four sides, and the ground around it.
+        for (const QPoint p :
+             {QPoint(16, mezzo), QPoint(28, mezzo), QPoint(22, top + 2), QPoint(22, top + h() - 2)})
+            EXPECT_EQ(img.pixelColor(p), Contorno) << r.riga << " at " << p.x() << ',' << p.y();
+        for (const QPoint p :
+             {QPoint(15, mezzo), QPoint(29, mezzo), QPoint(22, top + 1), QPoint(22, top + h() - 1)})
+            EXPECT_EQ(img.pixelColor(p), Bianco) << r.riga << " at " << p.x() << ',' << p.y();
+    }
+}
+
+TEST_F(Campioni, NoColoursDrawTheDiagramAsBefore) {
+    const auto nota = G(1, {F(2, "A"), G(3, {F(1, "B"), F(4, "C")}), F(0, ""), F(1, "A")});
+    std::shared_ptr<Ambiente> altro = std::make_shared<Ambiente>();
+    altro->SetDimensioniSchermo(QSize(800, 600));
+    Teliera senza(nullptr, altro);
+    senza.SetGruppo(nota);
+    t.SetGruppo(nota);
+    t.SetColori({{"A", 0x00FF00}});
+    EXPECT_NE(Elenco(v), Elenco(senza.Vista()));
+    t.SetColori({});
+    EXPECT_EQ(Elenco(v), Elenco(senza.Vista()));
+    t.SetColori({{"Q", 0x00FF00}});
+    EXPECT_EQ(Elenco(v), Elenco(senza.Vista())) << "no letter of the note has a colour";
+}
+
+TEST_F(Campioni, ValuesThatAreNoColourAreRefused) {
+    t.SetGruppo(G(1, {F(2, "A")}));
+    t.SetColori({{"A", 0xFF0000}});
+    const auto prima = Elenco(v);
+    const int updates = update.count();
+    const QVariantMap cattivi[] = {
+        {{"A", QStringLiteral("rosso")}},
+        {{"A", 0x1000000}},
+        {{"A", -1}},
+        {{"A", QColor()}},
+        {{"A", true}},
+        {{"", 0}},
+        {{"B", 0}, {"A", QVariant()}},
+    };
+    for (const QVariantMap& m : cattivi)
+        EXPECT_THROW(t.SetColori(m), Errore);
+    EXPECT_EQ(Elenco(v), prima);
+    EXPECT_EQ(update.count(), updates);
+    // Reachable by name, as a host's script would call it.
+    EXPECT_TRUE(QMetaObject::invokeMethod(&t, "SetColori", Q_ARG(QVariantMap, {})));
+    EXPECT_NE(Elenco(v), prima);
+}

@@ -1,0 +1,108 @@
+// The summary after the rows: comment, arrangement, threads per colour, the yarn table.
+
+#include <teliera/gruppo.h>
+#include <teliera/lettura_nodux.h>
+#include <teliera/recording_surface.h>
+#include <teliera/stampa.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace teliera;
+using Tipo = RecordingSurface::Tipo;
+
+namespace {
+
+GruppoPtr Nota() {
+    GruppoPtr nota = LeggiNODUX("4A(2B2C)*3 (1D(2A1E)*2 )*2 4A");
+    nota->SetCommento("Ordito a quadri");
+    nota->SetDisposizione("Pettine 12/2");
+    return nota;
+}
+
+// The lines of text of one page, fields of a line joined by blanks, from the top.
+std::vector<std::string> Righe(const RecordingSurface& s, int pagina = 1) {
+    std::vector<RecordingSurface::Operazione> testi;
+    for (const auto& op : s.Operazioni(Tipo::Testo))
+        if (op.pagina == pagina)
+            testi.push_back(op);
+    std::stable_sort(testi.begin(), testi.end(),
+                     [](const auto& a, const auto& b) { return a.y1 < b.y1; });
+    std::vector<std::string> righe;
+    float y = -1;
+    for (const auto& op : testi) {
+        if (op.y1 != y)
+            righe.emplace_back();
+        else
+            righe.back() += ' ';
+        righe.back() += op.testo;
+        y = op.y1;
+    }
+    return righe;
+}
+
+} // namespace
+
+TEST(Riepilogo, FollowsTheRows) {
+    OpzioniStampa opzioni;
+    opzioni.Riepilogo = true;
+    opzioni.Colori = {{"A", {255, 0, 0}}, {"D", {0, 0, 255}}};
+    DatiFabbisogno filati;
+    filati.Lunghezza = 100;
+    filati.Fili = 80;
+    filati.Sfrido = 0.05;
+    filati.Titoli = {{"A", {Titolo::Sistema::Nm, 30}}, {"B", {Titolo::Sistema::Tex, 50}}};
+    opzioni.Filati = filati;
+    RecordingPictureBox s(1000, 100);
+    Stampa(s, "", QImage(), Nota(), opzioni);
+
+    std::vector<std::string> righe = Righe(s);
+    // The seven rows of the list, with their repeat labels and descriptions, come first.
+    ASSERT_GT(righe.size(), 7u);
+    righe.erase(righe.begin(), righe.begin() + 7);
+    const std::vector<std::string> attese = {
+        "Commento: Ordito a quadri",
+        "Disposizione: Pettine 12/2",
+        "Fili per colore",
+        "A 16",
+        "B 6",
+        "C 6",
+        "D 2",
+        "E 4",
+        "Totale 34",
+        "Filato per 100.0 m di ordito, sfrido 5.0%",
+        "Colore Fili Metri Grammi",
+        "A 36 3780.0 126.0",
+        "B 16 1680.0 84.0",
+        "C 16 1680.0 -",
+        "D 4 420.0 -",
+        "E 8 840.0 -",
+        "Totale 80 8400.0 -",
+    };
+    EXPECT_EQ(righe, attese);
+
+    // A swatch beside A and D of the threads per colour, after the list's four (3 rows of A,
+    // 1 of D).
+    EXPECT_EQ(s.Operazioni(Tipo::Immagine).size(), 4u + 2u);
+    // The box grew to hold the last line; the text position is under it.
+    const float ultima = s.Operazioni(Tipo::Testo).back().y1;
+    EXPECT_GE(s.ScaleHeight(), ultima + 20);
+    EXPECT_FLOAT_EQ(s.CurrentY(), ultima + 20);
+    EXPECT_FLOAT_EQ(s.CurrentX(), 0);
+}
+
+TEST(Riepilogo, BreaksPagesLikeTheRows) {
+    OpzioniStampa opzioni;
+    opzioni.Riepilogo = true;
+    // Pages of 12 lines of 20: the header, the rows, then the summary over further pages.
+    RecordingPrinter s(1000, 240);
+    Stampa(s, "Art", QImage(), Nota(), opzioni);
+    ASSERT_GE(s.Page(), 2);
+    for (const auto& op : s.Operazioni(Tipo::Testo))
+        EXPECT_LE(op.y1 + 20, 240) << op.testo << " on page " << op.pagina;
+    const std::vector<std::string> ultima = Righe(s, s.Page());
+    ASSERT_FALSE(ultima.empty());
+    EXPECT_EQ(ultima.back(), "Totale 34");
+    EXPECT_EQ(ultima.front().rfind("Scheda articolo", 0), 0u) << ultima.front();
+}
