@@ -2,6 +2,7 @@
 // Errore; the note written back as WIF reads again to the same threads, each of the same colour.
 
 #include <teliera/model.h>
+#include <teliera/testo.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +24,7 @@ std::vector<teliera::ColoreRGB> Colori(const teliera::NotaWIF& letta) {
     std::vector<teliera::ColoreRGB> colori;
     for (std::size_t i = 0; i < sviluppo.size();) {
         std::size_t n = 1;
-        while (i + n < sviluppo.size() &&
-               (static_cast<unsigned char>(sviluppo[i + n]) & 0xC0) == 0x80)
+        while (i + n < sviluppo.size() && teliera::Continuazione(sviluppo[i + n]))
             ++n;
         const auto trovato = letta.mappa.find(sviluppo.substr(i, n));
         Controlla(trovato != letta.mappa.end());

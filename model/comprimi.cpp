@@ -8,13 +8,13 @@
 // distinct text.
 
 #include "accoda.h"
-#include "caratteri.h"
 #include "ripetizioni.h"
 
 #include <teliera/comprimi.h>
 #include <teliera/errore.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
+#include <teliera/testo.h>
 
 #include <algorithm>
 #include <iterator>
@@ -49,10 +49,6 @@ uint64_t Cifre(uint64_t n) {
     for (; n >= 10; n /= 10)
         ++c;
     return c;
-}
-
-std::size_t ByteUTF8(char32_t c) {
-    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
 // Where the items of a compressed text go: nowhere (only the length counts), into a note, or

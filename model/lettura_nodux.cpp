@@ -1,12 +1,12 @@
 // Reading a note back from its NODUX notation, into the tree or straight into the note XML.
 
 #include "accoda.h"
-#include "caratteri.h"
 
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 #include <teliera/lettura_nodux.h>
 #include <teliera/numeri.h>
+#include <teliera/testo.h>
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 // Reading the warp or weft colour order of a WIF 1.1 text.
 
-#include "caratteri.h"
 #include "ini.h"
 
 #include <teliera/comprimi.h>
 #include <teliera/gruppo.h>
 #include <teliera/numeri.h>
+#include <teliera/testo.h>
 #include <teliera/wif.h>
 
 #include <algorithm>
@@ -252,8 +252,7 @@ OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato) {
 
 LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere, bool standard) {
     for (const auto& [lettera, colore] : lettere) {
-        const CodePoint c = lettera.empty() ? CodePoint{} : LeggiUTF8(lettera, 0);
-        if (c.byte == 0 || c.byte != lettera.size() || !CarattereColore(c.valore))
+        if (!UnColore(lettera))
             throw Errore("WIF: " + Citato(lettera) + " non e' una lettera di colore");
     }
     // The letters of the standard colours that the caller left free, in letter order.

@@ -1,6 +1,7 @@
 // Writing a note as the warp or weft of a WIF 1.1 text.
 
 #include <teliera/gruppo.h>
+#include <teliera/testo.h>
 #include <teliera/wif.h>
 
 #include <ctime>
@@ -27,16 +28,10 @@ ColoreRGB Smorzato(ColoreRGB c) {
     return {uint8_t(c.r / 2 + 64), uint8_t(c.g / 2 + 64), uint8_t(c.b / 2 + 64)};
 }
 
-// Length in bytes of the UTF-8 character that starts with byte c; a stray byte stands alone.
+// Length in bytes of the UTF-8 character that starts at byte i; a stray byte stands alone.
 std::size_t LunghezzaCarattere(std::string_view s, std::size_t i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t n = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF8 ? 4 : 1;
-    if (i + n > s.size())
-        return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-            return 1;
-    return n;
+    const std::size_t n = LeggiUTF8(s, i).byte;
+    return n ? n : 1;
 }
 
 std::string Oggi() {

@@ -6,6 +6,7 @@
 #include <teliera/nodux/documento.h>
 #include <teliera/nodux/lettore.h>
 #include <teliera/numeri.h>
+#include <teliera/testo.h>
 #include <teliera/xml.h>
 
 #include <cstdint>
@@ -43,9 +44,7 @@ std::string Citato(const std::string& testo) {
     constexpr std::size_t Massimo = 40;
     if (testo.size() <= Massimo)
         return '"' + testo + '"';
-    std::size_t fine = Massimo;
-    while (fine > 0 && (static_cast<unsigned char>(testo[fine]) & 0xC0) == 0x80)
-        --fine; // do not cut a character in two
+    const std::size_t fine = InizioCarattere(testo, Massimo); // no character cut in two
     return '"' + testo.substr(0, fine) + "...\"";
 }
 

@@ -1,11 +1,11 @@
 // The writer of the note XML: one line, no attributes, the three character escapes.
 
 #include "accoda.h"
-#include "caratteri.h"
 
 #include <teliera/cammino.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
+#include <teliera/testo.h>
 
 #include <string_view>
 

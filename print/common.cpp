@@ -1,6 +1,7 @@
 #include <teliera/common.h>
 #include <teliera/errore.h>
 #include <teliera/numeri.h>
+#include <teliera/testo.h>
 
 #include "font_ripristinato.h"
 
@@ -12,10 +13,7 @@ constexpr std::string_view Ellissi = "\u2026";
 
 // Bytes of the last code point of a non-empty UTF-8 text.
 std::size_t UltimoCarattere(std::string_view s) {
-    std::size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-        --i;
-    return s.size() - i;
+    return s.size() - InizioCarattere(s, s.size() - 1);
 }
 
 template <typename Imposta> void ImpostaFont(Surface& Dest, Imposta&& imposta) {

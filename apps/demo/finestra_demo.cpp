@@ -12,6 +12,7 @@
 #include <teliera/property_bag.h>
 #include <teliera/scrittura_file.h>
 #include <teliera/teliera.h>
+#include <teliera/testo.h>
 #include <teliera/xml.h>
 
 #include <QAction>
@@ -67,15 +68,9 @@ QString Motivo(const std::exception& e, const QString& percorso) {
     return QString::fromLocal8Bit(testo.startsWith(davanti) ? testo.mid(davanti.size()) : testo);
 }
 
-// Whether `lettera` is one character that a note can hold as a colour: not a digit, a blank,
-// '(', ')', '*', '-', a control character, U+FFFE or U+FFFF.
+// Whether `lettera` is one character that a note can hold as a colour.
 bool PuoEssereColore(const QString& lettera) {
-    const QList<uint> punti = lettera.toUcs4();
-    if (punti.size() != 1)
-        return false;
-    const uint c = punti.front();
-    return c > ' ' && !(c >= '0' && c <= '9') && c != '(' && c != ')' && c != '*' && c != '-' &&
-           c != 0xFFFE && c != 0xFFFF;
+    return UnColore(lettera.toStdString());
 }
 
 // The settings opened at the control's group, closed again however the work ends.
@@ -436,8 +431,7 @@ std::optional<QByteArray> FinestraDemo::LeggiFile(const QString& percorso) {
             teliera::LeggiFile(QFile::encodeName(percorso).toStdString(), Gruppo::LimiteSviluppo));
     } catch (const std::exception& e) {
         dialoghi_.Errore(
-            this,
-            tr("Il file %1 non si può leggere: %2").arg(percorso, Motivo(e, percorso)));
+            this, tr("Il file %1 non si può leggere: %2").arg(percorso, Motivo(e, percorso)));
         return std::nullopt;
     }
 }
@@ -449,8 +443,7 @@ bool FinestraDemo::ScriviFile(const QString& percorso, const QByteArray& byte) {
         return true;
     } catch (const std::exception& e) {
         dialoghi_.Errore(
-            this,
-            tr("Il file %1 non si può salvare: %2").arg(percorso, Motivo(e, percorso)));
+            this, tr("Il file %1 non si può salvare: %2").arg(percorso, Motivo(e, percorso)));
         return false;
     }
 }

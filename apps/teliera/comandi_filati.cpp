@@ -5,6 +5,7 @@
 
 #include <teliera/errore.h>
 #include <teliera/fabbisogno.h>
+#include <teliera/testo.h>
 
 #include <algorithm>
 #include <charconv>
@@ -73,8 +74,7 @@ std::string Campo(const std::string& s) {
 
 // Characters, not bytes, so that a column of letters such as "é" lines up.
 std::size_t Larghezza(const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(
-        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return ContaCaratteri(s);
 }
 
 void Tabella(const std::vector<std::vector<std::string>>& righe, std::string& uscita) {

@@ -4,6 +4,7 @@
 
 #include <teliera/comprimi.h>
 #include <teliera/lettura_nodux.h>
+#include <teliera/testo.h>
 #include <teliera/totali.h>
 
 #include <cerrno>
@@ -70,7 +71,7 @@ std::string Posizione(std::string_view testo, std::size_t colonna, bool (*tenuto
     std::size_t riga = 1, colonnaFile = 1, contati = 0;
     for (std::size_t i = 0; i < testo.size(); ++i) {
         const char c = testo[i];
-        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80)
+        if (Continuazione(c))
             continue; // inside a code point
         if (tenuto(c) && ++contati == colonna)
             break;

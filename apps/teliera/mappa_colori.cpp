@@ -4,28 +4,10 @@
 
 #include <charconv>
 #include <string>
+#include <teliera/testo.h>
 #include <vector>
 
 namespace teliera::app {
-
-namespace {
-
-// One character that can name a colour in a note: one UTF-8 code point, not a digit, a blank,
-// '(', ')', '*', '-' or a control character. Letters of any alphabet are as good as A..Z.
-bool UnColore(std::string_view s) {
-    if (s.empty())
-        return false;
-    for (std::size_t i = 1; i < s.size(); ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
-            return false;
-    const auto c = static_cast<unsigned char>(s[0]);
-    if (s.size() == 1)
-        return c > ' ' && c != 0x7F && !(c >= '0' && c <= '9') && c != '(' && c != ')' &&
-               c != '*' && c != '-';
-    return c >= 0xC2 && s.size() <= 4;
-}
-
-} // namespace
 
 MappaColori LeggiMappa(std::string_view opzione, std::string_view valore) {
     MappaColori mappa;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/testo.h>
+
 #include <QFont>
 #include <QImage>
 
@@ -130,8 +132,5 @@ public:
 
 /// The lines of `testo` split at CR LF, LF or CR; the empty text gives one empty line.
 std::vector<std::string_view> RigheTesto(std::string_view testo);
-
-/// Number of code points of a UTF-8 text.
-std::size_t ContaCaratteri(std::string_view testo);
 
 } // namespace teliera

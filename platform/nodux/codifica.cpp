@@ -1,6 +1,7 @@
 #include "codifica.h"
 
 #include <teliera/nodux/documento.h>
+#include <teliera/testo.h>
 
 #include <cstdint>
 #include <cstring>
@@ -8,24 +9,6 @@
 namespace teliera::nodux {
 
 namespace {
-
-void Accoda(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Bytes 0x80..0x9F of windows-1252; the five it leaves undefined keep their code points.
 constexpr uint16_t Windows1252[32] = {
@@ -38,7 +21,7 @@ std::string DaOttoBit(std::string_view byte, bool windows) {
     out.reserve(byte.size() + byte.size() / 8);
     for (const char b : byte) {
         const auto c = static_cast<unsigned char>(b);
-        Accoda(out, windows && c >= 0x80 && c < 0xA0 ? Windows1252[c - 0x80] : c);
+        ScriviUTF8(out, windows && c >= 0x80 && c < 0xA0 ? Windows1252[c - 0x80] : c);
     }
     return out;
 }
@@ -67,34 +50,11 @@ std::string DaUTF16(std::string_view byte, bool grande) {
         } else if (c == 0) {
             fallisce("carattere nullo");
         }
-        Accoda(out, c);
+        ScriviUTF8(out, c);
     }
     if (byte.size() % 2 != 0)
         fallisce("testo UTF-16 troncato: un numero dispari di byte");
     return out;
-}
-
-// The length of the well-formed UTF-8 character at the start of s (at least one byte), or 0.
-std::size_t CarattereUTF8(const unsigned char* s, std::size_t resto) {
-    const unsigned char c = s[0];
-    auto segue = [&](std::size_t i) { return i < resto && (s[i] & 0xC0) == 0x80; };
-    if (c >= 0xC2 && c <= 0xDF)
-        return segue(1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        if (!segue(1) || !segue(2))
-            return 0;
-        if ((c == 0xE0 && s[1] < 0xA0) || (c == 0xED && s[1] >= 0xA0))
-            return 0; // overlong, or a surrogate
-        return 3;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        if (!segue(1) || !segue(2) || !segue(3))
-            return 0;
-        if ((c == 0xF0 && s[1] < 0x90) || (c == 0xF4 && s[1] >= 0x90))
-            return 0; // overlong, or past U+10FFFF
-        return 4;
-    }
-    return 0;
 }
 
 void VerificaUTF8(std::string_view testo) {
@@ -122,7 +82,7 @@ void VerificaUTF8(std::string_view testo) {
             ++i;
             continue;
         }
-        const std::size_t lunghezza = CarattereUTF8(s + i, n - i);
+        const std::size_t lunghezza = LeggiUTF8(testo, i).byte;
         if (lunghezza == 0)
             throw ErroreXML("byte che non forma un carattere UTF-8 valido",
                             PosizioneNelTesto(testo, i));
@@ -211,7 +171,7 @@ Posizione PosizioneNelTesto(std::string_view testo, std::size_t offset) {
         if (c == '\n') {
             ++p.riga;
             p.colonna = 1;
-        } else if ((c & 0xC0) != 0x80) { // continuation bytes of UTF-8 add no character
+        } else if (!Continuazione(static_cast<char>(c))) { // continuation bytes add no character
             ++p.colonna;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <teliera/nodux/documento.h>
 #include <teliera/nodux/lettore.h>
+#include <teliera/testo.h>
 
 #include <bit>
 #include <cstdint>
@@ -78,24 +79,6 @@ bool CarattereXML(uint32_t c) {
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-void Accoda(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // A reference quoted in a message: up to its ";", cut short.
 std::string Citato(const char* p, const char* fine) {
     const char* q = p;
@@ -155,7 +138,7 @@ void LettoreXML::Riferimento(const char*& p, const char* fine, std::string& out)
         }
         if (q == cifre || q >= fine || *q != ';' || !CarattereXML(c))
             Fallisce("riferimento a un carattere non valido: " + Citato(e, fine), e);
-        Accoda(out, c);
+        ScriviUTF8(out, c);
         p = q + 1;
         return;
     }

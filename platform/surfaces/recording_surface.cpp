@@ -1,5 +1,6 @@
 #include <teliera/errore.h>
 #include <teliera/recording_surface.h>
+#include <teliera/testo.h>
 
 namespace teliera {
 

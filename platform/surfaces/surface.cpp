@@ -1,4 +1,5 @@
 #include <teliera/surface.h>
+#include <teliera/testo.h>
 
 #include <algorithm>
 
@@ -103,14 +104,6 @@ std::vector<std::string_view> RigheTesto(std::string_view testo) {
     }
     righe.push_back(testo.substr(inizio));
     return righe;
-}
-
-std::size_t ContaCaratteri(std::string_view testo) {
-    std::size_t n = 0;
-    for (unsigned char c : testo)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
 }
 
 } // namespace teliera

@@ -1,4 +1,4 @@
-#include "caratteri.h"
+#include <teliera/testo.h>
 
 namespace teliera {
 
@@ -46,6 +46,26 @@ void ScriviUTF8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+std::size_t InizioCarattere(std::string_view s, std::size_t i) {
+    while (i > 0 && Continuazione(s[i]))
+        --i;
+    return i;
+}
+
+std::size_t ContaCaratteri(std::string_view s) {
+    std::size_t n = 0;
+    for (const char c : s)
+        n += Continuazione(c) ? 0 : 1;
+    return n;
+}
+
+bool UnColore(std::string_view s) {
+    if (s.empty())
+        return false;
+    const CodePoint c = LeggiUTF8(s, 0);
+    return c.byte == s.size() && CarattereColore(c.valore);
 }
 
 } // namespace teliera

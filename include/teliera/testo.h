@@ -1,0 +1,53 @@
+#pragma once
+
+/// The texts of notes as every layer reads them: UTF-8 code points, the columns they make, and
+/// the characters that can name a colour. "A character" is a Unicode code point.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace teliera {
+
+/// One code point read from UTF-8 and the bytes it took; `byte` is 0 for a malformed sequence
+/// (overlong, a surrogate, past U+10FFFF, cut short).
+struct CodePoint {
+    char32_t valore = 0;
+    std::size_t byte = 0;
+};
+
+/// The code point that starts at byte `i` of `s` (i < s.size()).
+CodePoint LeggiUTF8(std::string_view s, std::size_t i);
+
+/// Appends `c` to `out` in UTF-8.
+void ScriviUTF8(std::string& out, char32_t c);
+
+/// The bytes that `c` takes in UTF-8.
+constexpr std::size_t ByteUTF8(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+/// Whether `byte` continues a code point of UTF-8 rather than starting one.
+constexpr bool Continuazione(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// The first byte of the code point that holds byte `i` of `s` (i < s.size()), so that a text
+/// cut there keeps its characters whole.
+std::size_t InizioCarattere(std::string_view s, std::size_t i);
+
+/// The characters of `s`: the columns it takes.
+std::size_t ContaCaratteri(std::string_view s);
+
+/// Whether `c` can name a colour in NODUX: anything but a digit, a blank, '(', ')', '*', '-',
+/// and the characters that no XML file can hold (NUL and the other C0 controls, U+FFFE,
+/// U+FFFF): a note with them could be read but never written back.
+constexpr bool CarattereColore(char32_t c) {
+    return c >= U' ' && !(c >= U'0' && c <= U'9') && c != U' ' && c != U'(' && c != U')' &&
+           c != U'*' && c != U'-' && c != 0xFFFE && c != 0xFFFF;
+}
+
+/// Whether `s` is exactly one character that can name a colour: a letter of a note.
+bool UnColore(std::string_view s);
+
+} // namespace teliera
