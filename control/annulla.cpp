@@ -2,6 +2,7 @@
 
 #include "eventi.h"
 #include "operazioni.h"
+#include "salta.h"
 #include "scorrimento.h"
 #include "stato.h"
 

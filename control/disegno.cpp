@@ -2,6 +2,7 @@
 
 #include "campioni.h"
 #include "operazioni.h"
+#include "salta.h"
 #include "stato.h"
 
 #include <teliera/ambiente.h>

@@ -4,6 +4,7 @@
 #include "eventi.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
+#include "salta.h"
 #include "selezione.h"
 #include "stato.h"
 

@@ -1,6 +1,7 @@
 #include "scorrimento.h"
 
 #include "eventi.h"
+#include "salta.h"
 #include "stato.h"
 
 #include <teliera/ambiente.h>

@@ -2,6 +2,7 @@
 #include "teliera_p.h"
 
 #include "accanto_gruppo.h"
+#include "salta.h"
 
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>

@@ -4,6 +4,7 @@
 #include <teliera/testo.h>
 
 #include "font_ripristinato.h"
+#include "salta.h"
 
 namespace teliera {
 

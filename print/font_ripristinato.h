@@ -1,5 +1,7 @@
 #pragma once
 
+#include "salta.h"
+
 #include <teliera/common.h>
 #include <teliera/errore.h>
 #include <teliera/surface.h>

@@ -2,6 +2,7 @@
 // of text in columns, each line free to start a new page.
 
 #include "campione_stampa.h"
+#include "salta.h"
 
 #include <teliera/common.h>
 #include <teliera/errore.h>

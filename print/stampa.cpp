@@ -1,5 +1,6 @@
-#include "righe_stampa.h"
 #include "campione_stampa.h"
+#include "righe_stampa.h"
+#include "salta.h"
 
 #include <teliera/common.h>
 #include <teliera/errore.h>

@@ -23,15 +23,4 @@ public:
     explicit ErroreConversione(const std::string& cosa);
 };
 
-/// Runs one step of a procedure whose errors are skipped: a failure of the step is swallowed and
-/// reported as false, so the caller's next step still runs.
-template <typename Passo> bool Salta(Passo&& passo) noexcept {
-    try {
-        passo();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 } // namespace teliera

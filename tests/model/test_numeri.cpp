@@ -1,3 +1,5 @@
+#include "salta.h"
+
 #include <teliera/errore.h>
 #include <teliera/numeri.h>
 
