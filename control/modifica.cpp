@@ -51,7 +51,6 @@ Istantanea Fotografa(const GruppoPtr& radice) {
         if (!visti.insert(g.get()).second)
             continue;
         const std::vector<Elemento>& elementi = g->Elementi().Elementi();
-        foto.Fili.reserve(foto.Fili.size() + elementi.size());
         for (const Elemento& e : elementi) {
             if (const FiloPtr* f = std::get_if<FiloPtr>(&e)) {
                 if (*f)
