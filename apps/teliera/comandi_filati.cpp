@@ -26,21 +26,16 @@ struct Opzioni {
 
 Opzioni LeggiOpzioni(Argomenti argomenti) {
     Opzioni o;
-    for (std::size_t i = 0; i < argomenti.size(); ++i) {
-        const std::string_view a = argomenti[i];
-        const auto valore = [&]() -> std::string_view {
-            if (i + 1 >= argomenti.size())
-                throw ErroreUso("manca il valore di " + std::string(a));
-            return argomenti[++i];
-        };
+    for (ScorriOpzioni opzioni(argomenti); !opzioni.Finiti();) {
+        const std::string_view a = opzioni.Prossimo();
         if (a == "--lunghezza")
-            o.lunghezza = LeggiDecimale(a, valore());
+            o.lunghezza = LeggiDecimale(a, opzioni.Valore());
         else if (a == "--fili")
-            o.dati.Fili = LeggiIntero(a, valore(), 1, std::numeric_limits<uint64_t>::max());
+            o.dati.Fili = LeggiIntero(a, opzioni.Valore(), 1, std::numeric_limits<uint64_t>::max());
         else if (a == "--sfrido")
-            o.dati.Sfrido = LeggiDecimale(a, valore()) / 100;
+            o.dati.Sfrido = LeggiDecimale(a, opzioni.Valore()) / 100;
         else if (a == "--titolo")
-            o.dati.Titoli = LeggiTitoliOpzione(a, valore());
+            o.dati.Titoli = LeggiTitoliOpzione(a, opzioni.Valore());
         else if (a == "--csv")
             o.csv = true;
         else if (a.size() > 1 && a[0] == '-')

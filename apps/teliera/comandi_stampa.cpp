@@ -38,34 +38,30 @@ OpzioniComando Leggi(Argomenti argomenti) {
             o.stampa.Filati.emplace();
         return *o.stampa.Filati;
     };
-    for (std::size_t i = 0; i < argomenti.size(); ++i) {
-        const std::string_view a = argomenti[i];
-        const auto valore = [&]() -> std::string {
-            if (i + 1 >= argomenti.size())
-                throw ErroreUso("manca il valore di " + std::string(a));
-            return std::string(argomenti[++i]);
-        };
+    for (ScorriOpzioni opzioni(argomenti); !opzioni.Finiti();) {
+        const std::string_view a = opzioni.Prossimo();
         if (a == "-o")
-            o.uscita = valore();
+            o.uscita = std::string(opzioni.Valore());
         else if (a == "--articolo")
-            o.articolo = valore();
+            o.articolo = std::string(opzioni.Valore());
         else if (a == "--logo")
-            o.logo = valore();
+            o.logo = std::string(opzioni.Valore());
         else if (a == "--anteprima")
-            o.anteprima = valore();
+            o.anteprima = std::string(opzioni.Valore());
         else if (a == "--colori")
-            o.stampa.Colori = LeggiMappa(a, valore());
+            o.stampa.Colori = LeggiMappa(a, opzioni.Valore());
         else if (a == "--riepilogo")
             o.stampa.Riepilogo = true;
         else if (a == "--lunghezza") {
-            filati().Lunghezza = LeggiDecimale(a, valore());
+            filati().Lunghezza = LeggiDecimale(a, opzioni.Valore());
             lunghezza = true;
         } else if (a == "--fili")
-            filati().Fili = LeggiIntero(a, valore(), 1, std::numeric_limits<uint64_t>::max());
+            filati().Fili =
+                LeggiIntero(a, opzioni.Valore(), 1, std::numeric_limits<uint64_t>::max());
         else if (a == "--sfrido")
-            filati().Sfrido = LeggiDecimale(a, valore()) / 100;
+            filati().Sfrido = LeggiDecimale(a, opzioni.Valore()) / 100;
         else if (a == "--titolo")
-            filati().Titoli = LeggiTitoliOpzione(a, valore());
+            filati().Titoli = LeggiTitoliOpzione(a, opzioni.Valore());
         else if (a.size() > 1 && a[0] == '-')
             throw ErroreUso("opzione sconosciuta: " + std::string(a));
         else

@@ -30,27 +30,22 @@ struct Opzioni {
 
 Opzioni LeggiOpzioni(Argomenti argomenti) {
     Opzioni o;
-    for (std::size_t i = 0; i < argomenti.size(); ++i) {
-        const std::string_view a = argomenti[i];
-        const auto valore = [&]() -> std::string_view {
-            if (i + 1 >= argomenti.size())
-                throw ErroreUso("manca il valore di " + std::string(a));
-            return argomenti[++i];
-        };
+    for (ScorriOpzioni opzioni(argomenti); !opzioni.Finiti();) {
+        const std::string_view a = opzioni.Prossimo();
         if (a == "--trama")
-            o.trama = valore();
+            o.trama = opzioni.Valore();
         else if (a == "--armatura")
-            o.armatura = valore();
+            o.armatura = opzioni.Valore();
         else if (a == "--colori")
-            o.colori = LeggiMappa(a, valore());
+            o.colori = LeggiMappa(a, opzioni.Valore());
         else if (a == "--scala")
-            o.scala = static_cast<int>(LeggiIntero(a, valore(), 1, ScalaMassimaTessuto));
+            o.scala = static_cast<int>(LeggiIntero(a, opzioni.Valore(), 1, ScalaMassimaTessuto));
         else if (a == "--fili")
-            o.fili = LeggiIntero(a, valore(), 1, Tessuto::LimiteFili);
+            o.fili = LeggiIntero(a, opzioni.Valore(), 1, Tessuto::LimiteFili);
         else if (a == "--trame")
-            o.trame = LeggiIntero(a, valore(), 1, Tessuto::LimiteFili);
+            o.trame = LeggiIntero(a, opzioni.Valore(), 1, Tessuto::LimiteFili);
         else if (a == "-o")
-            o.uscita = std::string(valore());
+            o.uscita = std::string(opzioni.Valore());
         else if (a.size() > 1 && a[0] == '-')
             throw ErroreUso("opzione sconosciuta: " + std::string(a));
         else

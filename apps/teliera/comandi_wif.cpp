@@ -2,6 +2,7 @@
 
 #include "ingresso.h"
 #include "mappa_colori.h"
+#include "valori_opzioni.h"
 
 #include <teliera/scrittura_file.h>
 #include <teliera/wif.h>
@@ -23,19 +24,14 @@ struct Opzioni {
 
 Opzioni LeggiOpzioni(Argomenti argomenti, std::string_view opzioneColori) {
     Opzioni o;
-    for (std::size_t i = 0; i < argomenti.size(); ++i) {
-        const std::string_view a = argomenti[i];
-        const auto valore = [&]() -> std::string_view {
-            if (i + 1 >= argomenti.size())
-                throw ErroreUso("manca il valore di " + std::string(a));
-            return argomenti[++i];
-        };
+    for (ScorriOpzioni opzioni(argomenti); !opzioni.Finiti();) {
+        const std::string_view a = opzioni.Prossimo();
         if (a == "--trama")
             o.lato = OrditoTramaEnum::trama;
         else if (a == opzioneColori)
-            o.colori = LeggiMappa(a, valore());
+            o.colori = LeggiMappa(a, opzioni.Valore());
         else if (a == "-o" && opzioneColori == "--colori")
-            o.uscita = std::string(valore());
+            o.uscita = std::string(opzioni.Valore());
         else if (a.size() > 1 && a[0] == '-')
             throw ErroreUso("opzione sconosciuta: " + std::string(a));
         else

@@ -1,6 +1,9 @@
 #pragma once
 
-// The numbers that options take, read as the command line gives them: no locale, no blanks.
+// The options of a command and the numbers they take, read as the command line gives them: no
+// locale, no blanks.
+
+#include "comando.h"
 
 #include <teliera/fabbisogno.h>
 
@@ -10,6 +13,31 @@
 #include <string_view>
 
 namespace teliera::app {
+
+/// The arguments of a command read one by one, an option taking its value from the argument
+/// after it.
+class ScorriOpzioni {
+public:
+    explicit ScorriOpzioni(Argomenti argomenti) : argomenti_(argomenti) {}
+
+    /// Whether every argument has been read.
+    bool Finiti() const { return i_ >= argomenti_.size(); }
+
+    /// The next argument.
+    std::string_view Prossimo() { return opzione_ = argomenti_[i_++]; }
+
+    /// The value of the option just read: the next argument. Raises ErroreUso when none is left.
+    std::string_view Valore() {
+        if (Finiti())
+            throw ErroreUso("manca il valore di " + std::string(opzione_));
+        return argomenti_[i_++];
+    }
+
+private:
+    Argomenti argomenti_;
+    std::size_t i_ = 0;
+    std::string_view opzione_;
+};
 
 /// The whole number `valore` of `opzione`, within minimo..massimo. Raises ErroreUso for any
 /// other text.
