@@ -16,11 +16,11 @@ namespace teliera::demo {
 void FinestraDemo::AzioniAnnulla(QMenu* modifica) {
     QUndoStack* pila = teliera_->PilaAnnulla();
     // Qt's actions carry the step's name ("Annulla Modifica filo: 2B → 4C") and follow the stack.
-    QAction* annulla = pila->createUndoAction(this, QStringLiteral("Annulla"));
+    QAction* annulla = pila->createUndoAction(this, tr("Annulla"));
     annulla->setObjectName(QStringLiteral("Annulla"));
     annulla->setShortcut(QKeySequence::Undo);
     modifica->addAction(annulla);
-    QAction* ripeti = pila->createRedoAction(this, QStringLiteral("Ripeti"));
+    QAction* ripeti = pila->createRedoAction(this, tr("Ripeti"));
     ripeti->setObjectName(QStringLiteral("Ripeti"));
     ripeti->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -34,26 +34,26 @@ void FinestraDemo::AzioniAnnulla(QMenu* modifica) {
         a->setShortcut(tasti);
         connect(a, &QAction::triggered, teliera_, fai);
     };
-    azione("Taglia", QStringLiteral("&Taglia"), QKeySequence::Cut, &Teliera::Taglia);
-    QAction* copia = modifica->addAction(QStringLiteral("&Copia"));
+    azione("Taglia", tr("&Taglia"), QKeySequence::Cut, &Teliera::Taglia);
+    QAction* copia = modifica->addAction(tr("&Copia"));
     copia->setObjectName(QStringLiteral("Copia"));
     copia->setShortcut(QKeySequence::Copy);
     connect(copia, &QAction::triggered, teliera_, [this] { teliera_->Copia(); });
-    azione("Incolla", QStringLiteral("I&ncolla"), QKeySequence::Paste, &Teliera::Incolla);
+    azione("Incolla", tr("I&ncolla"), QKeySequence::Paste, &Teliera::Incolla);
     modifica->addSeparator();
-    azione("AggiungiPrimaDelGruppo", QStringLiteral("Aggiungi filo &prima del gruppo"),
-           QKeySequence(), &Teliera::AggiungiPrimaDelGruppo);
-    azione("AggiungiDopoIlGruppo", QStringLiteral("Aggiungi filo &dopo il gruppo"), QKeySequence(),
+    azione("AggiungiPrimaDelGruppo", tr("Aggiungi filo &prima del gruppo"), QKeySequence(),
+           &Teliera::AggiungiPrimaDelGruppo);
+    azione("AggiungiDopoIlGruppo", tr("Aggiungi filo &dopo il gruppo"), QKeySequence(),
            &Teliera::AggiungiDopoIlGruppo);
     modifica->addSeparator();
 
-    auto* dock = new QDockWidget(QStringLiteral("Cronologia"), this);
+    auto* dock = new QDockWidget(tr("Cronologia"), this);
     dock->setObjectName(QStringLiteral("Cronologia"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
                       QDockWidget::DockWidgetClosable);
     auto* vista = new QUndoView(pila, dock);
     vista->setObjectName(QStringLiteral("VistaCronologia"));
-    vista->setEmptyLabel(QStringLiteral("<nota aperta>"));
+    vista->setEmptyLabel(tr("<nota aperta>"));
     dock->setWidget(vista);
     addDockWidget(Qt::RightDockWidgetArea, dock);
 }

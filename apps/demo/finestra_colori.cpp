@@ -32,7 +32,7 @@ void FinestraDemo::ApplicaColori() {
 
 void FinestraDemo::CreaStrumentiColori(QMenu* strumenti) {
     tessuto_ = new PannelloTessuto(*teliera_, dialoghi_, [this] { return colori_; });
-    auto* dock = new QDockWidget(QStringLiteral("Tessuto"), this);
+    auto* dock = new QDockWidget(tr("Tessuto"), this);
     dock->setObjectName(QStringLiteral("PannelloTessuto"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     dock->setWidget(tessuto_);
@@ -40,7 +40,7 @@ void FinestraDemo::CreaStrumentiColori(QMenu* strumenti) {
     if (auto* nota = findChild<QDockWidget*>(QStringLiteral("PannelloNota")))
         tabifyDockWidget(nota, dock);
 
-    QAction* calcolo = strumenti->addAction(QStringLiteral("&Calcolo filati..."));
+    QAction* calcolo = strumenti->addAction(tr("&Calcolo filati..."));
     calcolo->setObjectName(QStringLiteral("CalcoloFilati"));
     connect(calcolo, &QAction::triggered, this, [this] {
         if (!filati_)

@@ -200,13 +200,13 @@ void FinestraDemo::Proteggi(const QString& azione, const std::function<void()>& 
         fai();
         return;
     } catch (const std::bad_alloc&) {
-        motivo = QStringLiteral("memoria esaurita");
+        motivo = tr("memoria esaurita");
     } catch (const std::exception& e) {
         motivo = Testo(e);
     }
     QString nome = azione;
     nome.remove(QLatin1Char('&')).remove(QStringLiteral("..."));
-    dialoghi_.Errore(this, QStringLiteral("L'azione \"%1\" non è riuscita sulla nota %2: %3")
+    dialoghi_.Errore(this, tr("L'azione \"%1\" non è riuscita sulla nota %2: %3")
                                .arg(nome, percorso_.isEmpty() ? NomeNota() : percorso_, motivo));
 }
 
@@ -245,7 +245,7 @@ void FinestraDemo::AggiornaRecenti() {
                 AggiornaRecenti();
                 return;
             }
-            Proteggi(QStringLiteral("Apri"), [this, percorso] { Apri(percorso); });
+            Proteggi(tr("&Apri..."), [this, percorso] { Apri(percorso); });
         });
     }
     menuRecenti_->setEnabled(!elenco.isEmpty());
@@ -297,7 +297,7 @@ void FinestraDemo::IncollaNodux() {
     // A notation refused comes back to the user as typed, the cursor where it stops reading.
     while (const std::optional<QString> testo = dialoghi_.ChiediNODUX(this, proposto, colonna)) {
         try {
-            SostituisciNota(NotaDaNODUX(*testo), QStringLiteral("Incolla NODUX"));
+            SostituisciNota(NotaDaNODUX(*testo), tr("Incolla NODUX"));
             return;
         } catch (const ErroreNotazione& e) {
             dialoghi_.Errore(this, Testo(e));
@@ -327,7 +327,7 @@ void FinestraDemo::ComprimiNota() {
                       .arg(NomeNota(), nodux)))
         return;
     // The note keeps its file: the edit is saved, or warned about, as any other.
-    teliera_->SostituisciNota(compressa, QStringLiteral("Comprimi"));
+    teliera_->SostituisciNota(compressa, tr("Comprimi"));
 }
 
 void FinestraDemo::ImportaWif(OrditoTramaEnum lato) {
@@ -366,7 +366,7 @@ void FinestraDemo::ImportaWif(OrditoTramaEnum lato) {
         return;
     }
     impostazioni_.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
-    SostituisciNota(letta.nota, QStringLiteral("Importa WIF (%1)").arg(Lato(lato)));
+    SostituisciNota(letta.nota, tr("Importa WIF (%1)").arg(Lato(lato)));
     OffriColori(letta.mappa, QFileInfo(percorso).fileName());
 }
 
@@ -436,8 +436,7 @@ std::optional<QByteArray> FinestraDemo::LeggiFile(const QString& percorso) {
             teliera::LeggiFile(QFile::encodeName(percorso).toStdString(), Gruppo::LimiteSviluppo));
     } catch (const std::exception& e) {
         dialoghi_.Errore(
-            this,
-            tr("Il file %1 non si può leggere: %2").arg(percorso, Motivo(e, percorso)));
+            this, tr("Il file %1 non si può leggere: %2").arg(percorso, Motivo(e, percorso)));
         return std::nullopt;
     }
 }
@@ -449,8 +448,7 @@ bool FinestraDemo::ScriviFile(const QString& percorso, const QByteArray& byte) {
         return true;
     } catch (const std::exception& e) {
         dialoghi_.Errore(
-            this,
-            tr("Il file %1 non si può salvare: %2").arg(percorso, Motivo(e, percorso)));
+            this, tr("Il file %1 non si può salvare: %2").arg(percorso, Motivo(e, percorso)));
         return false;
     }
 }
