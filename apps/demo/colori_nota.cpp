@@ -45,12 +45,11 @@ void ColoriNota::SetLettere(const QStringList& lettere) {
 
 void ColoriNota::Applica() {
     // Every letter that may be typed shows in its colour: the chosen one, else its standard one.
-    MappaColori tutte = colori_;
-    for (const QString& lettera : teliera_.Vista().Lettere())
-        tutte.try_emplace(lettera.toStdString(), ColoreStandard(lettera.toStdString()));
     QVariantMap mappa;
-    for (const auto& [lettera, c] : tutte)
+    for (const auto& [lettera, c] : colori_)
         mappa.insert(QString::fromStdString(lettera), QColor(c.r, c.g, c.b));
+    for (const QString& lettera : teliera_.Vista().Lettere())
+        mappa.insert(lettera, ColoreLettera(colori_, lettera.toStdString()));
     // The redraw signals Update, but the note itself is as it was.
     const bool modificata = finestra_.isWindowModified();
     teliera_.SetColori(mappa);

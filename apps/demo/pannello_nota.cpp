@@ -236,7 +236,7 @@ void PannelloNota::AggiornaColori() {
             const TotaleColore& c = fili.Colori[static_cast<std::size_t>(r)];
             const QString lettera = QString::fromStdString(c.Colore);
             auto* voce = new QTableWidgetItem(lettera);
-            voce->setIcon(Campione(ColoreLettera(coloriLettere_, lettera), lato));
+            voce->setIcon(Campione(ColoreLettera(coloriLettere_, c.Colore), lato));
             colori_->setItem(r, 0, voce);
             auto* n = new QTableWidgetItem(QString::number(c.Fili));
             n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
