@@ -4,13 +4,6 @@
 
 namespace teliera::demo {
 
-QColor ColoreLettera(const MappaColori& colori, const QString& lettera) {
-    const std::string chiave = lettera.toStdString();
-    const auto it = colori.find(chiave);
-    const ColoreRGB c = it != colori.end() ? it->second : ColoreStandard(chiave);
-    return QColor(c.r, c.g, c.b);
-}
-
 ColoreRGB RGB(const QColor& colore) {
     const QColor c = colore.toRgb();
     return {uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())};

@@ -2,17 +2,17 @@
 
 // The colour of each colour letter, as the demo keeps it between runs and hands it to WIF.
 
+#include <teliera/disegno_tessuto.h>
 #include <teliera/wif.h>
 
 #include <QColor>
-#include <QString>
 #include <QStringList>
 
 namespace teliera::demo {
 
-/// The colour that `lettera` stands for: its own in `colori`, else the one WIF writing gives a
-/// letter without one (ColoreStandard).
-QColor ColoreLettera(const MappaColori& colori, const QString& lettera);
+/// The colour that a letter stands for: the fabric picture's, so that the swatches, the settings
+/// and the fabric agree.
+using teliera::ColoreLettera;
 
 /// `colore` as a WIF colour.
 ColoreRGB RGB(const QColor& colore);

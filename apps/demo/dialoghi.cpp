@@ -59,8 +59,10 @@ bool DialoghiQt::Conferma(QWidget* parent, const QString& testo) {
 std::optional<QString> DialoghiQt::ChiediNODUX(QWidget* parent, const QString& proposto,
                                                std::size_t colonna) {
     QInputDialog dialogo(parent);
-    dialogo.setWindowTitle(QCoreApplication::translate("teliera::demo::DialoghiQt", "Incolla NODUX"));
-    dialogo.setLabelText(QCoreApplication::translate("teliera::demo::DialoghiQt", "Nota in notazione NODUX:"));
+    dialogo.setWindowTitle(
+        QCoreApplication::translate("teliera::demo::DialoghiQt", "Incolla NODUX"));
+    dialogo.setLabelText(
+        QCoreApplication::translate("teliera::demo::DialoghiQt", "Nota in notazione NODUX:"));
     dialogo.setOption(QInputDialog::UsePlainTextEditForTextInput);
     dialogo.setTextValue(proposto);
     if (colonna > 0)

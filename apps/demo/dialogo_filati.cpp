@@ -6,6 +6,7 @@
 #include <teliera/teliera.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -28,12 +29,20 @@ const QString ChiaveFili = QStringLiteral("Filati/Fili");
 const QString ChiaveSfrido = QStringLiteral("Filati/Sfrido");
 const QString ChiaveTitoli = QStringLiteral("Filati/Titoli");
 
+QString NomeCampo(const char* nome) {
+    return QCoreApplication::translate("teliera::demo::DialogoFilati", nome);
+}
+
 // A number of the inputs: 0 or more, with a decimal point (QString::toDouble reads no locale).
+// `cosa` is the input's name as the form shows it.
 double Numero(const QString& testo, const char* cosa) {
     bool ok = false;
     const double v = testo.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v) || v < 0)
-        throw Errore(std::string(cosa) + ": \"" + testo.toStdString() + "\" non e' un numero");
+        throw Errore(QCoreApplication::translate("teliera::demo::DialogoFilati",
+                                                 "%1: \"%2\" non e' un numero")
+                         .arg(NomeCampo(cosa), testo)
+                         .toStdString());
     return v;
 }
 
@@ -51,7 +60,11 @@ DatiFabbisogno Dati(const QString& lunghezza, const QString& fili, const QString
         bool ok = false;
         dati.Fili = fili.trimmed().toULongLong(&ok);
         if (!ok || *dati.Fili == 0)
-            throw Errore("Fili: \"" + fili.toStdString() + "\" non e' un numero intero da 1 in su");
+            throw Errore(
+                QCoreApplication::translate("teliera::demo::DialogoFilati",
+                                            "%1: \"%2\" non e' un numero intero da 1 in su")
+                    .arg(NomeCampo("Fili"), fili)
+                    .toStdString());
     }
     dati.Sfrido = sfrido.trimmed().isEmpty() ? 0 : Numero(sfrido, "Sfrido") / 100;
     dati.Titoli = LeggiTitoli(titoli.trimmed().toStdString());
@@ -77,7 +90,7 @@ DialogoFilati::DialogoFilati(Teliera& teliera, QSettings& impostazioni, QWidget*
     : QDialog(parent), teliera_(teliera), impostazioni_(impostazioni), lunghezza_(new QLineEdit),
       fili_(new QLineEdit), sfrido_(new QLineEdit), titoli_(new QLineEdit),
       tabella_(new QTableWidget(0, 4)), errore_(new QLabel) {
-    setWindowTitle(QStringLiteral("Calcolo filati"));
+    setWindowTitle(tr("Calcolo filati"));
     setObjectName(QStringLiteral("DialogoFilati"));
     const struct {
         QLineEdit* campo;
@@ -86,26 +99,26 @@ DialogoFilati::DialogoFilati(Teliera& teliera, QSettings& impostazioni, QWidget*
         const char* vuoto;
         const char* predefinito;
     } campi[] = {
-        {lunghezza_, ChiaveLunghezza, "Lunghezza", "metri", "100"},
-        {fili_, ChiaveFili, "Fili", "una ripetizione della nota", ""},
-        {sfrido_, ChiaveSfrido, "Sfrido", "per cento", "0"},
-        {titoli_, ChiaveTitoli, "Titoli", "A=30Nm,B=50tex,...", ""},
+        {lunghezza_, ChiaveLunghezza, QT_TR_NOOP("Lunghezza"), QT_TR_NOOP("metri"), "100"},
+        {fili_, ChiaveFili, QT_TR_NOOP("Fili"), QT_TR_NOOP("una ripetizione della nota"), ""},
+        {sfrido_, ChiaveSfrido, QT_TR_NOOP("Sfrido"), QT_TR_NOOP("per cento"), "0"},
+        {titoli_, ChiaveTitoli, QT_TR_NOOP("Titoli"), QT_TR_NOOP("A=30Nm,B=50tex,..."), ""},
     };
     auto* forma = new QFormLayout;
     for (const auto& c : campi) {
+        // The Italian name names the field for tests and scripts whatever the language shown.
         c.campo->setObjectName(QString::fromUtf8(c.nome));
-        c.campo->setPlaceholderText(QString::fromUtf8(c.vuoto));
+        c.campo->setPlaceholderText(tr(c.vuoto));
         c.campo->setText(
             impostazioni_.value(c.chiave, QString::fromUtf8(c.predefinito)).toString());
-        forma->addRow(QString::fromUtf8(c.nome), c.campo);
+        forma->addRow(tr(c.nome), c.campo);
         connect(c.campo, &QLineEdit::textEdited, this, [this, campo = c.campo, &chiave = c.chiave] {
             impostazioni_.setValue(chiave, campo->text());
             Calcola();
         });
     }
     tabella_->setObjectName(QStringLiteral("TabellaFilati"));
-    tabella_->setHorizontalHeaderLabels({QStringLiteral("Colore"), QStringLiteral("Fili"),
-                                         QStringLiteral("Metri"), QStringLiteral("Grammi")});
+    tabella_->setHorizontalHeaderLabels({tr("Colore"), tr("Fili"), tr("Metri"), tr("Grammi")});
     tabella_->verticalHeader()->hide();
     tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -113,7 +126,7 @@ DialogoFilati::DialogoFilati(Teliera& teliera, QSettings& impostazioni, QWidget*
     errore_->setWordWrap(true);
 
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Close);
-    QPushButton* copia = pulsanti->addButton(QStringLiteral("Copia"), QDialogButtonBox::ActionRole);
+    QPushButton* copia = pulsanti->addButton(tr("Copia"), QDialogButtonBox::ActionRole);
     copia->setObjectName(QStringLiteral("CopiaFilati"));
     connect(copia, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(Testo()); });
@@ -151,14 +164,14 @@ void DialogoFilati::Calcola() {
         };
         for (const FabbisognoColore& c : f.Colori)
             riga(QString::fromStdString(c.Colore), c.Fili, c.Metri, c.Grammi);
-        riga(QStringLiteral("Totale"), f.Fili, f.Metri, f.Grammi);
+        riga(tr("Totale"), f.Fili, f.Metri, f.Grammi);
     } catch (const Errore& e) {
         errore_->setText(QString::fromStdString(e.what()));
     }
 }
 
 QString DialogoFilati::Testo() const {
-    QStringList righe{QStringLiteral("Colore\tFili\tMetri\tGrammi")};
+    QStringList righe{tr("Colore\tFili\tMetri\tGrammi")};
     for (int r = 0; r < tabella_->rowCount(); ++r) {
         QStringList campi;
         for (int k = 0; k < tabella_->columnCount(); ++k)

@@ -187,8 +187,9 @@ void DialogoImpostazioni::MostraColori() {
         Colora(campione, lettera);
         // Only this swatch changes: the button is not remade while its click runs.
         connect(campione, &QToolButton::clicked, this, [this, campione, lettera] {
-            const std::optional<QColor> scelto = scegli_(
-                this, tr("Colore della lettera %1").arg(lettera), ColoreLettera(colori_, lettera));
+            const std::optional<QColor> scelto =
+                scegli_(this, tr("Colore della lettera %1").arg(lettera),
+                        ColoreLettera(colori_, lettera.toStdString()));
             if (!scelto)
                 return;
             colori_[lettera.toStdString()] = RGB(*scelto);
@@ -199,7 +200,7 @@ void DialogoImpostazioni::MostraColori() {
 }
 
 void DialogoImpostazioni::Colora(QToolButton* campione, const QString& lettera) const {
-    const QColor colore = ColoreLettera(colori_, lettera);
+    const QColor colore = ColoreLettera(colori_, lettera.toStdString());
     campione->setIcon(Campione(colore));
     campione->setToolTip(QStringLiteral("%1: %2, %3, %4")
                              .arg(lettera)

@@ -11,10 +11,8 @@
 #include <QMainWindow>
 #include <QString>
 
-#include <functional>
-#include <optional>
+#include <memory>
 
-class QMenu;
 class QSettings;
 
 namespace teliera {
@@ -23,12 +21,18 @@ class Teliera;
 
 namespace teliera::demo {
 
-class DialogoFilati;
+class AzioniFile;
+class AzioniImpostazioni;
+class AzioniModifica;
+class AzioniScambio;
+class AzioniStampa;
+class ColoriNota;
 class PannelloNota;
-class PannelloTessuto;
+class Protezione;
 
 /// The demo's main window: a note editor around the Teliera control, with the note's file, the
-/// side panel, printing and settings. Its actions carry object names (Nuovo, Apri, Salva,
+/// side panel, printing and settings. It lays out the menus and docks and wires them to the
+/// pieces that do the work, one concern each. Its actions carry object names (Nuovo, Apri, Salva,
 /// SalvaConNome, ImportaWifOrdito, ImportaWifTrama, EsportaWifOrdito, EsportaWifTrama, Stampa,
 /// EsportaPdf, Anteprima, AnteprimaContinua, Annulla, Ripeti, Taglia, Copia, Incolla,
 /// AggiungiPrimaDelGruppo, AggiungiDopoIlGruppo, IncollaNodux, Comprimi, Impostazioni,
@@ -52,7 +56,7 @@ public:
     bool SalvaSu(const QString& percorso);
 
     /// The note's file; empty for a note not yet saved.
-    const QString& Percorso() const { return percorso_; }
+    const QString& Percorso() const;
     /// The control the note is edited on.
     Teliera& Controllo() const { return *teliera_; }
     /// The side panel.
@@ -63,47 +67,18 @@ protected:
 
 private:
     void CreaAzioni();
-    void Proteggi(const QString& azione, const std::function<void()>& fai);
-    void AggiornaTitolo();
-    void AggiornaRecenti();
-    void SegnaPulita(const QString& percorso);
-    bool PuoPerdereModifiche();
-    void Nuovo();
-    void ApriScelto();
-    bool Carica(const QString& percorso);
-    bool SalvaConNome();
-    void StampaNota();
-    void EsportaPdfNota();
-    void AnteprimaNota();
-    void AnteprimaContinua();
-    void ApriImpostazioni();
-    void CaricaAspetto();
-    void SalvaAspetto();
-    void SostituisciNota(const GruppoPtr& nota, const QString& azione);
-    void AzioniAnnulla(QMenu* modifica);
-    void IncollaNodux();
-    void ComprimiNota();
-    void ImportaWif(OrditoTramaEnum lato);
-    void OffriColori(const MappaColori& mappa, const QString& file);
-    void EsportaWif(OrditoTramaEnum lato);
-    std::optional<QByteArray> LeggiFile(const QString& percorso);
-    bool ScriviFile(const QString& percorso, const QByteArray& byte);
-    std::optional<Intestazione> ChiediIntestazione();
-    QString NomeNota() const;
-    void ApplicaColori();
-    void CreaStrumentiColori(QMenu* strumenti);
 
     QSettings& impostazioni_;
     Dialoghi& dialoghi_;
-    FileRecenti recenti_;
     Teliera* teliera_;
     PannelloNota* pannello_;
-    QMenu* menuRecenti_ = nullptr;
-    QString percorso_;
-    Articolo articolo_;
-    MappaColori colori_;
-    PannelloTessuto* tessuto_ = nullptr;
-    DialogoFilati* filati_ = nullptr;
+    std::unique_ptr<Protezione> proteggi_;
+    std::unique_ptr<AzioniFile> file_;
+    std::unique_ptr<ColoriNota> colori_;
+    std::unique_ptr<AzioniImpostazioni> aspetto_;
+    std::unique_ptr<AzioniModifica> modifica_;
+    std::unique_ptr<AzioniScambio> scambio_;
+    std::unique_ptr<AzioniStampa> stampa_;
 };
 
 } // namespace teliera::demo

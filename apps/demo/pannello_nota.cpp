@@ -10,6 +10,7 @@
 #include <teliera/totali.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -60,8 +61,11 @@ public:
     enum Campo { Commento = 1, Disposizione = 2 };
 
     CampoNota(PannelloNota& pannello, Teliera& teliera, Campo campo, QString prima, QString dopo)
-        : QUndoCommand(campo == Commento ? QStringLiteral("Modifica commento")
-                                         : QStringLiteral("Modifica disposizione")),
+        : QUndoCommand(
+              campo == Commento
+                  ? QCoreApplication::translate("teliera::demo::PannelloNota", "Modifica commento")
+                  : QCoreApplication::translate("teliera::demo::PannelloNota",
+                                                "Modifica disposizione")),
           pannello_(pannello), teliera_(teliera), campo_(campo), prima_(std::move(prima)),
           dopo_(std::move(dopo)) {}
 
@@ -114,8 +118,8 @@ PannelloNota::PannelloNota(Teliera& teliera, QWidget* parent)
     colori_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     colori_->setSelectionMode(QAbstractItemView::NoSelection);
     ordine_->setObjectName(QStringLiteral("OrdineFili"));
-    ordine_->addItems({QStringLiteral("In ordine di apparizione"), QStringLiteral("Per lettera"),
-                       QStringLiteral("Per numero di fili")});
+    ordine_->addItems(
+        {tr("In ordine di apparizione"), tr("Per lettera"), tr("Per numero di fili")});
     totale_->setObjectName(QStringLiteral("TotaleFili"));
     commento_->setObjectName(QStringLiteral("Commento"));
     commento_->setFixedHeight(commento_->fontMetrics().lineSpacing() * 3 + 12);
@@ -148,7 +152,7 @@ PannelloNota::PannelloNota(Teliera& teliera, QWidget* parent)
     });
     // The notation is typed here too: Enter applies it, Shift+Enter breaks the line.
     nodux_->setReadOnly(false);
-    nodux_->setToolTip(QStringLiteral("Invio applica la notazione alla nota"));
+    nodux_->setToolTip(tr("Invio applica la notazione alla nota"));
     nodux_->installEventFilter(this);
     Aggiorna();
 }
@@ -193,18 +197,18 @@ bool PannelloNota::ApplicaNODUX() {
         cursore.setPosition(Posizione(testo, e.Colonna()));
         cursore.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
         nodux_->setTextCursor(cursore);
-        nodux_->setToolTip(QStringLiteral("Alla colonna %1 si attende %2.")
+        nodux_->setToolTip(tr("Alla colonna %1 si attende %2.")
                                .arg(e.Colonna())
                                .arg(QString::fromStdString(e.Atteso())));
         return false;
     }
-    nodux_->setToolTip(QStringLiteral("Invio applica la notazione alla nota"));
+    nodux_->setToolTip(tr("Invio applica la notazione alla nota"));
     // The same notation is the same note: nothing to do.
     if (QString::fromStdString(nuova->ToNODUX()) == teliera_.NODUX())
         return true;
     nuova->SetCommento(teliera_.Commento().toStdString());
     nuova->SetDisposizione(teliera_.Disposizione().toStdString());
-    teliera_.SostituisciNota(nuova, QStringLiteral("Modifica NODUX"));
+    teliera_.SostituisciNota(nuova, tr("Modifica NODUX"));
     emit NotaModificata();
     return true;
 }
@@ -232,7 +236,7 @@ void PannelloNota::AggiornaColori() {
             const TotaleColore& c = fili.Colori[static_cast<std::size_t>(r)];
             const QString lettera = QString::fromStdString(c.Colore);
             auto* voce = new QTableWidgetItem(lettera);
-            voce->setIcon(Campione(ColoreLettera(coloriLettere_, lettera), lato));
+            voce->setIcon(Campione(ColoreLettera(coloriLettere_, c.Colore), lato));
             colori_->setItem(r, 0, voce);
             auto* n = new QTableWidgetItem(QString::number(c.Fili));
             n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

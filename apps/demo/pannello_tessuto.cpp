@@ -40,12 +40,12 @@ PannelloTessuto::PannelloTessuto(Teliera& teliera, Dialoghi& dialoghi,
                                  std::function<MappaColori()> colori, QWidget* parent)
     : QWidget(parent), teliera_(teliera), dialoghi_(dialoghi), colori_(std::move(colori)),
       armatura_(new QComboBox), trama_(new QComboBox), zoom_(new QSpinBox),
-      esporta_(new QPushButton(QStringLiteral("Esporta PNG..."))), vista_(new QLabel) {
+      esporta_(new QPushButton(tr("Esporta PNG..."))), vista_(new QLabel) {
     armatura_->setObjectName(QStringLiteral("Armatura"));
     for (std::string_view nome : Armatura::Nomi())
         armatura_->addItem(QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())));
     trama_->setObjectName(QStringLiteral("TramaTessuto"));
-    trama_->addItems({QStringLiteral("Questa nota"), QStringLiteral("Altro file...")});
+    trama_->addItems({tr("Questa nota"), tr("Altro file...")});
     zoom_->setObjectName(QStringLiteral("Zoom"));
     zoom_->setRange(1, 16);
     zoom_->setValue(ScalaOmbreggiata);
@@ -58,9 +58,9 @@ PannelloTessuto::PannelloTessuto(Teliera& teliera, Dialoghi& dialoghi,
     scorre->setWidgetResizable(true);
 
     auto* forma = new QFormLayout;
-    forma->addRow(QStringLiteral("Armatura"), armatura_);
-    forma->addRow(QStringLiteral("Trama"), trama_);
-    forma->addRow(QStringLiteral("Zoom"), zoom_);
+    forma->addRow(tr("Armatura"), armatura_);
+    forma->addRow(tr("Trama"), trama_);
+    forma->addRow(tr("Zoom"), zoom_);
     auto* colonna = new QVBoxLayout(this);
     colonna->addLayout(forma);
     colonna->addWidget(scorre, 1);
@@ -76,7 +76,7 @@ PannelloTessuto::PannelloTessuto(Teliera& teliera, Dialoghi& dialoghi,
 
 void PannelloTessuto::Aggiorna() {
     immagine_ = QImage();
-    QString perche = QStringLiteral("La nota non ha fili da tessere.");
+    QString perche = tr("La nota non ha fili da tessere.");
     try {
         const GruppoPtr ordito = teliera_.Vista().GruppoNota();
         const GruppoPtr trama = altraTrama_ ? altraTrama_ : ordito;
@@ -102,8 +102,8 @@ void PannelloTessuto::ScegliTrama(int indice) {
         Aggiorna();
         return;
     }
-    const QString percorso = dialoghi_.FileDaAprire(
-        this, QString(), QStringLiteral("Note XML (*.xml);;Tutti i file (*)"));
+    const QString percorso =
+        dialoghi_.FileDaAprire(this, QString(), tr("Note XML (*.xml);;Tutti i file (*)"));
     GruppoPtr letta;
     if (!percorso.isEmpty()) {
         QFile f(percorso);
@@ -113,7 +113,7 @@ void PannelloTessuto::ScegliTrama(int indice) {
             const QByteArray byte = f.readAll();
             letta = LeggiNota(std::string_view(byte.constData(), std::size_t(byte.size())));
         } catch (const Errore& e) {
-            dialoghi_.Errore(this, QStringLiteral("Il file %1 non si legge come trama: %2")
+            dialoghi_.Errore(this, tr("Il file %1 non si legge come trama: %2")
                                        .arg(percorso, QString::fromStdString(e.what())));
         }
     }
@@ -127,8 +127,8 @@ void PannelloTessuto::ScegliTrama(int indice) {
 }
 
 void PannelloTessuto::EsportaPng() {
-    const QString percorso = dialoghi_.FileDaSalvare(this, QStringLiteral("tessuto.png"),
-                                                     QStringLiteral("Immagini PNG (*.png)"));
+    const QString percorso =
+        dialoghi_.FileDaSalvare(this, QStringLiteral("tessuto.png"), tr("Immagini PNG (*.png)"));
     if (percorso.isEmpty() || immagine_.isNull())
         return;
     QByteArray png;
@@ -138,9 +138,8 @@ void PannelloTessuto::EsportaPng() {
     // Written beside the target and moved there when complete.
     QSaveFile f(percorso);
     if (!f.open(QIODevice::WriteOnly) || f.write(png) != png.size() || !f.commit())
-        dialoghi_.Errore(
-            this,
-            QStringLiteral("Il file %1 non si può scrivere: %2").arg(percorso, f.errorString()));
+        dialoghi_.Errore(this,
+                         tr("Il file %1 non si può scrivere: %2").arg(percorso, f.errorString()));
 }
 
 } // namespace teliera::demo

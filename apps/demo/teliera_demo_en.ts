@@ -89,7 +89,78 @@ Save the changes?</translation>
     </message>
     <message>
         <source>Riepilogo dopo le righe</source>
-        <translation type="unfinished"></translation>
+        <translation>Summary after the rows</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::DialogoFilati</name>
+    <message>
+        <source>Calcolo filati</source>
+        <translation>Yarn calculation</translation>
+    </message>
+    <message>
+        <source>Lunghezza</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>metri</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>Fili</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>una ripetizione della nota</source>
+        <translation>one repeat of the note</translation>
+    </message>
+    <message>
+        <source>Sfrido</source>
+        <translation>Waste</translation>
+    </message>
+    <message>
+        <source>per cento</source>
+        <translation>per cent</translation>
+    </message>
+    <message>
+        <source>Titoli</source>
+        <translation>Counts</translation>
+    </message>
+    <message>
+        <source>A=30Nm,B=50tex,...</source>
+        <translation>A=30Nm,B=50tex,...</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Metri</source>
+        <translation>Metres</translation>
+    </message>
+    <message>
+        <source>Grammi</source>
+        <translation>Grams</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Colore	Fili	Metri	Grammi</source>
+        <translation>Colour	Threads	Metres	Grams</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non e&apos; un numero</source>
+        <translation>%1: &quot;%2&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; non e&apos; un numero intero da 1 in su</source>
+        <translation>%1: &quot;%2&quot; is not a whole number from 1 up</translation>
     </message>
 </context>
 <context>
@@ -374,6 +445,70 @@ The descriptions of threads and groups are not kept.</translation>
         <source>L&apos;aspetto non si può salvare in %1: %2</source>
         <translation>The appearance cannot be saved in %1: %2</translation>
     </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Taglia</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copia</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>I&amp;ncolla</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Aggiungi filo &amp;prima del gruppo</source>
+        <translation>Add thread &amp;before the group</translation>
+    </message>
+    <message>
+        <source>Aggiungi filo &amp;dopo il gruppo</source>
+        <translation>Add thread &amp;after the group</translation>
+    </message>
+    <message>
+        <source>Cronologia</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>&lt;nota aperta&gt;</source>
+        <translation>&lt;note opened&gt;</translation>
+    </message>
+    <message>
+        <source>Tessuto</source>
+        <translation>Fabric</translation>
+    </message>
+    <message>
+        <source>&amp;Calcolo filati...</source>
+        <translation>&amp;Yarn calculation...</translation>
+    </message>
+    <message>
+        <source>memoria esaurita</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>L&apos;azione &quot;%1&quot; non è riuscita sulla nota %2: %3</source>
+        <translation>The action &quot;%1&quot; failed on the note %2: %3</translation>
+    </message>
+    <message>
+        <source>Incolla NODUX</source>
+        <translation>Paste NODUX</translation>
+    </message>
+    <message>
+        <source>Comprimi</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>Importa WIF (%1)</source>
+        <translation>Import WIF (%1)</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::FormeNota</name>
@@ -434,7 +569,86 @@ The descriptions of threads and groups are not kept.</translation>
     </message>
     <message>
         <source>Totale: %1 fili</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: %1 threads</translation>
+    </message>
+    <message>
+        <source>Modifica commento</source>
+        <translation>Edit comment</translation>
+    </message>
+    <message>
+        <source>Modifica disposizione</source>
+        <translation>Edit layout</translation>
+    </message>
+    <message>
+        <source>In ordine di apparizione</source>
+        <translation>In order of appearance</translation>
+    </message>
+    <message>
+        <source>Per lettera</source>
+        <translation>By letter</translation>
+    </message>
+    <message>
+        <source>Per numero di fili</source>
+        <translation>By number of threads</translation>
+    </message>
+    <message>
+        <source>Invio applica la notazione alla nota</source>
+        <translation>Enter applies the notation to the note</translation>
+    </message>
+    <message>
+        <source>Alla colonna %1 si attende %2.</source>
+        <translation>At column %1, %2 is expected.</translation>
+    </message>
+    <message>
+        <source>Modifica NODUX</source>
+        <translation>Edit NODUX</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::PannelloTessuto</name>
+    <message>
+        <source>Esporta PNG...</source>
+        <translation>Export PNG...</translation>
+    </message>
+    <message>
+        <source>Questa nota</source>
+        <translation>This note</translation>
+    </message>
+    <message>
+        <source>Altro file...</source>
+        <translation>Other file...</translation>
+    </message>
+    <message>
+        <source>Armatura</source>
+        <translation>Weave</translation>
+    </message>
+    <message>
+        <source>Trama</source>
+        <translation>Weft</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>La nota non ha fili da tessere.</source>
+        <translation>The note has no threads to weave.</translation>
+    </message>
+    <message>
+        <source>Note XML (*.xml);;Tutti i file (*)</source>
+        <translation>XML notes (*.xml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si legge come trama: %2</source>
+        <translation>The file %1 cannot be read as weft: %2</translation>
+    </message>
+    <message>
+        <source>Immagini PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può scrivere: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include <teliera/pct_draw.h>
 
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -23,8 +24,12 @@ TEST(SceltaLingua, DalSistemaEDallaRigaDiComando) {
         const char* locale;
         const char* lingua;
     } sistemi[] = {
-        {"it_IT", "it"}, {"it_CH", "it"}, {"en_US", "en"}, {"en_GB", "en"},
-        {"de_DE", "en"}, // a language not offered: English, not the sources' Italian
+        {"it_IT", "it"},
+        {"it_CH", "it"},
+        {"en_US", "en"},
+        {"en_GB", "en"},
+        {"de_DE", "en"}, // a language not offered: English, not the sources'
+                         // Italian
         {"C", ""},       // no language set, as in scripts: no translation at all
     };
     for (const auto& s : sistemi)
@@ -61,7 +66,9 @@ TEST(Lingua, MenuMessaggiDelControlloEPulsantiDiQt) {
         const char* rifiuto; ///< the start of the control's message for a refused entry
         const char* salva;   ///< Qt's Save button
     } lingue[] = {
-        {"it", {"&File", "&Modifica", "&Strumenti"}, "Inserire una lettara compresa in A, B",
+        {"it",
+         {"&File", "&Modifica", "&Strumenti"},
+         "Inserire una lettara compresa in A, B",
          "Salva"},
         {"en", {"&File", "&Edit", "&Tools"}, "Enter one of the letters A, B", "Save"},
     };
@@ -99,6 +106,47 @@ TEST(Lingua, MenuMessaggiDelControlloEPulsantiDiQt) {
     // Once the language is gone, the sources' Italian is back.
     FinestraInLingua f("it");
     EXPECT_EQ(f.w.menuBar()->actions().value(1)->text(), "&Modifica");
+}
+
+// The window's pieces (files, editing, colours and docks) each speak the window's language.
+TEST(Lingua, OgniParteDellaFinestra) {
+    const struct {
+        const char* codice;
+        const char* nuovo;   ///< the file actions' New
+        const char* taglia;  ///< the editing actions' Cut
+        const char* filati;  ///< the colours' yarn calculation
+        const char* tessuto; ///< the fabric dock
+        const char* storia;  ///< the Cronologia dock
+        const char* titolo;  ///< the title of a note without a file
+        const char* errore;  ///< the start of a file that does not read
+    } lingue[] = {
+        {"it", "&Nuovo", "&Taglia", "&Calcolo filati...", "Tessuto", "Cronologia",
+         "Senza titolo[*] - Teliera", "Il file "},
+        {"en", "&New", "Cu&t", "&Yarn calculation...", "Fabric", "History", "Untitled[*] - Teliera",
+         "The file "},
+    };
+    for (const auto& l : lingue) {
+        SCOPED_TRACE(l.codice);
+        FinestraInLingua f(l.codice);
+        const auto azione = [&](const char* nome) {
+            const auto* a = f.w.findChild<QAction*>(nome);
+            return a ? a->text().toStdString() : "(none)";
+        };
+        const auto dock = [&](const char* nome) {
+            const auto* d = f.w.findChild<QDockWidget*>(nome);
+            return d ? d->windowTitle().toStdString() : "(none)";
+        };
+        EXPECT_EQ(azione("Nuovo"), l.nuovo);
+        EXPECT_EQ(azione("Taglia"), l.taglia);
+        EXPECT_EQ(azione("CalcoloFilati"), l.filati);
+        EXPECT_EQ(dock("PannelloTessuto"), l.tessuto);
+        EXPECT_EQ(dock("Cronologia"), l.storia);
+        EXPECT_EQ(f.w.windowTitle().toStdString(), l.titolo);
+        EXPECT_FALSE(f.w.Apri(f.dir.filePath("manca.xml")));
+        ASSERT_EQ(f.dialoghi.errori.size(), 1);
+        EXPECT_TRUE(f.dialoghi.errori[0].startsWith(l.errore))
+            << f.dialoghi.errori[0].toStdString();
+    }
 }
 
 } // namespace

@@ -1,26 +1,24 @@
-// The window's Modifica menu for the control's own edits: undo and redo with the step's name,
-// the clipboard, the threads put beside a group, and the Cronologia dock of the steps.
-
-#include "finestra_demo.h"
+#include "azioni_modifica.h"
 
 #include <teliera/teliera.h>
 
 #include <QAction>
 #include <QDockWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QUndoStack>
 #include <QUndoView>
 
 namespace teliera::demo {
 
-void FinestraDemo::AzioniAnnulla(QMenu* modifica) {
-    QUndoStack* pila = teliera_->PilaAnnulla();
+void AzioniModifica::Crea(QMenu* modifica) {
+    QUndoStack* pila = teliera_.PilaAnnulla();
     // Qt's actions carry the step's name ("Annulla Modifica filo: 2B → 4C") and follow the stack.
-    QAction* annulla = pila->createUndoAction(this, QStringLiteral("Annulla"));
+    QAction* annulla = pila->createUndoAction(&finestra_, tr("Annulla"));
     annulla->setObjectName(QStringLiteral("Annulla"));
     annulla->setShortcut(QKeySequence::Undo);
     modifica->addAction(annulla);
-    QAction* ripeti = pila->createRedoAction(this, QStringLiteral("Ripeti"));
+    QAction* ripeti = pila->createRedoAction(&finestra_, tr("Ripeti"));
     ripeti->setObjectName(QStringLiteral("Ripeti"));
     ripeti->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -32,30 +30,30 @@ void FinestraDemo::AzioniAnnulla(QMenu* modifica) {
         QAction* a = modifica->addAction(testo);
         a->setObjectName(QString::fromLatin1(nome));
         a->setShortcut(tasti);
-        connect(a, &QAction::triggered, teliera_, fai);
+        QObject::connect(a, &QAction::triggered, &teliera_, fai);
     };
-    azione("Taglia", QStringLiteral("&Taglia"), QKeySequence::Cut, &Teliera::Taglia);
-    QAction* copia = modifica->addAction(QStringLiteral("&Copia"));
+    azione("Taglia", tr("&Taglia"), QKeySequence::Cut, &Teliera::Taglia);
+    QAction* copia = modifica->addAction(tr("&Copia"));
     copia->setObjectName(QStringLiteral("Copia"));
     copia->setShortcut(QKeySequence::Copy);
-    connect(copia, &QAction::triggered, teliera_, [this] { teliera_->Copia(); });
-    azione("Incolla", QStringLiteral("I&ncolla"), QKeySequence::Paste, &Teliera::Incolla);
+    QObject::connect(copia, &QAction::triggered, &teliera_, [this] { teliera_.Copia(); });
+    azione("Incolla", tr("I&ncolla"), QKeySequence::Paste, &Teliera::Incolla);
     modifica->addSeparator();
-    azione("AggiungiPrimaDelGruppo", QStringLiteral("Aggiungi filo &prima del gruppo"),
-           QKeySequence(), &Teliera::AggiungiPrimaDelGruppo);
-    azione("AggiungiDopoIlGruppo", QStringLiteral("Aggiungi filo &dopo il gruppo"), QKeySequence(),
+    azione("AggiungiPrimaDelGruppo", tr("Aggiungi filo &prima del gruppo"), QKeySequence(),
+           &Teliera::AggiungiPrimaDelGruppo);
+    azione("AggiungiDopoIlGruppo", tr("Aggiungi filo &dopo il gruppo"), QKeySequence(),
            &Teliera::AggiungiDopoIlGruppo);
     modifica->addSeparator();
 
-    auto* dock = new QDockWidget(QStringLiteral("Cronologia"), this);
+    auto* dock = new QDockWidget(tr("Cronologia"), &finestra_);
     dock->setObjectName(QStringLiteral("Cronologia"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
                       QDockWidget::DockWidgetClosable);
     auto* vista = new QUndoView(pila, dock);
     vista->setObjectName(QStringLiteral("VistaCronologia"));
-    vista->setEmptyLabel(QStringLiteral("<nota aperta>"));
+    vista->setEmptyLabel(tr("<nota aperta>"));
     dock->setWidget(vista);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
+    finestra_.addDockWidget(Qt::RightDockWidgetArea, dock);
 }
 
 } // namespace teliera::demo

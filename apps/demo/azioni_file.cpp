@@ -1,0 +1,213 @@
+#include "azioni_file.h"
+
+#include "dialoghi.h"
+#include "protezione.h"
+
+#include <teliera/gruppo.h>
+#include <teliera/lettura_file.h>
+#include <teliera/scrittura_file.h>
+#include <teliera/teliera.h>
+#include <teliera/xml.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSettings>
+#include <QUndoStack>
+
+namespace teliera::demo {
+
+namespace {
+
+const QString ChiaveCartella = QStringLiteral("UltimaCartella");
+const char* const FiltroNote =
+    QT_TRANSLATE_NOOP("teliera::demo::FinestraDemo", "Note XML (*.xml);;Tutti i file (*)");
+
+// Why a file could not be read or written: the error without the path it begins with, which
+// the message names already.
+QString Motivo(const std::exception& e, const QString& percorso) {
+    const QByteArray testo(e.what());
+    const QByteArray davanti = QFile::encodeName(percorso) + ": ";
+    return QString::fromLocal8Bit(testo.startsWith(davanti) ? testo.mid(davanti.size()) : testo);
+}
+
+} // namespace
+
+AzioniFile::AzioniFile(QMainWindow& finestra, Teliera& teliera, Dialoghi& dialoghi,
+                       QSettings& impostazioni, const Protezione& proteggi)
+    : finestra_(finestra), teliera_(teliera), dialoghi_(dialoghi), impostazioni_(impostazioni),
+      proteggi_(proteggi), recenti_(impostazioni) {}
+
+QString AzioniFile::NomeNota() const {
+    return percorso_.isEmpty() ? tr("Senza titolo") : QFileInfo(percorso_).fileName();
+}
+
+QString AzioniFile::UltimaCartella(const QString& altrimenti) const {
+    return impostazioni_.value(ChiaveCartella, altrimenti).toString();
+}
+
+void AzioniFile::RicordaCartella(const QString& percorso) {
+    impostazioni_.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
+}
+
+void AzioniFile::AggiornaTitolo() {
+    finestra_.setWindowTitle(QStringLiteral("%1[*] - Teliera").arg(NomeNota()));
+}
+
+void AzioniFile::SegnaPulita(const QString& percorso) {
+    percorso_ = percorso;
+    if (!percorso.isEmpty()) {
+        recenti_.Aggiungi(percorso);
+        RicordaCartella(percorso);
+        AggiornaRecenti();
+    }
+    teliera_.PilaAnnulla()->setClean();
+    finestra_.setWindowModified(false);
+    AggiornaTitolo();
+}
+
+void AzioniFile::CreaMenuRecenti(QMenu* file) {
+    menuRecenti_ = file->addMenu(tr("File &recenti"));
+    menuRecenti_->setObjectName(QStringLiteral("FileRecenti"));
+    AggiornaRecenti();
+}
+
+void AzioniFile::AggiornaRecenti() {
+    menuRecenti_->clear();
+    const QStringList elenco = recenti_.Elenco();
+    for (int i = 0; i < elenco.size(); ++i) {
+        const QString percorso = elenco[i];
+        QAction* a = menuRecenti_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(percorso)));
+        a->setData(percorso);
+        QObject::connect(a, &QAction::triggered, &finestra_, [this, percorso] {
+            if (!QFileInfo::exists(percorso)) {
+                dialoghi_.Errore(&finestra_, tr("Il file %1 non esiste più.").arg(percorso));
+                recenti_.Rimuovi(percorso);
+                AggiornaRecenti();
+                return;
+            }
+            proteggi_(tr("&Apri..."), [this, percorso] { Apri(percorso); });
+        });
+    }
+    menuRecenti_->setEnabled(!elenco.isEmpty());
+}
+
+bool AzioniFile::PuoPerdereModifiche() {
+    if (!finestra_.isWindowModified())
+        return true;
+    switch (dialoghi_.SalvareModifiche(&finestra_, NomeNota())) {
+    case Dialoghi::Risposta::Salva:
+        return Salva();
+    case Dialoghi::Risposta::Scarta:
+        return true;
+    case Dialoghi::Risposta::Annulla:
+        break;
+    }
+    return false;
+}
+
+void AzioniFile::Nuovo() {
+    if (!PuoPerdereModifiche())
+        return;
+    teliera_.Clear();
+    SegnaPulita(QString());
+}
+
+void AzioniFile::ApriScelto() {
+    if (!PuoPerdereModifiche())
+        return;
+    const QString percorso = dialoghi_.FileDaAprire(&finestra_, UltimaCartella(), tr(FiltroNote));
+    if (!percorso.isEmpty())
+        Carica(percorso);
+}
+
+void AzioniFile::SostituisciNota(const GruppoPtr& nota, const QString& azione) {
+    teliera_.SostituisciNota(nota, azione);
+    percorso_.clear();
+    AggiornaTitolo();
+    // Nothing on disk holds it yet.
+    finestra_.setWindowModified(true);
+}
+
+bool AzioniFile::Apri(const QString& percorso) {
+    return PuoPerdereModifiche() && Carica(percorso);
+}
+
+std::optional<QByteArray> AzioniFile::LeggiFile(const QString& percorso) {
+    try {
+        // No note or WIF file is longer than a note's expansion may be; past that, or from a
+        // file that never ends, the reading stops at once.
+        return QByteArray::fromStdString(
+            teliera::LeggiFile(QFile::encodeName(percorso).toStdString(), Gruppo::LimiteSviluppo));
+    } catch (const std::exception& e) {
+        dialoghi_.Errore(
+            &finestra_, tr("Il file %1 non si può leggere: %2").arg(percorso, Motivo(e, percorso)));
+        return std::nullopt;
+    }
+}
+
+bool AzioniFile::ScriviFile(const QString& percorso, const QByteArray& byte) {
+    try {
+        teliera::ScriviFile(QFile::encodeName(percorso).toStdString(),
+                            std::string_view(byte.constData(), std::size_t(byte.size())));
+        return true;
+    } catch (const std::exception& e) {
+        dialoghi_.Errore(
+            &finestra_, tr("Il file %1 non si può salvare: %2").arg(percorso, Motivo(e, percorso)));
+        return false;
+    }
+}
+
+bool AzioniFile::Carica(const QString& percorso) {
+    const std::optional<QByteArray> letti = LeggiFile(percorso);
+    if (!letti)
+        return false;
+    const QByteArray& byte = *letti;
+    try {
+        // Read from the file's bytes, so that their encoding is the one the file declares.
+        teliera_.SetGruppo(LeggiNota(std::string_view(byte.constData(), std::size_t(byte.size()))));
+    } catch (const std::exception& e) {
+        dialoghi_.Errore(&finestra_,
+                         tr("Il file %1 non è una nota valida:\n%2").arg(percorso, Testo(e)));
+        return false;
+    }
+    SegnaPulita(percorso);
+    return true;
+}
+
+bool AzioniFile::Salva() {
+    return percorso_.isEmpty() ? SalvaConNome() : SalvaSu(percorso_);
+}
+
+bool AzioniFile::SalvaConNome() {
+    const QString proposto =
+        percorso_.isEmpty()
+            ? QDir(UltimaCartella(QDir::homePath())).filePath(QStringLiteral("nota.xml"))
+            : percorso_;
+    const QString percorso = dialoghi_.FileDaSalvare(&finestra_, proposto, tr(FiltroNote));
+    return !percorso.isEmpty() && SalvaSu(percorso);
+}
+
+bool AzioniFile::SalvaSu(const QString& percorso) {
+    const QByteArray xml = teliera_.XML().toUtf8() + '\n';
+    // A file that would not open again is no save: the reader refuses, for one, groups nested
+    // deeper than it can walk, which a host or many groupings can build.
+    try {
+        LeggiNota(std::string_view(xml.constData(), std::size_t(xml.size())));
+    } catch (const std::exception& e) {
+        dialoghi_.Errore(&finestra_, tr("La nota non si può salvare in %1: non si potrebbe "
+                                        "riaprire.\n%2")
+                                         .arg(percorso, Testo(e)));
+        return false;
+    }
+    if (!ScriviFile(percorso, xml))
+        return false;
+    SegnaPulita(percorso);
+    return true;
+}
+
+} // namespace teliera::demo

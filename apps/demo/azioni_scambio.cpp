@@ -1,0 +1,177 @@
+#include "azioni_scambio.h"
+
+#include "azioni_file.h"
+#include "colori_nota.h"
+#include "dialoghi.h"
+#include "forme_nota.h"
+#include "protezione.h"
+
+#include <teliera/errore.h>
+#include <teliera/gruppo.h>
+#include <teliera/teliera.h>
+#include <teliera/testo.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMainWindow>
+
+#include <cctype>
+
+namespace teliera::demo {
+
+namespace {
+
+const char* const FiltroWif =
+    QT_TRANSLATE_NOOP("teliera::demo::FinestraDemo", "File WIF (*.wif);;Tutti i file (*)");
+
+QString Lato(OrditoTramaEnum lato) {
+    return lato == OrditoTramaEnum::Ordito
+               ? QCoreApplication::translate("teliera::demo::FinestraDemo", "ordito")
+               : QCoreApplication::translate("teliera::demo::FinestraDemo", "trama");
+}
+
+// Whether `lettera` is one character that a note can hold as a colour.
+bool PuoEssereColore(const QString& lettera) {
+    return UnColore(lettera.toStdString());
+}
+
+} // namespace
+
+void AzioniScambio::IncollaNodux() {
+    if (!file_.PuoPerdereModifiche())
+        return;
+    QString proposto = QGuiApplication::clipboard()->text();
+    std::size_t colonna = 0;
+    // A notation refused comes back to the user as typed, the cursor where it stops reading.
+    while (const std::optional<QString> testo =
+               dialoghi_.ChiediNODUX(&finestra_, proposto, colonna)) {
+        try {
+            file_.SostituisciNota(NotaDaNODUX(*testo), tr("Incolla NODUX"));
+            return;
+        } catch (const ErroreNotazione& e) {
+            dialoghi_.Errore(&finestra_, Testo(e));
+            proposto = *testo;
+            colonna = e.Colonna();
+        } catch (const Errore& e) {
+            dialoghi_.Errore(&finestra_, Testo(e));
+            return;
+        }
+    }
+}
+
+void AzioniScambio::ComprimiNota() {
+    GruppoPtr compressa;
+    try {
+        compressa = NotaCompressa(*teliera_.Vista().GruppoNota());
+    } catch (const Errore& e) {
+        dialoghi_.Errore(&finestra_, Testo(e));
+        return;
+    }
+    QString nodux = QString::fromStdString(compressa->ToNODUX());
+    if (nodux.size() > 200)
+        nodux = nodux.left(200) + QStringLiteral("...");
+    if (!dialoghi_.Conferma(
+            &finestra_, tr("Sostituire la nota %1 con la forma compressa del suo sviluppo?\n%2\n"
+                           "Le descrizioni dei fili e dei gruppi non si conservano.")
+                            .arg(file_.NomeNota(), nodux)))
+        return;
+    // The note keeps its file: the edit is saved, or warned about, as any other.
+    teliera_.SostituisciNota(compressa, tr("Comprimi"));
+}
+
+void AzioniScambio::ImportaWif(OrditoTramaEnum lato) {
+    if (!file_.PuoPerdereModifiche())
+        return;
+    const QString percorso =
+        dialoghi_.FileDaAprire(&finestra_, file_.UltimaCartella(), tr(FiltroWif));
+    if (percorso.isEmpty())
+        return;
+    const std::optional<QByteArray> byte = file_.LeggiFile(percorso);
+    if (!byte)
+        return;
+    // The letters whose colours are kept take the entries of those colours, and so do the
+    // letters of the standard colours the settings show and an export writes: A..Z and a..z by
+    // the reader itself, the other letters of the list here.
+    // A letter of the list that no note can hold as a colour (a digit, say) takes no entry.
+    MappaColori lettere;
+    for (const auto& [lettera, colore] : colori_.Colori())
+        if (PuoEssereColore(QString::fromStdString(lettera)))
+            lettere.emplace(lettera, colore);
+    for (const QString& l : teliera_.Vista().Lettere()) {
+        const std::string lettera = l.toStdString();
+        const bool ascii =
+            lettera.size() == 1 && std::isalpha(static_cast<unsigned char>(lettera[0]));
+        if (!ascii && PuoEssereColore(l))
+            lettere.try_emplace(lettera, ColoreStandard(lettera));
+    }
+    NotaWIF letta;
+    try {
+        letta = LeggiWIF(std::string_view(byte->constData(), std::size_t(byte->size())), lato,
+                         lettere, true);
+    } catch (const Errore& e) {
+        dialoghi_.Errore(
+            &finestra_,
+            tr("Il file %1 non si può importare come %2:\n%3").arg(percorso, Lato(lato), Testo(e)));
+        return;
+    }
+    file_.RicordaCartella(percorso);
+    file_.SostituisciNota(letta.nota, tr("Importa WIF (%1)").arg(Lato(lato)));
+    OffriColori(letta.mappa, QFileInfo(percorso).fileName());
+}
+
+void AzioniScambio::OffriColori(const MappaColori& mappa, const QString& file) {
+    MappaColori nuovi;
+    // A letter that came back with its standard colour needs no keeping.
+    for (const auto& voce : mappa)
+        if (!colori_.Colori().contains(voce.first) && !(voce.second == ColoreStandard(voce.first)))
+            nuovi.insert(voce);
+    if (nuovi.empty())
+        return;
+    QStringList elenco;
+    for (const auto& [lettera, c] : nuovi)
+        elenco << QStringLiteral("%1 (%2, %3, %4)")
+                      .arg(QString::fromStdString(lettera))
+                      .arg(c.r)
+                      .arg(c.g)
+                      .arg(c.b);
+    if (!dialoghi_.Conferma(&finestra_, tr("Tenere i colori di %1 per le lettere %2?")
+                                            .arg(file, elenco.join(QStringLiteral(", ")))))
+        return;
+    MappaColori tenuti = colori_.Colori();
+    tenuti.insert(nuovi.begin(), nuovi.end());
+    colori_.SetColori(tenuti);
+    // A letter the file brought in can then be typed too.
+    QStringList lettere = teliera_.Vista().Lettere();
+    for (const auto& voce : nuovi) {
+        const QString lettera = QString::fromStdString(voce.first);
+        if (!lettere.contains(lettera, Qt::CaseInsensitive))
+            lettere << lettera;
+    }
+    if (lettere != teliera_.Vista().Lettere())
+        colori_.SetLettere(lettere);
+    colori_.Applica();
+}
+
+void AzioniScambio::EsportaWif(OrditoTramaEnum lato) {
+    const QString& percorsoNota = file_.Percorso();
+    const QFileInfo nota(percorsoNota.isEmpty() ? QStringLiteral("nota.xml") : percorsoNota);
+    const QString cartella =
+        percorsoNota.isEmpty() ? file_.UltimaCartella(QDir::homePath()) : nota.absolutePath();
+    const QString proposto = QDir(cartella).filePath(nota.completeBaseName() + ".wif");
+    const QString percorso = dialoghi_.FileDaSalvare(&finestra_, proposto, tr(FiltroWif));
+    if (percorso.isEmpty())
+        return;
+    std::string wif;
+    try {
+        wif = ScriviWIF(*teliera_.Vista().GruppoNota(), lato, colori_.Colori());
+    } catch (const Errore& e) {
+        dialoghi_.Errore(&finestra_, tr("La nota %1 non si può esportare come %2: %3")
+                                         .arg(file_.NomeNota(), Lato(lato), Testo(e)));
+        return;
+    }
+    file_.ScriviFile(percorso, QByteArray::fromStdString(wif));
+}
+
+} // namespace teliera::demo

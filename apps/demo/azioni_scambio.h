@@ -1,0 +1,55 @@
+#pragma once
+
+// The window's exchange with other forms of a note: WIF files both ways, a NODUX notation
+// pasted, and the compressed form of the note's expansion.
+
+#include <teliera/tipi.h>
+#include <teliera/wif.h>
+
+#include <QCoreApplication>
+#include <QString>
+
+class QMainWindow;
+
+namespace teliera {
+class Teliera;
+}
+
+namespace teliera::demo {
+
+class AzioniFile;
+class ColoriNota;
+class Dialoghi;
+
+/// The exchange actions of the window `finestra`.
+class AzioniScambio {
+    Q_DECLARE_TR_FUNCTIONS(teliera::demo::FinestraDemo)
+
+public:
+    /// Every reference must outlive it.
+    AzioniScambio(QMainWindow& finestra, Teliera& teliera, Dialoghi& dialoghi, AzioniFile& file,
+                  ColoriNota& colori)
+        : finestra_(finestra), teliera_(teliera), dialoghi_(dialoghi), file_(file),
+          colori_(colori) {}
+
+    /// Replaces the note with the `lato` of the WIF file the user picks, and offers to keep the
+    /// file's colours.
+    void ImportaWif(OrditoTramaEnum lato);
+    /// Writes the note as the `lato` of a WIF file the user picks.
+    void EsportaWif(OrditoTramaEnum lato);
+    /// Replaces the note with one the user types in NODUX notation.
+    void IncollaNodux();
+    /// Replaces the note, once confirmed, with the compressed form of its expansion.
+    void ComprimiNota();
+
+private:
+    void OffriColori(const MappaColori& mappa, const QString& file);
+
+    QMainWindow& finestra_;
+    Teliera& teliera_;
+    Dialoghi& dialoghi_;
+    AzioniFile& file_;
+    ColoriNota& colori_;
+};
+
+} // namespace teliera::demo

@@ -1,0 +1,110 @@
+#include "azioni_stampa.h"
+
+#include "azioni_file.h"
+#include "dialogo_filati.h"
+#include "protezione.h"
+
+#include <teliera/errore.h>
+#include <teliera/teliera.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QPrinter>
+#include <QSettings>
+
+namespace teliera::demo {
+
+namespace {
+
+const QString ChiaveArticolo = QStringLiteral("Stampa/Articolo");
+const QString ChiaveLogo = QStringLiteral("Stampa/Logo");
+const QString ChiaveRiepilogo = QStringLiteral("Stampa/Riepilogo");
+
+} // namespace
+
+AzioniStampa::AzioniStampa(QMainWindow& finestra, Teliera& teliera, Dialoghi& dialoghi,
+                           QSettings& impostazioni, const AzioniFile& file)
+    : finestra_(finestra), teliera_(teliera), dialoghi_(dialoghi), impostazioni_(impostazioni),
+      file_(file), articolo_{impostazioni.value(ChiaveArticolo).toString(),
+                             impostazioni.value(ChiaveLogo).toString(),
+                             impostazioni.value(ChiaveRiepilogo).toBool()} {}
+
+std::optional<Intestazione> AzioniStampa::ChiediIntestazione() {
+    const std::optional<Articolo> scelto = dialoghi_.ChiediArticolo(&finestra_, articolo_);
+    if (!scelto)
+        return std::nullopt;
+    articolo_ = *scelto;
+    impostazioni_.setValue(ChiaveArticolo, articolo_.Nome);
+    impostazioni_.setValue(ChiaveLogo, articolo_.Logo);
+    impostazioni_.setValue(ChiaveRiepilogo, articolo_.Riepilogo);
+    try {
+        return Intestazione{articolo_.Nome, LeggiLogo(articolo_.Logo), articolo_.Riepilogo,
+                            DatiFilati(impostazioni_)};
+    } catch (const Errore& e) {
+        dialoghi_.Errore(&finestra_, tr("Il logo non si può leggere: %1").arg(Testo(e)));
+        return std::nullopt;
+    }
+}
+
+void AzioniStampa::Stampa() {
+    const std::optional<Intestazione> testa = ChiediIntestazione();
+    if (!testa)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(file_.NomeNota());
+    if (!dialoghi_.ImpostaStampante(&finestra_, printer))
+        return;
+    try {
+        StampaSuStampante(printer, teliera_, *testa);
+    } catch (const Errore& e) {
+        dialoghi_.Errore(&finestra_,
+                         tr("La nota %1 non si può stampare: %2").arg(file_.NomeNota(), Testo(e)));
+    }
+}
+
+void AzioniStampa::EsportaPdf() {
+    const std::optional<Intestazione> testa = ChiediIntestazione();
+    if (!testa)
+        return;
+    const QFileInfo nota(file_.Percorso().isEmpty() ? QStringLiteral("nota.xml")
+                                                    : file_.Percorso());
+    const QString proposto = nota.dir().filePath(nota.completeBaseName() + ".pdf");
+    const QString percorso =
+        dialoghi_.FileDaSalvare(&finestra_, proposto, tr("Documenti PDF (*.pdf)"));
+    if (percorso.isEmpty())
+        return;
+    try {
+        demo::EsportaPdf(percorso, teliera_, *testa);
+    } catch (const Errore& e) {
+        dialoghi_.Errore(&finestra_, tr("Il PDF non si può scrivere: %1").arg(Testo(e)));
+    }
+}
+
+void AzioniStampa::Anteprima() {
+    const std::optional<Intestazione> testa = ChiediIntestazione();
+    if (!testa)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(file_.NomeNota());
+    dialoghi_.AnteprimaPagine(&finestra_, printer, [&](QPrinter& p) {
+        try {
+            StampaSuStampante(p, teliera_, *testa);
+        } catch (const Errore& e) {
+            dialoghi_.Errore(&finestra_, tr("L'anteprima non si può preparare: %1").arg(Testo(e)));
+        }
+    });
+}
+
+void AzioniStampa::AnteprimaContinua() {
+    const std::optional<Intestazione> testa = ChiediIntestazione();
+    if (!testa)
+        return;
+    try {
+        dialoghi_.MostraAnteprima(&finestra_, demo::Anteprima(teliera_, *testa));
+    } catch (const Errore& e) {
+        dialoghi_.Errore(&finestra_, tr("L'anteprima non si può preparare: %1").arg(Testo(e)));
+    }
+}
+
+} // namespace teliera::demo

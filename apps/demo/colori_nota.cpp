@@ -1,0 +1,81 @@
+#include "colori_nota.h"
+
+#include "colori_lettere.h"
+#include "dialogo_filati.h"
+#include "dialogo_impostazioni.h"
+#include "pannello_nota.h"
+#include "pannello_tessuto.h"
+
+#include <teliera/teliera.h>
+
+#include <QAction>
+#include <QColor>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSettings>
+
+namespace teliera::demo {
+
+namespace {
+
+const QString ChiaveLettere = QStringLiteral("Lettere");
+const QString ChiaveColori = QStringLiteral("ColoriLettere");
+
+} // namespace
+
+ColoriNota::ColoriNota(QMainWindow& finestra, Teliera& teliera, PannelloNota& pannello,
+                       Dialoghi& dialoghi, QSettings& impostazioni)
+    : finestra_(finestra), teliera_(teliera), pannello_(pannello), dialoghi_(dialoghi),
+      impostazioni_(impostazioni) {
+    const QStringList lettere = impostazioni_.value(ChiaveLettere).toStringList();
+    teliera_.SetLettere(lettere.isEmpty() ? LetterePredefinite() : lettere);
+    colori_ = ColoriDaTesti(impostazioni_.value(ChiaveColori).toStringList());
+}
+
+void ColoriNota::SetColori(const MappaColori& colori) {
+    colori_ = colori;
+    impostazioni_.setValue(ChiaveColori, TestiColori(colori_));
+}
+
+void ColoriNota::SetLettere(const QStringList& lettere) {
+    teliera_.SetLettere(lettere);
+    impostazioni_.setValue(ChiaveLettere, lettere);
+}
+
+void ColoriNota::Applica() {
+    // Every letter that may be typed shows in its colour: the chosen one, else its standard one.
+    QVariantMap mappa;
+    for (const auto& [lettera, c] : colori_)
+        mappa.insert(QString::fromStdString(lettera), QColor(c.r, c.g, c.b));
+    for (const QString& lettera : teliera_.Vista().Lettere())
+        mappa.insert(lettera, ColoreLettera(colori_, lettera.toStdString()));
+    // The redraw signals Update, but the note itself is as it was.
+    const bool modificata = finestra_.isWindowModified();
+    teliera_.SetColori(mappa);
+    finestra_.setWindowModified(modificata);
+    pannello_.SetColori(colori_);
+}
+
+void ColoriNota::CreaStrumenti(QMenu* strumenti) {
+    auto* tessuto = new PannelloTessuto(teliera_, dialoghi_, [this] { return colori_; });
+    auto* dock = new QDockWidget(tr("Tessuto"), &finestra_);
+    dock->setObjectName(QStringLiteral("PannelloTessuto"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(tessuto);
+    finestra_.addDockWidget(Qt::RightDockWidgetArea, dock);
+    if (auto* nota = finestra_.findChild<QDockWidget*>(QStringLiteral("PannelloNota")))
+        finestra_.tabifyDockWidget(nota, dock);
+
+    QAction* calcolo = strumenti->addAction(tr("&Calcolo filati..."));
+    calcolo->setObjectName(QStringLiteral("CalcoloFilati"));
+    QObject::connect(calcolo, &QAction::triggered, &finestra_, [this] {
+        if (!filati_)
+            filati_ = new DialogoFilati(teliera_, impostazioni_, &finestra_);
+        filati_->show();
+        filati_->raise();
+        filati_->activateWindow();
+    });
+}
+
+} // namespace teliera::demo
