@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "registro_tempi.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -206,24 +208,13 @@ void BM_TrascinaMouse(benchmark::State& state) {
 }
 BENCHMARK(BM_TrascinaMouse)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-/// Keeps the times of the runs so that main can print the ratio the redraw must keep.
-class Registro : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tempi;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Registro registro;
+    RegistroTempi registro;
     benchmark::RunSpecifiedBenchmarks(&registro);
     for (const char* nome : {"BM_Ridisegno", "BM_PercorsoModello"}) {
         const auto piccolo = registro.tempi.find(std::string(nome) + "/2000/repeats:7_min");

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+#include "registro_tempi.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -121,13 +123,8 @@ BENCHMARK(BM_AggiungiDopoUltimo)
     ->Unit(benchmark::kMillisecond)
     ->Apply(Mediane);
 
-class Registro : public benchmark::ConsoleReporter {
+class Registro : public RegistroTempi {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
     void Rapporto(const char* cosa, const std::string& grande, const std::string& piccolo,
                   const char* obiettivo) const {
         const auto g = tempi.find(grande + "/repeats:5_median");
@@ -135,7 +132,6 @@ public:
         if (g != tempi.end() && p != tempi.end())
             std::printf("%s: ratio %.2f (goal %s)\n", cosa, g->second / p->second, obiettivo);
     }
-    std::map<std::string, double> tempi;
 };
 
 } // namespace

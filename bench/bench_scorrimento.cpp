@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "registro_tempi.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -102,17 +104,6 @@ void SetteMisure(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_PassoTeliera)->Apply(SetteMisure);
 BENCHMARK(BM_PassoWidgetSemplice)->Apply(SetteMisure);
 
-/// Keeps the medians so that main can print the ratio a scroll step must keep.
-class Registro : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tempi;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -120,7 +111,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Registro registro;
+    RegistroTempi registro;
     benchmark::RunSpecifiedBenchmarks(&registro);
     const auto teliera = registro.tempi.find("BM_PassoTeliera/repeats:7_median");
     const auto semplice = registro.tempi.find("BM_PassoWidgetSemplice/repeats:7_median");

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "registro_tempi.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -76,17 +78,6 @@ void CinqueMisure(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_StampaPiatta)->Apply(CinqueMisure);
 BENCHMARK(BM_StampaProfonda)->Apply(CinqueMisure);
 
-/// Keeps the medians so that main can print the ratio the deep printout must keep.
-class Registro : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tempi;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -94,7 +85,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Registro registro;
+    RegistroTempi registro;
     benchmark::RunSpecifiedBenchmarks(&registro);
     const auto piatta = registro.tempi.find("BM_StampaPiatta/iterations:1/repeats:5_median");
     const auto profonda = registro.tempi.find("BM_StampaProfonda/iterations:1/repeats:5_median");
