@@ -9,6 +9,7 @@
 #include <teliera/gruppo.h>
 #include <teliera/scroll_bar.h>
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -80,7 +81,8 @@ void Annullamento::Termina() noexcept {
         foto.reset();
         if (modifica.Vuota())
             return;
-        const QString nome = nome_.isEmpty() ? QStringLiteral("Modifica") : nome_;
+        const QString nome =
+            nome_.isEmpty() ? QCoreApplication::translate("Teliera", "Modifica") : nome_;
         pila_->push(new Comando(*this, nome, std::move(modifica), prima_, Qui()));
     });
 }

@@ -40,8 +40,9 @@ QString NomeModifica(const Filo& f, const Voce& v) {
     const QString nuova = QString::fromStdString(v.Colore);
     const QString dopo = v.Numero > 0 ? QString::number(v.Numero) + nuova : nuova;
     const QString prima = QString::fromStdString(f.Etichetta());
-    return QStringLiteral("Modifica filo: ") +
-           (prima.isEmpty() ? dopo : prima + QStringLiteral(" → ") + dopo);
+    return prima.isEmpty()
+               ? QCoreApplication::translate("Teliera", "Modifica filo: %1").arg(dopo)
+               : QCoreApplication::translate("Teliera", "Modifica filo: %1 → %2").arg(prima, dopo);
 }
 
 } // namespace
@@ -165,15 +166,15 @@ void PannelloFilo::Inserisci(bool dopo, bool ridisegna) {
         // The new thread stands beside the current one in the same group; it takes the next row
         // after it, or the current row before it.
         const RiferimentoOpzionale qui = e ? RiferimentoOpzionale(e->Posizione) : std::nullopt;
-        op_.NominaPasso(dopo ? QStringLiteral("Aggiungi filo dopo")
-                             : QStringLiteral("Aggiungi filo prima"));
+        op_.NominaPasso(dopo ? QCoreApplication::translate("Teliera", "Aggiungi filo dopo")
+                             : QCoreApplication::translate("Teliera", "Aggiungi filo prima"));
         if (e &&
             e->Padre->AggiungiNuovoFilo(0, {}, {}, dopo ? std::nullopt : qui,
                                         dopo ? qui : std::nullopt) &&
             dopo)
             ++s_.IndiceSelezionato;
     } else {
-        op_.NominaPasso(QStringLiteral("Aggiungi filo"));
+        op_.NominaPasso(QCoreApplication::translate("Teliera", "Aggiungi filo"));
         // Appended to the root, it gets the row after every thread shown.
         if (s_.GruppoNota->AggiungiNuovoFilo(0, {}, {}))
             s_.IndiceSelezionato = s_.ConteggioFili + 1;
@@ -194,8 +195,8 @@ void PannelloFilo::EliminaSelezionato(bool ridisegna) {
     if (!s_.RigaValida(s_.IndiceSelezionato))
         return;
     if (const VoceFilo* e = VoceCorrente()) {
-        op_.NominaPasso(QStringLiteral("Elimina filo: ") +
-                        QString::fromStdString(e->Filo->Etichetta()));
+        op_.NominaPasso(QCoreApplication::translate("Teliera", "Elimina filo: %1")
+                            .arg(QString::fromStdString(e->Filo->Etichetta())));
         e->Padre->EliminaPosizione(e->Posizione);
     }
     if (s_.GruppoNota->Dimensione() == 0)

@@ -161,12 +161,13 @@ bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
                           QMessageBox::Critical, QString()});
             txtRipetizione_->setFocus();
             // The description is written all the same.
-            op_.NominaPasso(QStringLiteral("Modifica gruppo"));
+            op_.NominaPasso(QCoreApplication::translate("Teliera", "Modifica gruppo"));
             return false;
         }
     }
     // A count below 1, typed or by "DELETE", dissolves the group.
-    op_.NominaPasso(r < 1 ? QStringLiteral("Sciogli gruppo") : QStringLiteral("Modifica gruppo"));
+    op_.NominaPasso(r < 1 ? QCoreApplication::translate("Teliera", "Sciogli gruppo")
+                          : QCoreApplication::translate("Teliera", "Modifica gruppo"));
     const int16_t prima = g->Ripetizione();
     g->SetRipetizione(r);
     if (r < 1)

@@ -9,6 +9,8 @@
 #include <teliera/teliera.h>
 #include <teliera/xml.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace teliera {
@@ -68,7 +70,7 @@ void TelieraPrivata::Disegna() {
 }
 
 void TelieraPrivata::Raggruppa(int32_t rigaDa, int32_t rigaA) {
-    const Passo passo(*this, QStringLiteral("Raggruppa righe %1–%2")
+    const Passo passo(*this, QCoreApplication::translate("Teliera", "Raggruppa righe %1–%2")
                                  .arg(std::min(rigaDa, rigaA))
                                  .arg(std::max(rigaDa, rigaA)));
     raggruppamento.Raggruppa(rigaDa, rigaA);
