@@ -1,7 +1,7 @@
 #include "annulla.h"
 
-#include "eventi.h"
 #include "operazioni.h"
+#include "protetto.h"
 #include "scorrimento.h"
 #include "stato.h"
 

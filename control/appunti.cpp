@@ -1,10 +1,10 @@
 #include "appunti.h"
 
 #include "accanto_gruppo.h"
-#include "eventi.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
 #include "pannello_gruppo.h"
+#include "protetto.h"
 #include "selezione.h"
 #include "stato.h"
 

@@ -1,8 +1,8 @@
 #include "pannello_filo.h"
 
 #include "codici_tasti.h"
-#include "eventi.h"
 #include "operazioni.h"
+#include "protetto.h"
 #include "stato.h"
 #include "voce.h"
 

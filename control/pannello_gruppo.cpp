@@ -1,9 +1,9 @@
 #include "pannello_gruppo.h"
 
 #include "codici_tasti.h"
-#include "eventi.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
+#include "protetto.h"
 #include "selezione.h"
 #include "stato.h"
 

@@ -1,6 +1,6 @@
 #include "scorrimento.h"
 
-#include "eventi.h"
+#include "protetto.h"
 #include "stato.h"
 
 #include <teliera/ambiente.h>

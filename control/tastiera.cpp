@@ -1,10 +1,10 @@
 #include "tastiera.h"
 
 #include "codici_tasti.h"
-#include "eventi.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
 #include "pannello_gruppo.h"
+#include "protetto.h"
 #include "stato.h"
 
 #include <teliera/filo.h>
