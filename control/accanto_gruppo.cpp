@@ -1,8 +1,8 @@
 #include "accanto_gruppo.h"
 
+#include "identita.h"
 #include "operazioni.h"
 #include "pannello_gruppo.h"
-#include "selezione.h"
 #include "stato.h"
 
 #include <teliera/filo.h>

@@ -1,11 +1,11 @@
 #include "appunti.h"
 
 #include "accanto_gruppo.h"
+#include "identita.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
 #include "pannello_gruppo.h"
 #include "protetto.h"
-#include "selezione.h"
 #include "stato.h"
 
 #include <teliera/errore.h>

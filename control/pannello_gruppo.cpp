@@ -1,10 +1,10 @@
 #include "pannello_gruppo.h"
 
 #include "codici_tasti.h"
+#include "identita.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
 #include "protetto.h"
-#include "selezione.h"
 #include "stato.h"
 
 #include <teliera/errore.h>

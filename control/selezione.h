@@ -18,19 +18,6 @@ class PctDraw;
 class Scorrimento;
 struct Stato;
 
-/// Whether `a` and `b` hold the very same object (identity, not equal values); false for the
-/// empty value.
-bool Stesso(const Elemento& a, const Elemento& b);
-
-/// 1-based position of the very object `elemento` among the direct items of `padre`; 0 when it
-/// is not there.
-int32_t Posizione(const Gruppo& padre, const Elemento& elemento);
-
-/// 1-based position of the very object held by `elemento` (a Filo or a Gruppo) among the
-/// direct items of its parent group; 0 for anything else, for an item without a parent and for
-/// one its parent does not hold. Never raises.
-int32_t PosizioneInGruppo(const Elemento& elemento) noexcept;
-
 /// The current thread, its marker in the margin and the canvas's clicks: a press selects, marks
 /// the start of a drag on the labels or appends a thread below the last row; the release
 /// selects the row pressed or groups the rows dragged over.

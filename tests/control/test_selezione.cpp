@@ -6,6 +6,7 @@
 
 #include "disegno.h"
 #include "eventi.h"
+#include "identita.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
 #include "scorrimento.h"
