@@ -1,5 +1,6 @@
 #include "pannello_filo.h"
 
+#include "barra_pannello.h"
 #include "codici_tasti.h"
 #include "operazioni.h"
 #include "protetto.h"
@@ -65,32 +66,18 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
     pctEdit_->hide();
 
     txtFilo_->setObjectName(QStringLiteral("TxtFilo"));
-    QFont font = txtFilo_->font();
-    font.setFamily(QStringLiteral("Courier New"));
-    txtFilo_->setFont(font);
+    Monospazio(*txtFilo_);
     txtFilo_->setGeometry(0, 0, 57, 24);
 
-    tbEdit_->setObjectName(QStringLiteral("TbEdit"));
-    tbEdit_->setMovable(false);
-    tbEdit_->setFloatable(false);
-    // Small enough for every button to fit: QToolBar would hide the last ones in a menu.
-    tbEdit_->setIconSize(QSize(immagini_.ImageWidth(), immagini_.ImageHeight()));
+    PreparaBarra(*tbEdit_, QStringLiteral("TbEdit"));
     // No frame around the buttons: the bar fits the panel's height of one text box.
-    tbEdit_->setContentsMargins(0, 0, 0, 0);
     tbEdit_->layout()->setContentsMargins(0, 0, 0, 0);
     tbEdit_->layout()->setSpacing(0);
     auto aggiungi = [&](const Pulsanti& p) {
-        const QString key = QString::fromLatin1(p.key);
-        QAction* a =
-            tbEdit_->addAction(QIcon(QPixmap::fromImage(immagini_.ListImages(key))), QString());
-        a->setObjectName(key);
-        a->setToolTip(QCoreApplication::translate("Teliera", p.tooltip));
+        QAction* a = &AggiungiPulsante(*tbEdit_, p.key, p.tooltip);
         QObject::connect(a, &QAction::triggered, tbEdit_, [this, a] {
             Protetto("TbEdit_ButtonClick", [&] { TbEdit_ButtonClick(*a); });
         });
-        // The focus stays in the text box when a button is clicked.
-        if (QWidget* pulsante = tbEdit_->widgetForAction(a))
-            pulsante->setFocusPolicy(Qt::NoFocus);
     };
     for (const Pulsanti& p : PrimaDelSeparatore)
         aggiungi(p);
