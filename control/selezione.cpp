@@ -1,7 +1,6 @@
 #include "selezione.h"
 
 #include "operazioni.h"
-#include "scorrimento.h"
 #include "stato.h"
 
 #include <teliera/filo.h>
@@ -9,9 +8,7 @@
 #include <teliera/il_draw.h>
 #include <teliera/numeri.h>
 #include <teliera/pct_draw.h>
-#include <teliera/scroll_bar.h>
-
-#include <QWidget>
+#include <teliera/shape_raggruppa.h>
 
 #include <algorithm>
 
@@ -34,10 +31,9 @@ std::pair<int, int> RigheDipinte(const QImage& img) {
 
 } // namespace
 
-Selezione::Selezione(Stato& stato, QWidget& controllo, PctDraw& canvas, const IlDraw& immagini,
-                     const QWidget& pannelloFilo, Scorrimento& scorrimento, Operazioni& operazioni)
-    : s_(stato), controllo_(controllo), canvas_(canvas), immagini_(immagini),
-      pannelloFilo_(pannelloFilo), scorrimento_(scorrimento), op_(operazioni),
+Selezione::Selezione(Stato& stato, PctDraw& canvas, const IlDraw& immagini,
+                     ShapeRaggruppa& riquadro, Operazioni& operazioni)
+    : s_(stato), canvas_(canvas), immagini_(immagini), riquadro_(riquadro), op_(operazioni),
       dipinte_(RigheDipinte(immagini.ListImages(QStringLiteral("IND")))) {}
 
 void Selezione::Seleziona(int32_t indice) {
@@ -50,15 +46,8 @@ void Selezione::Seleziona(int32_t indice) {
                     canvas_.BackColor());
     if (!s_.RigaValida(indice))
         return;
-    ScrollBar& barra = scorrimento_.VScroll();
-    const int64_t v = int64_t(controllo_.height()) - canvas_.y() - scorrimento_.HScroll().height();
-    const int64_t d = h * indice - v;
     s_.IndiceSelezionato = indice;
-    if (d > 0)
-        barra.SetValue(static_cast<int>(std::min<int64_t>(d / h + barra.Value() + 1, barra.Max())));
-    const int64_t d2 = (indice - 1) * h + canvas_.y();
-    if (d2 < 0)
-        barra.SetValue(static_cast<int>(std::max<int64_t>(d2 / h + barra.Value(), barra.Min())));
+    op_.MostraRiga(indice);
 
     const int64_t alto = immagini_.ImageHeight();
     const int64_t top = (indice - 1) * h;
@@ -72,7 +61,7 @@ void Selezione::Seleziona(int32_t indice) {
         canvas_.PaintPicture(intero, 1, static_cast<float>(y));
     else if (prima <= ultima)
         canvas_.PaintPicture(Tagliato(intero, prima, ultima), 1, static_cast<float>(y + prima));
-    if (!pannelloFilo_.isHidden())
+    if (op_.PannelloFiloAperto())
         op_.MostraPannelloFilo();
 }
 
@@ -107,7 +96,7 @@ void Selezione::PctDraw_MouseUp(int button, int /*shift*/, float x, float /*y*/)
         ~Fine() { s.TrascinaDa = s.TrascinaA = s.TrascinaUltimaY = 0; }
     } fine{s_};
     canvas_.unsetCursor();
-    ShapeRaggruppa& band = scorrimento_.ShapeRaggruppa();
+    ShapeRaggruppa& band = riquadro_;
     // A redraw during the press may have taken the rows away: then the release only ends it.
     const bool righe = s_.RigaValida(s_.TrascinaDa) && s_.RigaValida(s_.TrascinaA);
     if (band.Visible()) {

@@ -32,8 +32,8 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
     : q(owner), ambiente(amb ? std::move(amb) : std::make_shared<Ambiente>()),
       canvas(new PctDraw(&owner)), messageBox(MessageBoxQt(&owner)),
       pannelloFilo(stato, *canvas, messageBox, *this),
-      selezione(stato, owner, *canvas, immagini, pannelloFilo.PctEdit(), scorrimento, *this),
       scorrimento(stato, owner, *canvas, *ambiente),
+      selezione(stato, *canvas, immagini, scorrimento.ShapeRaggruppa(), *this),
       disegno(stato, *canvas, etichette, immagini, *ambiente, *this),
       eventi(new Eventi(owner, *canvas, selezione, scorrimento)),
       raggruppamento(stato, scorrimento.ShapeRaggruppa(), *this, messageBox),
@@ -74,6 +74,10 @@ void TelieraPrivata::Raggruppa(int32_t rigaDa, int32_t rigaA) {
                                  .arg(std::min(rigaDa, rigaA))
                                  .arg(std::max(rigaDa, rigaA)));
     raggruppamento.Raggruppa(rigaDa, rigaA);
+}
+
+bool TelieraPrivata::PannelloFiloAperto() const {
+    return !pannelloFilo.PctEdit().isHidden();
 }
 
 void TelieraPrivata::MostraPannelloFilo() {
