@@ -6,6 +6,7 @@
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
 #include <teliera/numeri.h>
+#include <teliera/property_bag.h>
 #include <teliera/teliera.h>
 #include <teliera/xml.h>
 
@@ -221,6 +222,45 @@ Ambiente& Teliera::AmbienteControllo() const {
 QSize Teliera::sizeHint() const {
     const int h = d_->stato.AltezzaRiga;
     return QSize(Stato::Margine + 20 * h, 12 * h);
+}
+
+// The appearance face of the control.
+
+qint16 Teliera::Appearance() const {
+    return d_->aspetto.Appearance();
+}
+void Teliera::SetAppearance(qint16 New_Appearance) {
+    d_->aspetto.SetAppearance(New_Appearance);
+}
+quint32 Teliera::BackColor() const {
+    return d_->aspetto.BackColor();
+}
+void Teliera::SetBackColor(quint32 New_BackColor) {
+    d_->aspetto.SetBackColor(New_BackColor);
+}
+qint16 Teliera::BorderStyle() const {
+    return d_->aspetto.BorderStyle();
+}
+void Teliera::SetBorderStyle(qint16 New_BorderStyle) {
+    d_->aspetto.SetBorderStyle(New_BorderStyle);
+}
+QFont Teliera::Font() const {
+    return d_->aspetto.Font();
+}
+void Teliera::SetFont(const QFont& New_Font) {
+    d_->aspetto.SetFont(New_Font);
+}
+quint32 Teliera::ForeColor() const {
+    return d_->aspetto.ForeColor();
+}
+void Teliera::SetForeColor(quint32 New_ForeColor) {
+    d_->aspetto.SetForeColor(New_ForeColor);
+}
+void Teliera::ReadProperties(const PropertyBag& PropBag) {
+    d_->aspetto.ReadProperties(PropBag);
+}
+void Teliera::WriteProperties(PropertyBag& PropBag) const {
+    d_->aspetto.WriteProperties(PropBag);
 }
 
 } // namespace teliera
