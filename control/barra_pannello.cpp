@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QToolBar>
@@ -41,11 +40,11 @@ QAction& AggiungiPulsante(QToolBar& barra, const char* key, const char* tooltip)
     return *a;
 }
 
-void Monospazio(QWidget& casella) {
+void Monospazio(QWidget& casella, QFont::StyleHint riserva) {
     QFont font = casella.font();
     font.setFamily(QStringLiteral("Courier New"));
-    // Where that family is missing, another fixed-pitch one, not the proportional default.
-    font.setStyleHint(QFont::TypeWriter);
+    if (riserva != QFont::AnyStyle)
+        font.setStyleHint(riserva);
     casella.setFont(font);
 }
 

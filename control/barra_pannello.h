@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 class QAction;
 class QString;
 class QToolBar;
@@ -16,7 +18,8 @@ void PreparaBarra(QToolBar& barra, const QString& nome);
 /// in the panel's text box.
 QAction& AggiungiPulsante(QToolBar& barra, const char* key, const char* tooltip);
 
-/// Gives the text box `casella` the panels' monospace font, at the size it has.
-void Monospazio(QWidget& casella);
+/// Gives the text box `casella` the panels' monospace font, at the size it has; `riserva`, unless
+/// AnyStyle, is the kind of font to fall back on where that family is missing.
+void Monospazio(QWidget& casella, QFont::StyleHint riserva);
 
 } // namespace teliera

@@ -66,7 +66,7 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
     pctEdit_->hide();
 
     txtFilo_->setObjectName(QStringLiteral("TxtFilo"));
-    Monospazio(*txtFilo_);
+    Monospazio(*txtFilo_, QFont::AnyStyle);
     txtFilo_->setGeometry(0, 0, 57, 24);
 
     PreparaBarra(*tbEdit_, QStringLiteral("TbEdit"));

@@ -53,8 +53,8 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
     txtRipetizione_->setToolTip(QCoreApplication::translate("Teliera", "Ripetizione del gruppo"));
     txtDescrizione_->setObjectName(QStringLiteral("TxtDescrizione"));
     txtDescrizione_->setToolTip(QCoreApplication::translate("Teliera", "Descrizione del gruppo"));
-    Monospazio(*txtRipetizione_);
-    Monospazio(*txtDescrizione_);
+    Monospazio(*txtRipetizione_, QFont::TypeWriter);
+    Monospazio(*txtDescrizione_, QFont::TypeWriter);
 
     PreparaBarra(*tbGruppo_, QStringLiteral("TbGruppo"));
     // Both buttons in the design's 46 pixels, with no room for the style's paddings and
