@@ -1,12 +1,14 @@
 #include "accanto_gruppo.h"
 
+#include "identita.h"
 #include "operazioni.h"
 #include "pannello_gruppo.h"
-#include "selezione.h"
 #include "stato.h"
 
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
+
+#include <QCoreApplication>
 
 namespace teliera {
 
@@ -24,8 +26,9 @@ void AggiungiAccantoAlGruppo(Stato& stato, PannelloGruppo& pannelloGruppo, Opera
     const int32_t pos = padre ? Posizione(*padre, g) : 0;
     if (pos == 0)
         return;
-    const Passo passo(op, dopo ? QStringLiteral("Aggiungi filo dopo il gruppo")
-                               : QStringLiteral("Aggiungi filo prima del gruppo"));
+    const Passo passo(
+        op, dopo ? QCoreApplication::translate("Teliera", "Aggiungi filo dopo il gruppo")
+                 : QCoreApplication::translate("Teliera", "Aggiungi filo prima del gruppo"));
     // An empty entry, as the thread panel adds them.
     const FiloPtr nuovo = Filo::Nuovo();
     nuovo->SetNumero(0);

@@ -1,7 +1,7 @@
 #include "annulla.h"
 
-#include "eventi.h"
 #include "operazioni.h"
+#include "protetto.h"
 #include "salta.h"
 #include "scorrimento.h"
 #include "stato.h"
@@ -10,6 +10,7 @@
 #include <teliera/gruppo.h>
 #include <teliera/scroll_bar.h>
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -81,7 +82,8 @@ void Annullamento::Termina() noexcept {
         foto.reset();
         if (modifica.Vuota())
             return;
-        const QString nome = nome_.isEmpty() ? QStringLiteral("Modifica") : nome_;
+        const QString nome =
+            nome_.isEmpty() ? QCoreApplication::translate("Teliera", "Modifica") : nome_;
         pila_->push(new Comando(*this, nome, std::move(modifica), prima_, Qui()));
     });
 }

@@ -1,11 +1,11 @@
 #include "appunti.h"
 
 #include "accanto_gruppo.h"
-#include "eventi.h"
+#include "identita.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
 #include "pannello_gruppo.h"
-#include "selezione.h"
+#include "protetto.h"
 #include "stato.h"
 
 #include <teliera/errore.h>
@@ -17,6 +17,7 @@
 #include <teliera/xml.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -84,7 +85,8 @@ void Appunti::Taglia() {
     const GruppoPtr g = pannelloGruppo_.GruppoAperto();
     if (!Copia())
         return;
-    const Passo passo(op_, g ? QStringLiteral("Taglia gruppo") : QStringLiteral("Taglia filo"));
+    const Passo passo(op_, g ? QCoreApplication::translate("Teliera", "Taglia gruppo")
+                             : QCoreApplication::translate("Teliera", "Taglia filo"));
     if (!g) {
         pannelloFilo_.EliminaSelezionato(true);
         return;
@@ -115,13 +117,15 @@ GruppoPtr Appunti::Letti() const {
         return LeggiTesto(testo.toUtf8(), true);
     } catch (const ErroreColonna& e) {
         messageBox_(Messaggio{
-            QStringLiteral("Il testo degli appunti non è una notazione NODUX valida: alla "
-                           "colonna %1 si attende %2.")
+            QCoreApplication::translate("Teliera",
+                                        "Il testo degli appunti non è una notazione NODUX valida: "
+                                        "alla colonna %1 si attende %2.")
                 .arg(e.Colonna())
                 .arg(QString::fromStdString(e.Atteso())),
             QMessageBox::Critical, QString()});
     } catch (const Errore&) {
-        messageBox_(Messaggio{QStringLiteral("Gli appunti non contengono una nota leggibile."),
+        messageBox_(Messaggio{QCoreApplication::translate(
+                                  "Teliera", "Gli appunti non contengono una nota leggibile."),
                               QMessageBox::Critical, QString()});
     }
     return nullptr;
@@ -149,7 +153,7 @@ void Appunti::Incolla() {
         }
     }
     const std::vector<Elemento> items(letti->begin(), letti->end());
-    const Passo passo(op_, QStringLiteral("Incolla"));
+    const Passo passo(op_, QCoreApplication::translate("Teliera", "Incolla"));
     // Objects just read: new IDs, none of them in the note, so they go in as they are.
     if (!dove->Sostituisci(static_cast<std::size_t>(dopo), static_cast<std::size_t>(dopo), items))
         return;

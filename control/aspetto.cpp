@@ -5,7 +5,6 @@
 #include "pannello_filo.h"
 #include "pannello_gruppo.h"
 #include "stato.h"
-#include "teliera_p.h"
 
 #include <teliera/ambiente.h>
 #include <teliera/colori.h>
@@ -251,45 +250,6 @@ void Aspetto::ReadProperties(const PropertyBag& PropBag) {
     SetFont(Leggi<QFont>(PropBag, "Font", AttributiFont(ambiente), ambiente,
                          [&](const QVariant& v) { return FontDaAttributi(v, ambiente); }));
     SetForeColor(Leggi<uint32_t>(PropBag, "ForeColor", 0u, 0u, NumeroColoreSalvato));
-}
-
-// The appearance face of the control.
-
-qint16 Teliera::Appearance() const {
-    return d_->aspetto.Appearance();
-}
-void Teliera::SetAppearance(qint16 New_Appearance) {
-    d_->aspetto.SetAppearance(New_Appearance);
-}
-quint32 Teliera::BackColor() const {
-    return d_->aspetto.BackColor();
-}
-void Teliera::SetBackColor(quint32 New_BackColor) {
-    d_->aspetto.SetBackColor(New_BackColor);
-}
-qint16 Teliera::BorderStyle() const {
-    return d_->aspetto.BorderStyle();
-}
-void Teliera::SetBorderStyle(qint16 New_BorderStyle) {
-    d_->aspetto.SetBorderStyle(New_BorderStyle);
-}
-QFont Teliera::Font() const {
-    return d_->aspetto.Font();
-}
-void Teliera::SetFont(const QFont& New_Font) {
-    d_->aspetto.SetFont(New_Font);
-}
-quint32 Teliera::ForeColor() const {
-    return d_->aspetto.ForeColor();
-}
-void Teliera::SetForeColor(quint32 New_ForeColor) {
-    d_->aspetto.SetForeColor(New_ForeColor);
-}
-void Teliera::ReadProperties(const PropertyBag& PropBag) {
-    d_->aspetto.ReadProperties(PropBag);
-}
-void Teliera::WriteProperties(PropertyBag& PropBag) const {
-    d_->aspetto.WriteProperties(PropBag);
 }
 
 } // namespace teliera

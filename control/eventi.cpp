@@ -1,5 +1,6 @@
 #include "eventi.h"
 
+#include "protetto.h"
 #include "scorrimento.h"
 #include "selezione.h"
 
@@ -7,15 +8,12 @@
 #include <teliera/scroll_bar.h>
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
 namespace teliera {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcEventi, "teliera.eventi")
 
 // Button numbers of the handlers: 1 left, 2 right, 4 middle, summed for a state.
 int Pulsanti(Qt::MouseButtons b) {
@@ -30,13 +28,6 @@ int Tasti(Qt::KeyboardModifiers m) {
 }
 
 } // namespace
-
-void LogErrore(const char* nome, const char* messaggio) noexcept {
-    try {
-        qCWarning(lcEventi, "%s: %s", nome, messaggio);
-    } catch (...) {
-    }
-}
 
 Eventi::Eventi(QWidget& controllo, PctDraw& canvas, Selezione& selezione, Scorrimento& scorrimento)
     : QObject(&controllo), controllo_(controllo), canvas_(canvas), selezione_(selezione),

@@ -23,6 +23,11 @@ public:
     virtual void NascondiPannelloFilo() = 0;
     /// Fits the scroll ranges and the canvas width to the diagram.
     virtual void AggiornaScrollbar() = 0;
+    /// Scrolls row `indice` into view, the least it takes; errors of the scroll bar reach the
+    /// caller.
+    virtual void MostraRiga(int32_t indice) = 0;
+    /// Whether the thread edit panel is shown.
+    virtual bool PannelloFiloAperto() const = 0;
     /// Tells the host that the diagram was redrawn.
     virtual void SegnalaUpdate() = 0;
     /// Makes a group of the rows from `rigaDa` to `rigaA`, in either order.

@@ -1,8 +1,9 @@
 #include "pannello_filo.h"
 
+#include "barra_pannello.h"
 #include "codici_tasti.h"
-#include "eventi.h"
 #include "operazioni.h"
+#include "protetto.h"
 #include "stato.h"
 #include "voce.h"
 
@@ -40,8 +41,9 @@ QString NomeModifica(const Filo& f, const Voce& v) {
     const QString nuova = QString::fromStdString(v.Colore);
     const QString dopo = v.Numero > 0 ? QString::number(v.Numero) + nuova : nuova;
     const QString prima = QString::fromStdString(f.Etichetta());
-    return QStringLiteral("Modifica filo: ") +
-           (prima.isEmpty() ? dopo : prima + QStringLiteral(" → ") + dopo);
+    return prima.isEmpty()
+               ? QCoreApplication::translate("Teliera", "Modifica filo: %1").arg(dopo)
+               : QCoreApplication::translate("Teliera", "Modifica filo: %1 → %2").arg(prima, dopo);
 }
 
 } // namespace
@@ -64,32 +66,18 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
     pctEdit_->hide();
 
     txtFilo_->setObjectName(QStringLiteral("TxtFilo"));
-    QFont font = txtFilo_->font();
-    font.setFamily(QStringLiteral("Courier New"));
-    txtFilo_->setFont(font);
+    Monospazio(*txtFilo_, QFont::AnyStyle);
     txtFilo_->setGeometry(0, 0, 57, 24);
 
-    tbEdit_->setObjectName(QStringLiteral("TbEdit"));
-    tbEdit_->setMovable(false);
-    tbEdit_->setFloatable(false);
-    // Small enough for every button to fit: QToolBar would hide the last ones in a menu.
-    tbEdit_->setIconSize(QSize(immagini_.ImageWidth(), immagini_.ImageHeight()));
+    PreparaBarra(*tbEdit_, QStringLiteral("TbEdit"));
     // No frame around the buttons: the bar fits the panel's height of one text box.
-    tbEdit_->setContentsMargins(0, 0, 0, 0);
     tbEdit_->layout()->setContentsMargins(0, 0, 0, 0);
     tbEdit_->layout()->setSpacing(0);
     auto aggiungi = [&](const Pulsanti& p) {
-        const QString key = QString::fromLatin1(p.key);
-        QAction* a =
-            tbEdit_->addAction(QIcon(QPixmap::fromImage(immagini_.ListImages(key))), QString());
-        a->setObjectName(key);
-        a->setToolTip(QCoreApplication::translate("Teliera", p.tooltip));
+        QAction* a = &AggiungiPulsante(*tbEdit_, p.key, p.tooltip);
         QObject::connect(a, &QAction::triggered, tbEdit_, [this, a] {
             Protetto("TbEdit_ButtonClick", [&] { TbEdit_ButtonClick(*a); });
         });
-        // The focus stays in the text box when a button is clicked.
-        if (QWidget* pulsante = tbEdit_->widgetForAction(a))
-            pulsante->setFocusPolicy(Qt::NoFocus);
     };
     for (const Pulsanti& p : PrimaDelSeparatore)
         aggiungi(p);
@@ -165,15 +153,15 @@ void PannelloFilo::Inserisci(bool dopo, bool ridisegna) {
         // The new thread stands beside the current one in the same group; it takes the next row
         // after it, or the current row before it.
         const RiferimentoOpzionale qui = e ? RiferimentoOpzionale(e->Posizione) : std::nullopt;
-        op_.NominaPasso(dopo ? QStringLiteral("Aggiungi filo dopo")
-                             : QStringLiteral("Aggiungi filo prima"));
+        op_.NominaPasso(dopo ? QCoreApplication::translate("Teliera", "Aggiungi filo dopo")
+                             : QCoreApplication::translate("Teliera", "Aggiungi filo prima"));
         if (e &&
             e->Padre->AggiungiNuovoFilo(0, {}, {}, dopo ? std::nullopt : qui,
                                         dopo ? qui : std::nullopt) &&
             dopo)
             ++s_.IndiceSelezionato;
     } else {
-        op_.NominaPasso(QStringLiteral("Aggiungi filo"));
+        op_.NominaPasso(QCoreApplication::translate("Teliera", "Aggiungi filo"));
         // Appended to the root, it gets the row after every thread shown.
         if (s_.GruppoNota->AggiungiNuovoFilo(0, {}, {}))
             s_.IndiceSelezionato = s_.ConteggioFili + 1;
@@ -194,8 +182,8 @@ void PannelloFilo::EliminaSelezionato(bool ridisegna) {
     if (!s_.RigaValida(s_.IndiceSelezionato))
         return;
     if (const VoceFilo* e = VoceCorrente()) {
-        op_.NominaPasso(QStringLiteral("Elimina filo: ") +
-                        QString::fromStdString(e->Filo->Etichetta()));
+        op_.NominaPasso(QCoreApplication::translate("Teliera", "Elimina filo: %1")
+                            .arg(QString::fromStdString(e->Filo->Etichetta())));
         e->Padre->EliminaPosizione(e->Posizione);
     }
     if (s_.GruppoNota->Dimensione() == 0)

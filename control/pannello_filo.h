@@ -1,6 +1,5 @@
 #pragma once
 
-#include <teliera/il_toolbar.h>
 #include <teliera/message_box.h>
 #include <teliera/tipi.h>
 
@@ -85,7 +84,6 @@ private:
     PctDraw& canvas_;
     const MessageBox& messageBox_;
     Operazioni& op_;
-    IlToolbar immagini_;
     QWidget* pctEdit_;
     QLineEdit* txtFilo_;
     QToolBar* tbEdit_;

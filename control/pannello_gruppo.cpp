@@ -1,11 +1,12 @@
 #include "pannello_gruppo.h"
 
+#include "barra_pannello.h"
 #include "codici_tasti.h"
-#include "eventi.h"
+#include "identita.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
+#include "protetto.h"
 #include "salta.h"
-#include "selezione.h"
 #include "stato.h"
 
 #include <teliera/errore.h>
@@ -53,16 +54,10 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
     txtRipetizione_->setToolTip(QCoreApplication::translate("Teliera", "Ripetizione del gruppo"));
     txtDescrizione_->setObjectName(QStringLiteral("TxtDescrizione"));
     txtDescrizione_->setToolTip(QCoreApplication::translate("Teliera", "Descrizione del gruppo"));
-    QFont monospazio(QStringLiteral("Courier New"));
-    monospazio.setStyleHint(QFont::TypeWriter);
-    txtRipetizione_->setFont(monospazio);
-    txtDescrizione_->setFont(monospazio);
+    Monospazio(*txtRipetizione_, QFont::TypeWriter);
+    Monospazio(*txtDescrizione_, QFont::TypeWriter);
 
-    tbGruppo_->setObjectName(QStringLiteral("TbGruppo"));
-    tbGruppo_->setMovable(false);
-    tbGruppo_->setFloatable(false);
-    tbGruppo_->setIconSize(QSize(immagini_.ImageWidth(), immagini_.ImageHeight()));
-    tbGruppo_->setContentsMargins(0, 0, 0, 0);
+    PreparaBarra(*tbGruppo_, QStringLiteral("TbGruppo"));
     // Both buttons in the design's 46 pixels, with no room for the style's paddings and
     // spacing: QToolBar would move the last one into an overflow menu.
     tbGruppo_->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"
@@ -74,12 +69,7 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
                    {"DELETE", QT_TRANSLATE_NOOP("Teliera", "Annulla il raggruppamento di fili")}};
     for (const auto& b : bottoni) {
         const QString key = QString::fromLatin1(b.key);
-        QAction* azione =
-            tbGruppo_->addAction(QIcon(QPixmap::fromImage(immagini_.ListImages(key))), QString());
-        azione->setObjectName(key);
-        azione->setToolTip(QCoreApplication::translate("Teliera", b.tooltip));
-        if (QWidget* bottone = tbGruppo_->widgetForAction(azione))
-            bottone->setFocusPolicy(Qt::NoFocus);
+        QAction* azione = &AggiungiPulsante(*tbGruppo_, b.key, b.tooltip);
         QObject::connect(azione, &QAction::triggered, this, [this, key] {
             Protetto("TbGruppo_ButtonClick", [&] { TbGruppo_ButtonClick(key); });
         });
@@ -162,12 +152,13 @@ bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
                           QMessageBox::Critical, QString()});
             txtRipetizione_->setFocus();
             // The description is written all the same.
-            op_.NominaPasso(QStringLiteral("Modifica gruppo"));
+            op_.NominaPasso(QCoreApplication::translate("Teliera", "Modifica gruppo"));
             return false;
         }
     }
     // A count below 1, typed or by "DELETE", dissolves the group.
-    op_.NominaPasso(r < 1 ? QStringLiteral("Sciogli gruppo") : QStringLiteral("Modifica gruppo"));
+    op_.NominaPasso(r < 1 ? QCoreApplication::translate("Teliera", "Sciogli gruppo")
+                          : QCoreApplication::translate("Teliera", "Modifica gruppo"));
     const int16_t prima = g->Ripetizione();
     g->SetRipetizione(r);
     if (r < 1)

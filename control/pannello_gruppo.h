@@ -2,8 +2,6 @@
 
 #include "raggruppamento.h"
 
-#include <teliera/il_toolbar.h>
-
 #include <QObject>
 #include <QString>
 
@@ -92,7 +90,6 @@ private:
     QLineEdit* txtRipetizione_;
     QLineEdit* txtDescrizione_;
     QToolBar* tbGruppo_;
-    IlToolbar immagini_;
     // The tag: the group's position in TabellaGruppi, and the ID it had there.
     int32_t posizione_ = 0;
     int32_t idGruppo_ = 0;

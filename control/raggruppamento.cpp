@@ -1,7 +1,7 @@
 #include "raggruppamento.h"
 
+#include "identita.h"
 #include "operazioni.h"
-#include "selezione.h"
 #include "stato.h"
 
 #include <teliera/colori.h>

@@ -1,6 +1,6 @@
 #include "scorrimento.h"
 
-#include "eventi.h"
+#include "protetto.h"
 #include "salta.h"
 #include "stato.h"
 
@@ -58,6 +58,18 @@ Scorrimento::Scorrimento(Stato& stato, QWidget& controllo, PctDraw& canvas,
     QObject::connect(vScroll_, &QScrollBar::valueChanged, &controllo,
                      [this] { Protetto("VScroll_Scroll", [&] { VScroll_Scroll(); }); });
     Salta([&] { Ridimensiona(); });
+}
+
+void Scorrimento::MostraRiga(int32_t indice) {
+    const int64_t h = s_.AltezzaRigaSicura();
+    ScrollBar& barra = VScroll();
+    const int64_t v = int64_t(controllo_.height()) - canvas_.y() - HScroll().height();
+    const int64_t d = h * indice - v;
+    if (d > 0)
+        barra.SetValue(static_cast<int>(std::min<int64_t>(d / h + barra.Value() + 1, barra.Max())));
+    const int64_t d2 = (indice - 1) * h + canvas_.y();
+    if (d2 < 0)
+        barra.SetValue(static_cast<int>(std::max<int64_t>(d2 / h + barra.Value(), barra.Min())));
 }
 
 void Scorrimento::Ridimensiona() {

@@ -32,6 +32,10 @@ public:
     /// The drag band.
     const teliera::ShapeRaggruppa& ShapeRaggruppa() const { return shape_; }
 
+    /// Scrolls row `indice` into view by whole rows, the least it takes. Errors of the bar
+    /// reach the caller.
+    void MostraRiga(int32_t indice);
+
     /// The resize handler: lays the bars and the corner button along the control's edges and
     /// fits the scroll ranges. A step that fails is skipped.
     void Ridimensiona();

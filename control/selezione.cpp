@@ -1,7 +1,6 @@
 #include "selezione.h"
 
 #include "operazioni.h"
-#include "scorrimento.h"
 #include "stato.h"
 
 #include <teliera/filo.h>
@@ -9,9 +8,7 @@
 #include <teliera/il_draw.h>
 #include <teliera/numeri.h>
 #include <teliera/pct_draw.h>
-#include <teliera/scroll_bar.h>
-
-#include <QWidget>
+#include <teliera/shape_raggruppa.h>
 
 #include <algorithm>
 
@@ -34,54 +31,9 @@ std::pair<int, int> RigheDipinte(const QImage& img) {
 
 } // namespace
 
-namespace {
-
-// The object an item holds, for comparing identities; null for the empty value.
-const void* Oggetto(const Elemento& e) {
-    if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
-        return f->get();
-    if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
-        return g->get();
-    return nullptr;
-}
-
-GruppoPtr PadreDi(const Elemento& e) {
-    if (const FiloPtr* f = std::get_if<FiloPtr>(&e); f && *f)
-        return (*f)->Padre();
-    if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e); g && *g)
-        return (*g)->Padre();
-    return nullptr;
-}
-
-} // namespace
-
-bool Stesso(const Elemento& a, const Elemento& b) {
-    const void* oggetto = Oggetto(a);
-    return oggetto && oggetto == Oggetto(b);
-}
-
-int32_t Posizione(const Gruppo& padre, const Elemento& elemento) {
-    // An ID is the object's own in the process: the key finds the item, the identity confirms
-    // it, without a scan of a large group.
-    const std::ptrdiff_t i = padre.Elementi().TrovaID(IDElemento(elemento));
-    if (i < 0 || !Stesso(padre.Elementi()[static_cast<std::size_t>(i)], elemento))
-        return 0;
-    return static_cast<int32_t>(i + 1);
-}
-
-int32_t PosizioneInGruppo(const Elemento& elemento) noexcept {
-    try {
-        const GruppoPtr padre = PadreDi(elemento);
-        return padre ? Posizione(*padre, elemento) : 0;
-    } catch (...) {
-        return 0;
-    }
-}
-
-Selezione::Selezione(Stato& stato, QWidget& controllo, PctDraw& canvas, const IlDraw& immagini,
-                     const QWidget& pannelloFilo, Scorrimento& scorrimento, Operazioni& operazioni)
-    : s_(stato), controllo_(controllo), canvas_(canvas), immagini_(immagini),
-      pannelloFilo_(pannelloFilo), scorrimento_(scorrimento), op_(operazioni),
+Selezione::Selezione(Stato& stato, PctDraw& canvas, const IlDraw& immagini,
+                     ShapeRaggruppa& riquadro, Operazioni& operazioni)
+    : s_(stato), canvas_(canvas), immagini_(immagini), riquadro_(riquadro), op_(operazioni),
       dipinte_(RigheDipinte(immagini.ListImages(QStringLiteral("IND")))) {}
 
 void Selezione::Seleziona(int32_t indice) {
@@ -94,15 +46,8 @@ void Selezione::Seleziona(int32_t indice) {
                     canvas_.BackColor());
     if (!s_.RigaValida(indice))
         return;
-    ScrollBar& barra = scorrimento_.VScroll();
-    const int64_t v = int64_t(controllo_.height()) - canvas_.y() - scorrimento_.HScroll().height();
-    const int64_t d = h * indice - v;
     s_.IndiceSelezionato = indice;
-    if (d > 0)
-        barra.SetValue(static_cast<int>(std::min<int64_t>(d / h + barra.Value() + 1, barra.Max())));
-    const int64_t d2 = (indice - 1) * h + canvas_.y();
-    if (d2 < 0)
-        barra.SetValue(static_cast<int>(std::max<int64_t>(d2 / h + barra.Value(), barra.Min())));
+    op_.MostraRiga(indice);
 
     const int64_t alto = immagini_.ImageHeight();
     const int64_t top = (indice - 1) * h;
@@ -116,7 +61,7 @@ void Selezione::Seleziona(int32_t indice) {
         canvas_.PaintPicture(intero, 1, static_cast<float>(y));
     else if (prima <= ultima)
         canvas_.PaintPicture(Tagliato(intero, prima, ultima), 1, static_cast<float>(y + prima));
-    if (!pannelloFilo_.isHidden())
+    if (op_.PannelloFiloAperto())
         op_.MostraPannelloFilo();
 }
 
@@ -151,7 +96,7 @@ void Selezione::PctDraw_MouseUp(int button, int /*shift*/, float x, float /*y*/)
         ~Fine() { s.TrascinaDa = s.TrascinaA = s.TrascinaUltimaY = 0; }
     } fine{s_};
     canvas_.unsetCursor();
-    ShapeRaggruppa& band = scorrimento_.ShapeRaggruppa();
+    ShapeRaggruppa& band = riquadro_;
     // A redraw during the press may have taken the rows away: then the release only ends it.
     const bool righe = s_.RigaValida(s_.TrascinaDa) && s_.RigaValida(s_.TrascinaA);
     if (band.Visible()) {

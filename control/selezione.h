@@ -8,36 +8,22 @@
 #include <map>
 #include <utility>
 
-class QWidget;
-
 namespace teliera {
 
 class IlDraw;
 class Operazioni;
 class PctDraw;
-class Scorrimento;
+class ShapeRaggruppa;
 struct Stato;
-
-/// Whether `a` and `b` hold the very same object (identity, not equal values); false for the
-/// empty value.
-bool Stesso(const Elemento& a, const Elemento& b);
-
-/// 1-based position of the very object `elemento` among the direct items of `padre`; 0 when it
-/// is not there.
-int32_t Posizione(const Gruppo& padre, const Elemento& elemento);
-
-/// 1-based position of the very object held by `elemento` (a Filo or a Gruppo) among the
-/// direct items of its parent group; 0 for anything else, for an item without a parent and for
-/// one its parent does not hold. Never raises.
-int32_t PosizioneInGruppo(const Elemento& elemento) noexcept;
 
 /// The current thread, its marker in the margin and the canvas's clicks: a press selects, marks
 /// the start of a drag on the labels or appends a thread below the last row; the release
 /// selects the row pressed or groups the rows dragged over.
 class Selezione {
 public:
-    Selezione(Stato& stato, QWidget& controllo, PctDraw& canvas, const IlDraw& immagini,
-              const QWidget& pannelloFilo, Scorrimento& scorrimento, Operazioni& operazioni);
+    /// Works on `canvas`, with the marker from `immagini` and the drag band `riquadro`.
+    Selezione(Stato& stato, PctDraw& canvas, const IlDraw& immagini, ShapeRaggruppa& riquadro,
+              Operazioni& operazioni);
 
     /// Erases the old marker; for a row with a thread, makes it current, scrolls its row into
     /// view, paints the marker "IND" on it and moves an open thread panel there. Errors of the
@@ -59,11 +45,9 @@ private:
     const QImage& Tagliato(const QImage& intero, int prima, int ultima);
 
     Stato& s_;
-    QWidget& controllo_;
     PctDraw& canvas_;
     const IlDraw& immagini_;
-    const QWidget& pannelloFilo_;
-    Scorrimento& scorrimento_;
+    ShapeRaggruppa& riquadro_;
     Operazioni& op_;
     // First and last painted rows of the marker, and the marker cut to what a short row's
     // erase reaches, by first and last image row kept (one image each, so the canvas keeps one).

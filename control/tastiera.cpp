@@ -1,10 +1,10 @@
 #include "tastiera.h"
 
 #include "codici_tasti.h"
-#include "eventi.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
 #include "pannello_gruppo.h"
+#include "protetto.h"
 #include "stato.h"
 
 #include <teliera/filo.h>
@@ -147,7 +147,7 @@ bool Tastiera::Tasto(QObject* oggetto, QEvent* evento) {
 
 void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t Shift) {
     const bool gruppo = !pannelloGruppo_.PctGruppo().isHidden();
-    const bool filo = !pannelloFilo_.PctEdit().isHidden();
+    const bool filo = op_.PannelloFiloAperto();
     const int32_t indice = s_.IndiceSelezionato;
     const int32_t conteggio = s_.ConteggioFili;
     switch (KeyCode) {

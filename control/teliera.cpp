@@ -7,8 +7,11 @@
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
 #include <teliera/numeri.h>
+#include <teliera/property_bag.h>
 #include <teliera/teliera.h>
 #include <teliera/xml.h>
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -31,8 +34,8 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
     : q(owner), ambiente(amb ? std::move(amb) : std::make_shared<Ambiente>()),
       canvas(new PctDraw(&owner)), messageBox(MessageBoxQt(&owner)),
       pannelloFilo(stato, *canvas, messageBox, *this),
-      selezione(stato, owner, *canvas, immagini, pannelloFilo.PctEdit(), scorrimento, *this),
       scorrimento(stato, owner, *canvas, *ambiente),
+      selezione(stato, *canvas, immagini, scorrimento.ShapeRaggruppa(), *this),
       disegno(stato, *canvas, etichette, immagini, *ambiente, *this),
       eventi(new Eventi(owner, *canvas, selezione, scorrimento)),
       raggruppamento(stato, scorrimento.ShapeRaggruppa(), *this, messageBox),
@@ -69,10 +72,14 @@ void TelieraPrivata::Disegna() {
 }
 
 void TelieraPrivata::Raggruppa(int32_t rigaDa, int32_t rigaA) {
-    const Passo passo(*this, QStringLiteral("Raggruppa righe %1–%2")
+    const Passo passo(*this, QCoreApplication::translate("Teliera", "Raggruppa righe %1–%2")
                                  .arg(std::min(rigaDa, rigaA))
                                  .arg(std::max(rigaDa, rigaA)));
     raggruppamento.Raggruppa(rigaDa, rigaA);
+}
+
+bool TelieraPrivata::PannelloFiloAperto() const {
+    return !pannelloFilo.PctEdit().isHidden();
 }
 
 void TelieraPrivata::MostraPannelloFilo() {
@@ -216,6 +223,45 @@ Ambiente& Teliera::AmbienteControllo() const {
 QSize Teliera::sizeHint() const {
     const int h = d_->stato.AltezzaRiga;
     return QSize(Stato::Margine + 20 * h, 12 * h);
+}
+
+// The appearance face of the control.
+
+qint16 Teliera::Appearance() const {
+    return d_->aspetto.Appearance();
+}
+void Teliera::SetAppearance(qint16 New_Appearance) {
+    d_->aspetto.SetAppearance(New_Appearance);
+}
+quint32 Teliera::BackColor() const {
+    return d_->aspetto.BackColor();
+}
+void Teliera::SetBackColor(quint32 New_BackColor) {
+    d_->aspetto.SetBackColor(New_BackColor);
+}
+qint16 Teliera::BorderStyle() const {
+    return d_->aspetto.BorderStyle();
+}
+void Teliera::SetBorderStyle(qint16 New_BorderStyle) {
+    d_->aspetto.SetBorderStyle(New_BorderStyle);
+}
+QFont Teliera::Font() const {
+    return d_->aspetto.Font();
+}
+void Teliera::SetFont(const QFont& New_Font) {
+    d_->aspetto.SetFont(New_Font);
+}
+quint32 Teliera::ForeColor() const {
+    return d_->aspetto.ForeColor();
+}
+void Teliera::SetForeColor(quint32 New_ForeColor) {
+    d_->aspetto.SetForeColor(New_ForeColor);
+}
+void Teliera::ReadProperties(const PropertyBag& PropBag) {
+    d_->aspetto.ReadProperties(PropBag);
+}
+void Teliera::WriteProperties(PropertyBag& PropBag) const {
+    d_->aspetto.WriteProperties(PropBag);
 }
 
 } // namespace teliera

@@ -67,5 +67,73 @@ Description:%2</translation>
         <source>Le cifre precedenti il colore  del filo (%1) non sono valide.</source>
         <translation>The digits before the colour of the thread (%1) are not valid.</translation>
     </message>
+    <message>
+        <source>Aggiungi filo dopo il gruppo</source>
+        <translation>Add thread after the group</translation>
+    </message>
+    <message>
+        <source>Aggiungi filo prima del gruppo</source>
+        <translation>Add thread before the group</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Taglia gruppo</source>
+        <translation>Cut group</translation>
+    </message>
+    <message>
+        <source>Taglia filo</source>
+        <translation>Cut thread</translation>
+    </message>
+    <message>
+        <source>Il testo degli appunti non è una notazione NODUX valida: alla colonna %1 si attende %2.</source>
+        <translation>The clipboard text is not valid NODUX notation: at column %1, %2 is expected.</translation>
+    </message>
+    <message>
+        <source>Gli appunti non contengono una nota leggibile.</source>
+        <translation>The clipboard does not hold a readable note.</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Modifica filo: %1</source>
+        <translation>Edit thread: %1</translation>
+    </message>
+    <message>
+        <source>Modifica filo: %1 → %2</source>
+        <translation>Edit thread: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Aggiungi filo dopo</source>
+        <translation>Add thread after</translation>
+    </message>
+    <message>
+        <source>Aggiungi filo prima</source>
+        <translation>Add thread before</translation>
+    </message>
+    <message>
+        <source>Aggiungi filo</source>
+        <translation>Add thread</translation>
+    </message>
+    <message>
+        <source>Elimina filo: %1</source>
+        <translation>Delete thread: %1</translation>
+    </message>
+    <message>
+        <source>Modifica gruppo</source>
+        <translation>Edit group</translation>
+    </message>
+    <message>
+        <source>Sciogli gruppo</source>
+        <translation>Dissolve group</translation>
+    </message>
+    <message>
+        <source>Raggruppa righe %1–%2</source>
+        <translation>Group rows %1–%2</translation>
+    </message>
 </context>
 </TS>

@@ -38,6 +38,8 @@ public:
     void InserisciDopo(bool ridisegna) override { pannelloFilo.InserisciDopo(ridisegna); }
     void NascondiPannelloFilo() override { pannelloFilo.Nascondi(); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
+    void MostraRiga(int32_t indice) override { scorrimento.MostraRiga(indice); }
+    bool PannelloFiloAperto() const override;
     void SegnalaUpdate() override;
     void Raggruppa(int32_t rigaDa, int32_t rigaA) override;
     void MostraPannelloGruppo(int32_t idGruppo) override {
@@ -55,8 +57,8 @@ public:
     IlDraw immagini;
     MessageBox messageBox;
     PannelloFilo pannelloFilo;
-    Selezione selezione;
     Scorrimento scorrimento;
+    Selezione selezione;
     Disegno disegno;
     Eventi* eventi;
     Raggruppamento raggruppamento;

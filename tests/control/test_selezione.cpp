@@ -6,6 +6,7 @@
 
 #include "disegno.h"
 #include "eventi.h"
+#include "identita.h"
 #include "operazioni.h"
 #include "pannello_filo.h"
 #include "scorrimento.h"
@@ -48,6 +49,8 @@ protected:
     }
     void NascondiPannelloFilo() override { pannello.Nascondi(); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
+    void MostraRiga(int32_t indice) override { scorrimento.MostraRiga(indice); }
+    bool PannelloFiloAperto() const override { return !pannello.PctEdit().isHidden(); }
     void SegnalaUpdate() override {}
     void MostraPannelloGruppo(int32_t) override { chiamate.push_back("MostraPannelloGruppo"); }
     void Raggruppa(int32_t da, int32_t a) override {
@@ -89,7 +92,7 @@ protected:
     MessageBox messageBox = RegistroMessaggi().Seam();
     PannelloFilo pannello{stato, *canvas, messageBox, *this};
     Scorrimento scorrimento{stato, controllo, *canvas, ambiente};
-    Selezione selezione{stato, controllo, *canvas, il, pannello.PctEdit(), scorrimento, *this};
+    Selezione selezione{stato, *canvas, il, scorrimento.ShapeRaggruppa(), *this};
     teliera::Disegno disegno{stato, *canvas, etichette, il, ambiente, *this};
     Eventi* eventi = new Eventi(controllo, *canvas, selezione, scorrimento);
 
