@@ -64,8 +64,11 @@ void ColoriNota::CreaStrumenti(QMenu* strumenti) {
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     dock->setWidget(tessuto);
     finestra_.addDockWidget(Qt::RightDockWidgetArea, dock);
-    if (auto* nota = finestra_.findChild<QDockWidget*>(QStringLiteral("PannelloNota")))
+    if (auto* nota = finestra_.findChild<QDockWidget*>(QStringLiteral("PannelloNota"))) {
+        // A tab behind the side panel: the note's own figures stay the first thing in view.
         finestra_.tabifyDockWidget(nota, dock);
+        nota->raise();
+    }
 
     QAction* calcolo = strumenti->addAction(tr("&Calcolo filati..."));
     calcolo->setObjectName(QStringLiteral("CalcoloFilati"));
