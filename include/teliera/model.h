@@ -5,8 +5,8 @@
 /// as WIF, the weaves and colours of a fabric preview, the yarn a warp needs, and the shared
 /// numeric helpers.
 
-#include <teliera/cammino.h>
 #include <teliera/armatura.h>
+#include <teliera/cammino.h>
 #include <teliera/collezione.h>
 #include <teliera/comprimi.h>
 #include <teliera/errore.h>

@@ -142,8 +142,7 @@ TEST_F(FileGuasti, SalvataggiEdEsportazioniInteriONiente) {
         if (::geteuid() != 0) {
             QFile::setPermissions(cartella, QFile::ReadOwner | QFile::ExeOwner);
             scrivi(vecchio);
-            QFile::setPermissions(cartella,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(cartella, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         } else {
             ASSERT_EQ(::seteuid(65534), 0);
             scrivi(vecchio);
@@ -264,10 +263,10 @@ TEST_F(FileGuasti, WifAndataERitornoTieneLeLettere) {
     nota->Aggiungi(G(6, {F(4, "B"), F(2, "\xC3\xA8")}));
     // A colour kept for the letter of another alphabet, and one for a digit, which no note can
     // hold as a colour and an import must pass over.
-    dialoghi.scelte = demo::Impostazioni{
-        demo::LetterePredefinite() << QStringLiteral("\u00E8") << QStringLiteral("7"),
-        {{"\xC3\xA8", {9, 8, 7}}, {"7", {1, 2, 3}}},
-        {}};
+    dialoghi.scelte = demo::Impostazioni{demo::LetterePredefinite()
+                                             << QStringLiteral("\u00E8") << QStringLiteral("7"),
+                                         {{"\xC3\xA8", {9, 8, 7}}, {"7", {1, 2, 3}}},
+                                         {}};
     Aziona("Impostazioni");
     t().SetGruppo(nota);
     const QString nodux = t().NODUX();
