@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "controllo_bench.h"
+#include "nota_helpers.h"
 #include "registro_tempi.h"
 
 #include <benchmark/benchmark.h>
@@ -25,13 +27,6 @@ using namespace teliera;
 
 namespace {
 
-FiloPtr Filo(int numero, const char* colore) {
-    auto f = Filo::Nuovo();
-    f->SetNumero(static_cast<int16_t>(numero));
-    f->SetColore(colore);
-    return f;
-}
-
 /// `blocchi` blocks of 20 rows in 3 nested groups: outer { 2, inner { 4, innermost { 8 }, 4 }, 2 }.
 GruppoPtr Nota(int blocchi) {
     static const char* colori[] = {"A", "B", "C", "D", "E"};
@@ -39,7 +34,7 @@ GruppoPtr Nota(int blocchi) {
     int n = 0;
     auto fili = [&](const GruppoPtr& g, int quanti) {
         for (int k = 0; k < quanti; ++k, ++n)
-            g->AggiungiFilo(Filo(1 + n % 40, colori[n % 5]));
+            g->AggiungiFilo(test::F(1 + n % 40, colori[n % 5]));
     };
     for (int b = 0; b < blocchi; ++b) {
         auto esterno = Gruppo::Nuovo(), interno = Gruppo::Nuovo(), centro = Gruppo::Nuovo();
@@ -59,17 +54,9 @@ GruppoPtr Nota(int blocchi) {
     return nota;
 }
 
-std::unique_ptr<Teliera> Controllo() {
-    auto ambiente = std::make_shared<Ambiente>();
-    ambiente->SetDimensioniSchermo(QSize(1920, 1080));
-    auto t = std::make_unique<Teliera>(nullptr, ambiente);
-    t->resize(800, 600);
-    return t;
-}
-
 void BM_Ridisegno(benchmark::State& state) {
     const int righe = static_cast<int>(state.range(0));
-    auto t = Controllo();
+    auto t = ControlloBench();
     const GruppoPtr nota = Nota(righe / 20);
     t->SetGruppo(nota);
     const auto figli = t->findChildren<QObject*>().size();
@@ -113,7 +100,7 @@ BENCHMARK(BM_PercorsoModello)->Apply(DueMisure);
 
 // The same on a control that is shown, where drawing also asks for repaints.
 void BM_RidisegnoVisibile(benchmark::State& state) {
-    auto t = Controllo();
+    auto t = ControlloBench();
     const GruppoPtr nota = Nota(static_cast<int>(state.range(0)) / 20);
     t->show();
     for (auto _ : state) {
@@ -126,7 +113,7 @@ BENCHMARK(BM_RidisegnoVisibile)->Arg(2000)->Unit(benchmark::kMillisecond);
 // The paint of one viewport in the middle of the note, as paintEvent does it.
 void BM_DipingiVista(benchmark::State& state) {
     const int righe = static_cast<int>(state.range(0));
-    auto t = Controllo();
+    auto t = ControlloBench();
     t->SetGruppo(Nota(righe / 20));
     const VistaTeliera v = t->Vista();
     QImage img(800, 600, QImage::Format_ARGB32_Premultiplied);
@@ -141,7 +128,7 @@ BENCHMARK(BM_DipingiVista)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond)
 
 void BM_AssegnaXML(benchmark::State& state) {
     const int voci = static_cast<int>(state.range(0));
-    auto t = Controllo();
+    auto t = ControlloBench();
     const QString xml = QString::fromStdString(Nota(voci / 20)->ToXML());
     for (auto _ : state)
         t->SetXML(xml);
@@ -164,7 +151,7 @@ void Mouse(QWidget* canvas, QEvent::Type tipo, Qt::MouseButton b, Qt::MouseButto
 // canvas paints the band's column.
 void BM_TrascinaMouse(benchmark::State& state) {
     const bool dipingi = state.range(0) != 0;
-    auto t = Controllo();
+    auto t = ControlloBench();
     // The release groups nothing (the range cuts through groups): its notice is dropped.
     t->SetMessageBox([](const Messaggio&) {});
     t->SetGruppo(Nota(1000));

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+#include "controllo_bench.h"
+#include "nota_helpers.h"
 #include "registro_tempi.h"
 
 #include <benchmark/benchmark.h>
@@ -25,17 +27,10 @@ using namespace teliera;
 
 namespace {
 
-FiloPtr Filo(int numero, const char* colore) {
-    auto f = Filo::Nuovo();
-    f->SetNumero(static_cast<int16_t>(numero));
-    f->SetColore(colore);
-    return f;
-}
-
 void Fili(const GruppoPtr& g, int quanti, int& n) {
     static const char* colori[] = {"A", "B", "C", "D", "E"};
     for (int k = 0; k < quanti; ++k, ++n)
-        g->AggiungiFilo(Filo(1 + n % 40, colori[n % 5]));
+        g->AggiungiFilo(test::F(1 + n % 40, colori[n % 5]));
 }
 
 /// `livelli` nested groups below the root, each level holding half its `righe` rows before the
@@ -60,14 +55,6 @@ GruppoPtr Nota(int livelli, int righe) {
     return nota;
 }
 
-std::unique_ptr<Teliera> Controllo() {
-    auto ambiente = std::make_shared<Ambiente>();
-    ambiente->SetDimensioniSchermo(QSize(1920, 1080));
-    auto t = std::make_unique<Teliera>(nullptr, ambiente);
-    t->resize(800, 600);
-    return t;
-}
-
 void Mediane(benchmark::internal::Benchmark* b) {
     b->Repetitions(5)->ReportAggregatesOnly(true);
 }
@@ -75,7 +62,7 @@ void Mediane(benchmark::internal::Benchmark* b) {
 // 999 levels of two rows and the root's two: 2,000 rows, against 2,000 rows flat.
 void BM_RidisegnoProfondo(benchmark::State& state) {
     const bool profondo = state.range(0) != 0;
-    auto t = Controllo();
+    auto t = ControlloBench();
     const GruppoPtr nota = profondo ? Nota(999, 2) : Nota(0, 2000);
     t->SetGruppo(nota);
     for (auto _ : state)
@@ -106,7 +93,7 @@ void BM_AggiungiDopoUltimo(benchmark::State& state) {
         auto g = Gruppo::Nuovo();
         std::string ultimo;
         for (int i = 0; i < n; ++i) {
-            auto f = Filo(1, "A");
+            auto f = test::F(1, "A");
             if (ultimo.empty())
                 g->AggiungiFilo(f);
             else
@@ -150,7 +137,7 @@ int main(int argc, char** argv) {
                       "BM_AggiungiDopoUltimo/120000", "BM_AggiungiDopoUltimo/15000", "<= 10");
     if (benchmark::GetBenchmarkFilter().empty() || benchmark::GetBenchmarkFilter() == "all") {
         // One redraw of a chain of 100,000 groups, a row each: it must take seconds at most.
-        auto t = Controllo();
+        auto t = ControlloBench();
         GruppoPtr nota = Nota(100000, 1);
         const auto inizio = std::chrono::steady_clock::now();
         t->SetGruppo(nota);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "controllo_bench.h"
 #include "registro_tempi.h"
 
 #include <benchmark/benchmark.h>
@@ -39,21 +40,13 @@ GruppoPtr Nota() {
     return nota;
 }
 
-std::unique_ptr<Teliera> Controllo() {
-    auto ambiente = std::make_shared<Ambiente>();
-    ambiente->SetDimensioniSchermo(QSize(1920, 1080));
-    auto t = std::make_unique<Teliera>(nullptr, ambiente);
-    t->resize(800, 600);
-    return t;
-}
-
 // A step down the note, back to the top when the bar reaches its end.
 int Avanti(int valore, int massimo) {
     return valore + 1 > massimo ? 0 : valore + 1;
 }
 
 void BM_PassoTeliera(benchmark::State& state) {
-    auto t = Controllo();
+    auto t = ControlloBench();
     t->SetGruppo(Nota());
     t->show();
     QCoreApplication::processEvents();
@@ -67,7 +60,7 @@ void BM_PassoTeliera(benchmark::State& state) {
 // The reference: a widget as large as the control's canvas, with a background to paint, in a
 // window of the control's size, moved up by a row at each step by a vertical bar of its own.
 void BM_PassoWidgetSemplice(benchmark::State& state) {
-    auto t = Controllo();
+    auto t = ControlloBench();
     t->SetGruppo(Nota());
     const QSize canvas = t->findChild<QWidget*>(QStringLiteral("PctDraw"))->size();
     const int h = t->Vista().AltezzaRiga();
