@@ -1,32 +1,27 @@
 // teliera disegna: the diagram as a PNG, and bad input handled as the other commands handle it.
 
+#include "esegui_comando.h"
+
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
-struct Esito {
-    int stato;
-    QString errore;
-};
+using Esito = test::EsitoComando;
 
 Esito Esegui(const QStringList& argomenti, const QByteArray& ingresso = {}) {
-    QProcess p;
-    p.start(TELIERA_EXE, argomenti);
-    p.write(ingresso);
-    p.closeWriteChannel();
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return test::EseguiComando(TELIERA_EXE, argomenti, ingresso);
 }
 
 TEST(ComandoDisegna, PngDellaNota) {
     QTemporaryDir dir;
     const QString png = dir.filePath("ordito.png");
     const Esito e = Esegui({"disegna", TELIERA_ESEMPI "/ordito.xml", "-o", png});
-    ASSERT_EQ(e.stato, 0) << e.errore.toStdString();
+    ASSERT_EQ(e.stato, 0) << e.errore;
     EXPECT_EQ(e.errore, "");
     const QImage img(png);
     ASSERT_FALSE(img.isNull());
@@ -55,8 +50,8 @@ TEST(ComandoDisegna, IngressoCattivo) {
     for (const auto& c : casi) {
         const Esito e = Esegui(c.argomenti, c.ingresso);
         EXPECT_EQ(e.stato, c.stato) << c.argomenti.join(' ').toStdString();
-        EXPECT_TRUE(e.errore.startsWith("teliera: ")) << e.errore.toStdString();
-        EXPECT_EQ(e.errore.count('\n'), 1) << e.errore.toStdString();
+        EXPECT_EQ(e.errore.rfind("teliera: ", 0), 0u) << e.errore;
+        EXPECT_EQ(std::count(e.errore.begin(), e.errore.end(), '\n'), 1) << e.errore;
         EXPECT_FALSE(QFile::exists(png));
     }
 }

@@ -1,10 +1,11 @@
 // teliera filati and teliera tessuto run as a user runs them: tables, CSV, pictures, and bad
 // input handled as the other commands handle it.
 
+#include "esegui_comando.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -12,19 +13,10 @@
 
 namespace {
 
-struct Esito {
-    int stato = -1;
-    std::string uscita, errore;
-};
+using Esito = test::EsitoComando;
 
 Esito Esegui(const QStringList& argomenti, const QByteArray& ingresso = {}) {
-    QProcess p;
-    p.start(TELIERA_ESEGUIBILE, argomenti);
-    p.write(ingresso);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput().toStdString(),
-            p.readAllStandardError().toStdString()};
+    return test::EseguiComando(TELIERA_ESEGUIBILE, argomenti, ingresso);
 }
 
 // A failure as the tool reports one: the status, nothing on standard output, one line on
