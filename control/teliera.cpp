@@ -112,6 +112,10 @@ void Teliera::SetGruppo(GruppoPtr vNewValue) {
     d_->annullamento.Svuota();
 }
 
+GruppoPtr Teliera::GruppoNota() const {
+    return d_->stato.GruppoNota;
+}
+
 void Teliera::SostituisciNota(GruppoPtr nota, const QString& azione) {
     d_->annullamento.SostituisciNota(std::move(nota), azione);
 }

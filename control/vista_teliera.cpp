@@ -6,7 +6,7 @@
 
 namespace teliera {
 
-GruppoPtr VistaTeliera::GruppoNota() const {
+GruppoVisto VistaTeliera::GruppoNota() const {
     return d_->stato.GruppoNota;
 }
 int32_t VistaTeliera::IndiceSelezionato() const {
@@ -39,11 +39,11 @@ int32_t VistaTeliera::TrascinaA() const {
 int32_t VistaTeliera::TrascinaUltimaY() const {
     return d_->stato.TrascinaUltimaY;
 }
-const std::vector<VoceFilo>& VistaTeliera::TabellaFili() const {
-    return d_->stato.TabellaFili;
+VistaTabella<VoceFilo, VistaVoceFilo> VistaTeliera::TabellaFili() const {
+    return VistaTabella<VoceFilo, VistaVoceFilo>(d_->stato.TabellaFili);
 }
-const std::vector<GruppoPtr>& VistaTeliera::TabellaGruppi() const {
-    return d_->stato.TabellaGruppi;
+VistaTabella<GruppoPtr, GruppoVisto> VistaTeliera::TabellaGruppi() const {
+    return VistaTabella<GruppoPtr, GruppoVisto>(d_->stato.TabellaGruppi);
 }
 float VistaTeliera::FineEtichette() const {
     return d_->stato.FineEtichette;

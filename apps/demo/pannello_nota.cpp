@@ -160,7 +160,7 @@ PannelloNota::PannelloNota(Teliera& teliera, QWidget* parent)
 void PannelloNota::Aggiorna() {
     riempio_ = true;
     Imposta(nodux_, teliera_.NODUX());
-    const GruppoPtr nota = teliera_.Vista().GruppoNota();
+    const GruppoVisto nota = teliera_.Vista().GruppoNota();
     const uint64_t lunghezza = nota->LunghezzaSviluppo();
     Imposta(sviluppo_, lunghezza <= SviluppoMostrato ? teliera_.Sviluppo()
                                                      : tr("(troppo lungo per mostrarlo qui)"));

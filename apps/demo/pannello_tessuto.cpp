@@ -78,8 +78,8 @@ void PannelloTessuto::Aggiorna() {
     immagine_ = QImage();
     QString perche = tr("La nota non ha fili da tessere.");
     try {
-        const GruppoPtr ordito = teliera_.Vista().GruppoNota();
-        const GruppoPtr trama = altraTrama_ ? altraTrama_ : ordito;
+        const GruppoVisto ordito = teliera_.Vista().GruppoNota();
+        const GruppoVisto trama = altraTrama_ ? altraTrama_ : ordito;
         const std::size_t fili = Fili(*ordito), trame = Fili(*trama);
         if (fili > 0 && trame > 0) {
             const Tessuto t(*ordito, *trama,

@@ -59,6 +59,11 @@ public:
     /// stack is emptied.
     Q_INVOKABLE void SetGruppo(teliera::GruppoPtr vNewValue);
 
+    /// The note shown, shared with the host, for a host that changes it: what it changes shows
+    /// from the next redraw, and is no undo step (see PilaAnnulla). To only read it,
+    /// Vista().GruppoNota().
+    Q_INVOKABLE teliera::GruppoPtr GruppoNota() const;
+
     /// Shows `nota` (a new empty group when null) in place of the note as one undoable step
     /// named `azione`, for a host that replaces the note as an edit (a compression, an import).
     Q_INVOKABLE void SostituisciNota(teliera::GruppoPtr nota, const QString& azione);

@@ -9,7 +9,10 @@
 #include <QSize>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,81 @@ struct VoceFilo {
     GruppoPtr Padre;
 };
 
+/// A thread entry to look at: nothing of it can be changed through this pointer.
+using FiloVisto = std::shared_ptr<const Filo>;
+/// A group to look at: nothing of it can be changed through this pointer.
+using GruppoVisto = std::shared_ptr<const Gruppo>;
+
+/// One row of the diagram as VistaTeliera shows it: VoceFilo with its objects to look at only.
+struct VistaVoceFilo {
+    VistaVoceFilo() = default;
+    /// The row `voce`, looked at.
+    explicit VistaVoceFilo(const VoceFilo& voce)
+        : Filo(voce.Filo), Posizione(voce.Posizione), Padre(voce.Padre) {}
+
+    /// The thread entry drawn on the row, the very object of the note.
+    FiloVisto Filo;
+    /// 1-based position of the entry among all the items of the group it was drawn in.
+    int32_t Posizione = 0;
+    /// The group the entry was drawn in.
+    GruppoVisto Padre;
+};
+
+/// A read-only look at one of the control's tables, entry 0 included: each entry `Voce` is handed
+/// out as a `Visto`, by value, so that nothing of the note can be changed through it. It follows
+/// the table, which every full redraw rebuilds, and stays valid as long as the control lives.
+template <typename Voce, typename Visto> class VistaTabella {
+public:
+    /// Walks the entries in order.
+    class Iteratore {
+    public:
+        using iterator_concept = std::forward_iterator_tag;
+        // The entries are made on the way, so to the older algorithms this walk reads once.
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Visto;
+        using reference = Visto;
+        using difference_type = std::ptrdiff_t;
+
+        Iteratore() = default;
+        Visto operator*() const { return Visto(*it_); }
+        Iteratore& operator++() {
+            ++it_;
+            return *this;
+        }
+        Iteratore operator++(int) {
+            Iteratore prima = *this;
+            ++it_;
+            return prima;
+        }
+        friend bool operator==(const Iteratore&, const Iteratore&) = default;
+
+    private:
+        friend class VistaTabella;
+        explicit Iteratore(typename std::vector<Voce>::const_iterator it) : it_(it) {}
+
+        typename std::vector<Voce>::const_iterator it_{};
+    };
+
+    /// Number of entries, entry 0 included.
+    std::size_t size() const { return tabella_->size(); }
+    /// Entry `i`; `i` must be below size().
+    Visto operator[](std::size_t i) const { return Visto((*tabella_)[i]); }
+    /// Entry `i`; std::out_of_range when there is none.
+    Visto at(std::size_t i) const { return Visto(tabella_->at(i)); }
+    /// The last entry; the table must not be empty.
+    Visto back() const { return Visto(tabella_->back()); }
+    /// The first entry, entry 0.
+    Iteratore begin() const { return Iteratore(tabella_->begin()); }
+    /// Past the last entry.
+    Iteratore end() const { return Iteratore(tabella_->end()); }
+
+private:
+    friend class VistaTeliera;
+    explicit VistaTabella(const std::vector<Voce>& tabella) : tabella_(&tabella) {}
+
+    const std::vector<Voce>* tabella_;
+};
+
 /// A group description waiting to be printed: the top of the group's repeat label and the
 /// description, kept apart so that a description may hold any character.
 struct DescrizioneGruppo {
@@ -42,12 +120,13 @@ struct DescrizioneGruppo {
 };
 
 /// A read-only look at a Teliera control's state: its fields, its two tables, what is drawn on
-/// its canvas and its repeat labels. For hosts and tests; nothing can be changed through it.
+/// its canvas and its repeat labels. For hosts and tests; nothing can be changed through it: the
+/// note's objects it hands out are const (the control's own GruppoNota gives the note to change).
 /// It stays valid as long as the control lives.
 class VistaTeliera {
 public:
-    /// The root group of the note shown.
-    GruppoPtr GruppoNota() const;
+    /// The root group of the note shown, to look at.
+    GruppoVisto GruppoNota() const;
     /// The current thread's row; 0 for none.
     int32_t IndiceSelezionato() const;
     /// Number of threads drawn.
@@ -69,9 +148,9 @@ public:
     /// Mouse y last handled by a drag.
     int32_t TrascinaUltimaY() const;
     /// One entry per row; entry 0 is never used.
-    const std::vector<VoceFilo>& TabellaFili() const;
+    VistaTabella<VoceFilo, VistaVoceFilo> TabellaFili() const;
     /// Every group but the root, in the order their drawing finished; entry 0 is never used.
-    const std::vector<GruppoPtr>& TabellaGruppi() const;
+    VistaTabella<GruppoPtr, GruppoVisto> TabellaGruppi() const;
     /// Where the widest label ends, over every redraw so far.
     float FineEtichette() const;
     /// Where the widest stack of repeat labels ends, over every redraw so far.

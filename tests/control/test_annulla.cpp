@@ -299,7 +299,7 @@ TEST_F(Annulla, LaNotaNuovaSvuotaLaPilaESostituisciNotaEUnPasso) {
     ClicMargine(3);
     ASSERT_EQ(Pila().count(), 1);
     const Foto prima = Scatta();
-    const GruppoPtr vecchia = v.GruppoNota();
+    const GruppoVisto vecchia = v.GruppoNota();
     t.SostituisciNota(LeggiNODUX("3C"), QStringLiteral("Comprimi"));
     EXPECT_EQ(Pila().count(), 2);
     EXPECT_EQ(Pila().undoText(), QStringLiteral("Comprimi"));

@@ -234,7 +234,7 @@ TEST_F(Aspetto, BackColorRidipingeEForeColorAspettaIlProssimoDisegno) {
     EXPECT_EQ(t.ForeColor(), 0x0000FFu);
     EXPECT_EQ(update.count(), 0);
     EXPECT_EQ(Testo("1A").colour, QColor(Qt::black).rgba()) << "nothing redrawn yet";
-    t.SetGruppo(v.GruppoNota());
+    t.SetGruppo(t.GruppoNota());
     EXPECT_EQ(Testo("1A").colour, QColor(Qt::red).rgba());
 }
 

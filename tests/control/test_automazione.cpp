@@ -104,6 +104,30 @@ TEST_F(Automazione, MembriRaggiungibiliPerNome) {
     EXPECT_EQ(update.count(), 2);
 }
 
+// A host changes the note through the control's GruppoNota, the very object shown, also by name;
+// the view only looks at it and follows every redraw: its tables, walked, give the rows in order.
+TEST_F(Automazione, GruppoNotaDaCambiareVistaDaGuardare) {
+    auto nota = G(1, {F(1, "A"), G(2, {F(1, "B")})});
+    t.SetGruppo(nota);
+    GruppoPtr perNome;
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(&t, "GruppoNota", Q_RETURN_ARG(teliera::GruppoPtr, perNome)));
+    EXPECT_EQ(perNome, nota);
+    const auto fili = v.TabellaFili();
+    const auto gruppi = v.TabellaGruppi();
+    t.GruppoNota()->AggiungiNuovoFilo(3, "C");
+    t.SetGruppo(t.GruppoNota());
+    EXPECT_EQ(v.GruppoNota(), nota);
+    std::vector<std::string> righe;
+    for (const VistaVoceFilo& r : fili)
+        righe.push_back(r.Filo ? r.Filo->Etichetta() + "@" + std::to_string(r.Posizione) : "-");
+    EXPECT_EQ(righe, (std::vector<std::string>{"-", "1A@1", "1B@1", "3C@3"}));
+    EXPECT_EQ(fili.back().Padre, nota);
+    ASSERT_EQ(gruppi.size(), 2u);
+    EXPECT_EQ(gruppi.at(1), std::get<GruppoPtr>(nota->Item(2)));
+    EXPECT_THROW(gruppi.at(2), std::out_of_range);
+}
+
 TEST_F(Automazione, XMLAndataERitorno) {
     t.SetGruppo(G(1, {F(4, "A"), G(3, {F(2, "B"), F(2, "C")}), F(1, "D")}));
     t.SetCommento("campione");

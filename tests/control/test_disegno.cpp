@@ -43,7 +43,7 @@ TEST_F(Disegna, NotaVuotaAggiungeUnFiloNonCompilato) {
     EXPECT_TRUE(v.PannelloFiloVisibile());
     EXPECT_EQ(v.PosizionePannelloFilo(), QPoint(B + 29, -1));
     ASSERT_EQ(v.GruppoNota()->Dimensione(), 1u);
-    const FiloPtr nuovo = v.TabellaFili().at(1).Filo;
+    const FiloVisto nuovo = v.TabellaFili().at(1).Filo;
     EXPECT_EQ(nuovo->Numero(), 0);
     EXPECT_EQ(nuovo->Colore(), "");
     EXPECT_TRUE(Testi().empty()) << "an unfilled entry has an empty label";
@@ -181,7 +181,8 @@ TEST_F(Disegna, TabellaGruppiInterniPrima) {
     auto g1 = G(3, {F(1, "A"), g2});
     auto g3 = G(2, {F(1, "D")});
     t.SetGruppo(G(1, {g1, g3}));
-    EXPECT_EQ(v.TabellaGruppi(), (std::vector<GruppoPtr>{nullptr, g2, g1, g3}));
+    const std::vector<GruppoVisto> tabella(v.TabellaGruppi().begin(), v.TabellaGruppi().end());
+    EXPECT_EQ(tabella, (std::vector<GruppoVisto>{nullptr, g2, g1, g3}));
     // Element i of the labels and entry i of the table belong to the same group.
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(Label(i).Tag, QString::number(v.TabellaGruppi()[i]->ID()));

@@ -100,7 +100,7 @@ TEST_F(Raggruppa, IlNuovoGruppoAprePannelloVuotoSullaSuaEtichetta) {
     const int updatePrima = update.count();
     Trascina(2, 4);
     ASSERT_EQ(v.TabellaGruppi().size(), 2u);
-    const GruppoPtr g = v.TabellaGruppi()[1];
+    const GruppoVisto g = v.TabellaGruppi()[1];
     EXPECT_EQ(g->Ripetizione(), 1);
     EXPECT_EQ(g->Descrizione(), "");
     EXPECT_EQ(g->Padre(), v.GruppoNota());

@@ -366,7 +366,7 @@ TEST_F(Clic, TrascinamentoInSuEInGiu) {
         Premi(XEtichetta(), YRiga(da));
         Muovi(XEtichetta(), YRiga(a));
         Rilascia(XEtichetta(), YRiga(a));
-        const GruppoPtr nota = v.GruppoNota();
+        const GruppoVisto nota = v.GruppoNota();
         ASSERT_EQ(nota->Dimensione(), 5u) << da;
         const Elemento secondo = nota->Item(2);
         ASSERT_TRUE(std::holds_alternative<GruppoPtr>(secondo)) << da;

@@ -72,7 +72,7 @@ TEST_F(Voci, TabellaDelleVociDigitate) {
         const VistaTeliera vista = controllo.Vista();
         auto& txt = *controllo.findChild<QLineEdit*>("TxtFilo");
         ASSERT_TRUE(vista.PannelloFiloVisibile());
-        const FiloPtr f = vista.TabellaFili().at(1).Filo;
+        const FiloVisto f = vista.TabellaFili().at(1).Filo;
         QSignalSpy aggiornamenti(&controllo, &teliera::Teliera::Update);
 
         txt.selectAll();

@@ -96,7 +96,7 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
                (!Completa(nota) || g->ToNODUX() == nota.ToNODUX());
     };
     QObject::connect(&t(), &Teliera::Update, [&] {
-        const GruppoPtr nota = t().Vista().GruppoNota();
+        const GruppoVisto nota = t().Vista().GruppoNota();
         const std::string nodux = nota->ToNODUX();
         if ((!riletta(*nota) || pannelloNodux->toPlainText().toStdString() != nodux) &&
             ++fallite <= 3)
@@ -196,7 +196,7 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
     // Saved and opened again: the note the file held, which shows again as it was saved.
     const QString salvata = dir.filePath("casuale.xml");
     ASSERT_TRUE(w.SalvaSu(salvata));
-    const GruppoPtr salvato = t().Vista().GruppoNota();
+    const GruppoVisto salvato = t().Vista().GruppoNota();
     ASSERT_TRUE(w.Apri(salvata));
     EXPECT_EQ(t().Vista().GruppoNota()->Sviluppo(), salvato->Sviluppo());
     if (Completa(*salvato)) {

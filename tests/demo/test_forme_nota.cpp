@@ -86,7 +86,7 @@ TEST_F(DemoTest, IncollaNoduxChiedePrimaDiPerdereLeModifiche) {
 TEST_F(DemoTest, ComprimiSostituisceLaNotaDopoLaConferma) {
     const QString p = Copia("ordito.xml", "ordito.xml");
     ASSERT_TRUE(w.Apri(p));
-    const GruppoPtr prima = t().Vista().GruppoNota();
+    const GruppoVisto prima = t().Vista().GruppoNota();
     const std::string sviluppo = prima->Sviluppo();
 
     dialoghi.conferma = false;
@@ -98,7 +98,7 @@ TEST_F(DemoTest, ComprimiSostituisceLaNotaDopoLaConferma) {
 
     dialoghi.conferma = true;
     Aziona("Comprimi");
-    const GruppoPtr dopo = t().Vista().GruppoNota();
+    const GruppoVisto dopo = t().Vista().GruppoNota();
     EXPECT_EQ(dopo->Sviluppo(), sviluppo);
     EXPECT_TRUE(dialoghi.conferme[1].contains(QString::fromStdString(dopo->ToNODUX())));
     EXPECT_LE(dopo->ToNODUX().size(), prima->ToNODUX().size());

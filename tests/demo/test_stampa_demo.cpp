@@ -69,7 +69,7 @@ TEST_F(DemoTest, AnteprimaCresceConLaNota) {
     Aziona("AnteprimaContinua");
     t().SetGruppo(test::NotaDelFile(test::Esempio("ordito.xml")));
     for (int i = 0; i < 40; ++i)
-        t().Vista().GruppoNota()->AggiungiNuovoFilo(1, "A");
+        t().GruppoNota()->AggiungiNuovoFilo(1, "A");
     Aziona("AnteprimaContinua");
     ASSERT_EQ(dialoghi.anteprime.size(), 2u);
     EXPECT_EQ(dialoghi.anteprime[0].width(), 718);
