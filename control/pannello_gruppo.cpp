@@ -4,7 +4,6 @@
 #include "codici_tasti.h"
 #include "identita.h"
 #include "operazioni.h"
-#include "pannello_filo.h"
 #include "protetto.h"
 #include "salta.h"
 #include "stato.h"
@@ -40,10 +39,9 @@ QString SenzaSpazi(const std::string& s) {
 } // namespace
 
 PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizione& etichette,
-                               PannelloFilo& pannelloFilo, Operazioni& operazioni,
-                               const MessageBox& messageBox)
-    : s_(stato), canvas_(canvas), etichette_(etichette), pannelloFilo_(pannelloFilo),
-      op_(operazioni), messageBox_(messageBox), pctGruppo_(new QWidget(&canvas)),
+                               Operazioni& operazioni, const MessageBox& messageBox)
+    : s_(stato), canvas_(canvas), etichette_(etichette), op_(operazioni), messageBox_(messageBox),
+      pctGruppo_(new QWidget(&canvas)),
       lblPreRipetizione_(new QLabel(stato.PreRipetizione, pctGruppo_)),
       txtRipetizione_(new QLineEdit(pctGruppo_)), txtDescrizione_(new QLineEdit(pctGruppo_)),
       tbGruppo_(new QToolBar(pctGruppo_)) {
@@ -101,7 +99,7 @@ void PannelloGruppo::MostraPannelloGruppo(int32_t idGruppo) {
     const GruppoPtr& g = s_.TabellaGruppi[static_cast<std::size_t>(trovato)];
     if (!g)
         return;
-    pannelloFilo_.Nascondi();
+    op_.NascondiPannelloFilo();
     const Etichetta& L = etichette_.Item(trovato);
     pctGruppo_->move(L.Left - 1, L.Top - 1);
     txtRipetizione_->setText(g->Ripetizione() > 1 ? QString::number(g->Ripetizione()) : QString());

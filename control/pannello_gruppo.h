@@ -1,6 +1,7 @@
 #pragma once
 
-#include "raggruppamento.h"
+#include <teliera/message_box.h>
+#include <teliera/tipi.h>
 
 #include <QObject>
 #include <QString>
@@ -17,7 +18,6 @@ namespace teliera {
 
 class LblRipetizione;
 class Operazioni;
-class PannelloFilo;
 class PctDraw;
 struct Stato;
 
@@ -26,8 +26,7 @@ struct Stato;
 class PannelloGruppo : public QObject {
 public:
     PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizione& etichette,
-                   PannelloFilo& pannelloFilo, Operazioni& operazioni,
-                   const MessageBox& messageBox);
+                   Operazioni& operazioni, const MessageBox& messageBox);
 
     /// The panel, a hidden child of the canvas.
     QWidget& PctGruppo() const { return *pctGruppo_; }
@@ -82,7 +81,6 @@ private:
     Stato& s_;
     PctDraw& canvas_;
     const LblRipetizione& etichette_;
-    PannelloFilo& pannelloFilo_;
     Operazioni& op_;
     const MessageBox& messageBox_;
     QWidget* pctGruppo_;

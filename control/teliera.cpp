@@ -39,7 +39,7 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
       disegno(stato, *canvas, etichette, immagini, *ambiente, *this),
       eventi(new Eventi(owner, *canvas, selezione, scorrimento)),
       raggruppamento(stato, scorrimento.ShapeRaggruppa(), *this, messageBox),
-      pannelloGruppo(stato, *canvas, etichette, pannelloFilo, *this, messageBox),
+      pannelloGruppo(stato, *canvas, etichette, *this, messageBox),
       aspetto(owner, stato, *canvas, etichette, pannelloFilo, pannelloGruppo, disegno, *ambiente,
               *this),
       tastiera(owner, stato, *canvas, pannelloFilo, pannelloGruppo, *this),
