@@ -2,7 +2,6 @@
 
 #include "identita.h"
 #include "operazioni.h"
-#include "pannello_gruppo.h"
 #include "stato.h"
 
 #include <teliera/filo.h>
@@ -19,9 +18,8 @@ int32_t RigaDelFilo(const Stato& stato, const Filo* filo) {
     return 0;
 }
 
-void AggiungiAccantoAlGruppo(Stato& stato, PannelloGruppo& pannelloGruppo, Operazioni& op,
-                             bool dopo) {
-    const GruppoPtr g = pannelloGruppo.GruppoAperto();
+void AggiungiAccantoAlGruppo(Stato& stato, Operazioni& op, bool dopo) {
+    const GruppoPtr g = op.GruppoAperto();
     const GruppoPtr padre = g ? g->Padre() : nullptr;
     const int32_t pos = padre ? Posizione(*padre, g) : 0;
     if (pos == 0)
@@ -35,7 +33,7 @@ void AggiungiAccantoAlGruppo(Stato& stato, PannelloGruppo& pannelloGruppo, Opera
     if (!padre->AggiungiFilo(nuovo, dopo ? std::nullopt : RiferimentoOpzionale(pos),
                              dopo ? RiferimentoOpzionale(pos) : std::nullopt))
         return;
-    pannelloGruppo.Nascondi();
+    op.NascondiPannelloGruppo();
     op.Disegna();
     if (const int32_t riga = RigaDelFilo(stato, nuovo.get())) {
         op.Seleziona(riga);

@@ -3,8 +3,6 @@
 #include "accanto_gruppo.h"
 #include "identita.h"
 #include "operazioni.h"
-#include "pannello_filo.h"
-#include "pannello_gruppo.h"
 #include "protetto.h"
 #include "stato.h"
 
@@ -46,17 +44,15 @@ FiloPtr PrimoFilo(const Elemento& e) {
 
 } // namespace
 
-Appunti::Appunti(Stato& stato, PctDraw& canvas, PannelloFilo& pannelloFilo,
-                 PannelloGruppo& pannelloGruppo, Operazioni& operazioni,
+Appunti::Appunti(Stato& stato, PctDraw& canvas, Operazioni& operazioni,
                  const MessageBox& messageBox)
-    : s_(stato), canvas_(canvas), pannelloFilo_(pannelloFilo), pannelloGruppo_(pannelloGruppo),
-      op_(operazioni), messageBox_(messageBox) {
+    : s_(stato), canvas_(canvas), op_(operazioni), messageBox_(messageBox) {
     canvas.installEventFilter(this);
 }
 
 bool Appunti::Copia() {
     Elemento item;
-    if (GruppoPtr g = pannelloGruppo_.GruppoAperto())
+    if (GruppoPtr g = op_.GruppoAperto())
         item = std::move(g);
     else if (s_.RigaValida(s_.IndiceSelezionato))
         if (FiloPtr f = s_.TabellaFili[static_cast<std::size_t>(s_.IndiceSelezionato)].Filo)
@@ -82,19 +78,19 @@ bool Appunti::Copia() {
 }
 
 void Appunti::Taglia() {
-    const GruppoPtr g = pannelloGruppo_.GruppoAperto();
+    const GruppoPtr g = op_.GruppoAperto();
     if (!Copia())
         return;
     const Passo passo(op_, g ? QCoreApplication::translate("Teliera", "Taglia gruppo")
                              : QCoreApplication::translate("Teliera", "Taglia filo"));
     if (!g) {
-        pannelloFilo_.EliminaSelezionato(true);
+        op_.EliminaSelezionato(true);
         return;
     }
     if (const GruppoPtr padre = g->Padre())
         if (const int32_t pos = Posizione(*padre, g)) {
             padre->EliminaPosizione(pos);
-            pannelloGruppo_.Nascondi();
+            op_.NascondiPannelloGruppo();
             op_.Disegna();
         }
 }
@@ -138,7 +134,7 @@ void Appunti::Incolla() {
     // After the open group, or after the current row where it was drawn, or at the end.
     GruppoPtr dove = s_.GruppoNota;
     int32_t dopo = static_cast<int32_t>(dove->Dimensione());
-    if (const GruppoPtr g = pannelloGruppo_.GruppoAperto()) {
+    if (const GruppoPtr g = op_.GruppoAperto()) {
         const GruppoPtr padre = g->Padre();
         if (const int32_t pos = padre ? Posizione(*padre, g) : 0) {
             dove = padre;
@@ -164,7 +160,7 @@ void Appunti::Incolla() {
                     p->SetPadre(dove);
             },
             e);
-    pannelloGruppo_.Nascondi();
+    op_.NascondiPannelloGruppo();
     op_.Disegna();
     for (const Elemento& e : items)
         if (const FiloPtr primo = PrimoFilo(e)) {

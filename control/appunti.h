@@ -9,8 +9,6 @@
 namespace teliera {
 
 class Operazioni;
-class PannelloFilo;
-class PannelloGruppo;
 class PctDraw;
 struct Stato;
 
@@ -23,8 +21,7 @@ public:
     /// The MIME type of the note XML document on the clipboard.
     static constexpr const char* TipoNota = "application/x-teliera-nota+xml";
 
-    Appunti(Stato& stato, PctDraw& canvas, PannelloFilo& pannelloFilo,
-            PannelloGruppo& pannelloGruppo, Operazioni& operazioni, const MessageBox& messageBox);
+    Appunti(Stato& stato, PctDraw& canvas, Operazioni& operazioni, const MessageBox& messageBox);
 
     /// Copies the group whose panel is open, or else the current thread; false, the clipboard
     /// untouched, when there is neither.
@@ -47,8 +44,6 @@ private:
 
     Stato& s_;
     PctDraw& canvas_;
-    PannelloFilo& pannelloFilo_;
-    PannelloGruppo& pannelloGruppo_;
     Operazioni& op_;
     const MessageBox& messageBox_;
 };

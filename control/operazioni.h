@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/tipi.h>
+
 #include <QString>
 
 #include <cstdint>
@@ -21,6 +23,9 @@ public:
     virtual void InserisciDopo(bool ridisegna) = 0;
     /// Hides the thread edit panel.
     virtual void NascondiPannelloFilo() = 0;
+    /// Removes the current thread from the group its row was drawn in; nothing when no thread
+    /// is current. Redraws when `ridisegna`.
+    virtual void EliminaSelezionato(bool ridisegna) = 0;
     /// Fits the scroll ranges and the canvas width to the diagram.
     virtual void AggiornaScrollbar() = 0;
     /// Scrolls row `indice` into view, the least it takes; errors of the scroll bar reach the
@@ -34,6 +39,10 @@ public:
     virtual void Raggruppa(int32_t rigaDa, int32_t rigaA) = 0;
     /// Opens the group panel on the group with ID `idGruppo`.
     virtual void MostraPannelloGruppo(int32_t idGruppo) = 0;
+    /// Hides the group panel.
+    virtual void NascondiPannelloGruppo() = 0;
+    /// The group the open group panel shows; null when the panel is hidden or its group is gone.
+    virtual GruppoPtr GruppoAperto() const = 0;
     /// Opens an undo step; the steps opened inside it join it. See Passo.
     virtual void IniziaPasso() {}
     /// Names the open step, unless a name came first.

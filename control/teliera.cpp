@@ -50,7 +50,7 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
               pannelloGruppo.Nascondi();
           },
           &owner),
-      appunti(stato, *canvas, pannelloFilo, pannelloGruppo, *this, messageBox) {
+      appunti(stato, *canvas, *this, messageBox) {
     canvas->setObjectName(QStringLiteral("PctDraw"));
     canvas->move(0, 0);
     // A click (or Tab) on the diagram brings the keys into the control, and a host that gives
@@ -145,11 +145,11 @@ void Teliera::Incolla() {
 }
 
 void Teliera::AggiungiPrimaDelGruppo() {
-    AggiungiAccantoAlGruppo(d_->stato, d_->pannelloGruppo, *d_, false);
+    AggiungiAccantoAlGruppo(d_->stato, *d_, false);
 }
 
 void Teliera::AggiungiDopoIlGruppo() {
-    AggiungiAccantoAlGruppo(d_->stato, d_->pannelloGruppo, *d_, true);
+    AggiungiAccantoAlGruppo(d_->stato, *d_, true);
 }
 
 QString Teliera::Sviluppo() const {

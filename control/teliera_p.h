@@ -37,6 +37,7 @@ public:
     void MostraPannelloFilo() override;
     void InserisciDopo(bool ridisegna) override { pannelloFilo.InserisciDopo(ridisegna); }
     void NascondiPannelloFilo() override { pannelloFilo.Nascondi(); }
+    void EliminaSelezionato(bool ridisegna) override { pannelloFilo.EliminaSelezionato(ridisegna); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void MostraRiga(int32_t indice) override { scorrimento.MostraRiga(indice); }
     bool PannelloFiloAperto() const override;
@@ -45,6 +46,8 @@ public:
     void MostraPannelloGruppo(int32_t idGruppo) override {
         pannelloGruppo.MostraPannelloGruppo(idGruppo);
     }
+    void NascondiPannelloGruppo() override { pannelloGruppo.Nascondi(); }
+    GruppoPtr GruppoAperto() const override { return pannelloGruppo.GruppoAperto(); }
     void IniziaPasso() override { annullamento.Inizia(); }
     void NominaPasso(const QString& nome) override { annullamento.Nomina(nome); }
     void TerminaPasso() override { annullamento.Termina(); }

@@ -48,11 +48,14 @@ protected:
         pannello.InserisciDopo(ridisegna);
     }
     void NascondiPannelloFilo() override { pannello.Nascondi(); }
+    void EliminaSelezionato(bool ridisegna) override { pannello.EliminaSelezionato(ridisegna); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void MostraRiga(int32_t indice) override { scorrimento.MostraRiga(indice); }
     bool PannelloFiloAperto() const override { return !pannello.PctEdit().isHidden(); }
     void SegnalaUpdate() override {}
     void MostraPannelloGruppo(int32_t) override { chiamate.push_back("MostraPannelloGruppo"); }
+    void NascondiPannelloGruppo() override {}
+    GruppoPtr GruppoAperto() const override { return nullptr; }
     void Raggruppa(int32_t da, int32_t a) override {
         raggruppati.emplace_back(da, a);
         if (raggruppaFallisce)
