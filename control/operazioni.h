@@ -33,6 +33,9 @@ public:
     virtual void MostraRiga(int32_t indice) = 0;
     /// Whether the thread edit panel is shown.
     virtual bool PannelloFiloAperto() const = 0;
+    /// What Enter does in the thread panel: saves the entry typed, then makes the next thread
+    /// current or, at the last one, adds an empty thread after it.
+    virtual void ConfermaPannelloFilo() = 0;
     /// Tells the host that the diagram was redrawn.
     virtual void SegnalaUpdate() = 0;
     /// Makes a group of the rows from `rigaDa` to `rigaA`, in either order.
@@ -41,6 +44,12 @@ public:
     virtual void MostraPannelloGruppo(int32_t idGruppo) = 0;
     /// Hides the group panel.
     virtual void NascondiPannelloGruppo() = 0;
+    /// Whether the group panel is shown.
+    virtual bool PannelloGruppoAperto() const = 0;
+    /// Moves the group panel `passo` places in the order of the groups (-1 back, 1 on), wrapping.
+    virtual void PassoGruppo(int passo) = 0;
+    /// What Enter does in the group panel: saves the group and moves on to the thread after it.
+    virtual void ConfermaPannelloGruppo() = 0;
     /// The group the open group panel shows; null when the panel is hidden or its group is gone.
     virtual GruppoPtr GruppoAperto() const = 0;
     /// Opens an undo step; the steps opened inside it join it. See Passo.

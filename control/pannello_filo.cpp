@@ -241,21 +241,24 @@ void PannelloFilo::TxtFilo_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         // The control's own key handling moves the current thread.
         KeyCode = 0;
         break;
-    case tasti::Invio: {
+    case tasti::Invio:
         KeyCode = 0;
-        // Saved and a thread added after it: one step.
-        const Passo passo(op_);
-        if (!SalvaFilo())
-            break;
-        if (s_.IndiceSelezionato < s_.ConteggioFili)
-            op_.Seleziona(s_.IndiceSelezionato + 1);
-        else
-            InserisciDopo(true);
+        Conferma();
         break;
-    }
     default:
         break;
     }
+}
+
+void PannelloFilo::Conferma() {
+    // Saved and a thread added after it: one step.
+    const Passo passo(op_);
+    if (!SalvaFilo())
+        return;
+    if (s_.IndiceSelezionato < s_.ConteggioFili)
+        op_.Seleziona(s_.IndiceSelezionato + 1);
+    else
+        InserisciDopo(true);
 }
 
 } // namespace teliera

@@ -70,6 +70,11 @@ public:
     /// The toolbar's click: runs the command of `Button`'s key, read in upper case.
     void TbEdit_ButtonClick(const QAction& Button);
 
+    /// What Enter does in TxtFilo, as one step: saves the entry, then makes the next thread
+    /// current or, at the last one, adds a new empty thread after it; nothing more when the
+    /// entry is refused.
+    void Conferma();
+
     /// TxtFilo's key down, called by the control's key preview: Up and Down are used up; Enter
     /// is used up and saves the entry, then moves to the next thread or, at the last one, adds a
     /// new empty thread after it. A key used up has `KeyCode` set to 0.

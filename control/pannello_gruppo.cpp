@@ -218,16 +218,24 @@ void PannelloGruppo::TbGruppo_ButtonClick(const QString& key) {
     }
 }
 
-void PannelloGruppo::TxtRipetizione_KeyDown(int& KeyCode, int /*Shift*/) {
+bool PannelloGruppo::Aperto() const {
+    return !pctGruppo_->isHidden();
+}
+
+void PannelloGruppo::Conferma() {
+    DopoSalvataggio(SalvaGruppo(false, true));
+}
+
+void PannelloGruppo::TxtRipetizione_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
     if (KeyCode == tasti::Su || KeyCode == tasti::Giu) {
         KeyCode = 0;
     } else if (KeyCode == tasti::Invio) {
         KeyCode = 0;
-        DopoSalvataggio(SalvaGruppo(false, true));
+        Conferma();
     }
 }
 
-void PannelloGruppo::TxtDescrizione_KeyDown(int& KeyCode, int Shift) {
+void PannelloGruppo::TxtDescrizione_KeyDown(int16_t& KeyCode, int16_t Shift) {
     TxtRipetizione_KeyDown(KeyCode, Shift);
 }
 

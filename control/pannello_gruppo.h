@@ -30,6 +30,12 @@ public:
 
     /// The panel, a hidden child of the canvas.
     QWidget& PctGruppo() const { return *pctGruppo_; }
+    /// The text box of the repeat count.
+    QLineEdit& TxtRipetizione() const { return *txtRipetizione_; }
+    /// The text box of the description.
+    QLineEdit& TxtDescrizione() const { return *txtDescrizione_; }
+    /// Whether the panel is shown (its own flag, whether or not the control is).
+    bool Aperto() const;
 
     /// Opens the panel over the repeat label of the group with ID `idGruppo`; nothing when no
     /// label shows that group.
@@ -44,11 +50,15 @@ public:
     /// The toolbar's commands by key: "SAVE" and "DELETE".
     void TbGruppo_ButtonClick(const QString& key);
 
+    /// What Enter does in the panel: saves the group and moves on to the thread after it; the
+    /// panel closes when the save succeeded or its group is gone.
+    void Conferma();
+
     /// Enter saves and advances; Up and Down are used up (the control steps between groups on
     /// them). `KeyCode` becomes 0 for a key used up.
-    void TxtRipetizione_KeyDown(int& KeyCode, int Shift);
+    void TxtRipetizione_KeyDown(int16_t& KeyCode, int16_t Shift);
     /// As TxtRipetizione_KeyDown.
-    void TxtDescrizione_KeyDown(int& KeyCode, int Shift);
+    void TxtDescrizione_KeyDown(int16_t& KeyCode, int16_t Shift);
 
     /// A left press on repeat label `Index`: the panel opens on that label's group. The
     /// labels lie over the canvas, so the canvas sees none of their mouse events.

@@ -2,8 +2,6 @@
 
 #include "codici_tasti.h"
 #include "operazioni.h"
-#include "pannello_filo.h"
-#include "pannello_gruppo.h"
 #include "protetto.h"
 #include "stato.h"
 
@@ -12,7 +10,6 @@
 
 #include <QChildEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -69,12 +66,9 @@ int16_t CodiceTasto(int key) {
 
 } // namespace
 
-Tastiera::Tastiera(QWidget& controllo, Stato& stato, PctDraw& canvas, PannelloFilo& pannelloFilo,
-                   PannelloGruppo& pannelloGruppo, Operazioni& operazioni)
-    : s_(stato), canvas_(canvas), pannelloFilo_(pannelloFilo), pannelloGruppo_(pannelloGruppo),
-      op_(operazioni),
-      txtRipetizione_(pannelloGruppo.PctGruppo().findChild<QLineEdit*>("TxtRipetizione")),
-      txtDescrizione_(pannelloGruppo.PctGruppo().findChild<QLineEdit*>("TxtDescrizione")) {
+Tastiera::Tastiera(QWidget& controllo, Stato& stato, PctDraw& canvas,
+                   std::vector<CasellaConTasti> caselle, Operazioni& operazioni)
+    : s_(stato), canvas_(canvas), caselle_(std::move(caselle)), op_(operazioni) {
     Osserva(&controllo);
 }
 
@@ -123,18 +117,9 @@ bool Tastiera::Tasto(QObject* oggetto, QEvent* evento) {
     if (KeyCode != 0) {
         Protetto("Teliera_KeyDown", [&] { Teliera_KeyDown(KeyCode, Shift); });
         // Then the key down of the panel's text box that got the key, after the preview.
-        if (KeyCode != 0 && oggetto == &pannelloFilo_.TxtFilo())
-            Protetto("TxtFilo_KeyDown", [&] { pannelloFilo_.TxtFilo_KeyDown(KeyCode, Shift); });
-        if (KeyCode != 0 && (oggetto == txtRipetizione_ || oggetto == txtDescrizione_)) {
-            int codice = KeyCode;
-            Protetto("TxtRipetizione_KeyDown", [&] {
-                if (oggetto == txtRipetizione_)
-                    pannelloGruppo_.TxtRipetizione_KeyDown(codice, Shift);
-                else
-                    pannelloGruppo_.TxtDescrizione_KeyDown(codice, Shift);
-            });
-            KeyCode = static_cast<int16_t>(codice);
-        }
+        for (const CasellaConTasti& c : caselle_)
+            if (KeyCode != 0 && oggetto == c.Casella)
+                Protetto(c.Nome, [&] { c.KeyDown(KeyCode, Shift); });
         usato = KeyCode == 0;
     }
     int16_t KeyAscii = Carattere(tasto);
@@ -145,21 +130,21 @@ bool Tastiera::Tasto(QObject* oggetto, QEvent* evento) {
     return usato;
 }
 
-void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t Shift) {
-    const bool gruppo = !pannelloGruppo_.PctGruppo().isHidden();
+void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
+    const bool gruppo = op_.PannelloGruppoAperto();
     const bool filo = op_.PannelloFiloAperto();
     const int32_t indice = s_.IndiceSelezionato;
     const int32_t conteggio = s_.ConteggioFili;
     switch (KeyCode) {
     case tasti::Su:
         if (gruppo)
-            pannelloGruppo_.PassoGruppo(-1);
+            op_.PassoGruppo(-1);
         else if (indice > 1)
             op_.Seleziona(indice - 1);
         break;
     case tasti::Giu:
         if (gruppo)
-            pannelloGruppo_.PassoGruppo(1);
+            op_.PassoGruppo(1);
         else if (indice < conteggio)
             op_.Seleziona(indice + 1);
         break;
@@ -181,15 +166,12 @@ void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t Shift) {
         break;
     case tasti::Invio:
         KeyCode = 0;
-        if (gruppo) {
-            int codice = tasti::Invio;
-            pannelloGruppo_.TxtRipetizione_KeyDown(codice, Shift);
-        } else if (filo) {
-            int16_t codice = tasti::Invio;
-            pannelloFilo_.TxtFilo_KeyDown(codice, Shift);
-        } else {
+        if (gruppo)
+            op_.ConfermaPannelloGruppo();
+        else if (filo)
+            op_.ConfermaPannelloFilo();
+        else
             op_.MostraPannelloFilo();
-        }
         break;
     case tasti::Esc:
         if (filo) {
@@ -199,16 +181,16 @@ void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t Shift) {
                                s_.TabellaFili[1].Filo &&
                                s_.TabellaFili[1].Filo->Etichetta().empty();
             if (!nuova)
-                pannelloFilo_.Nascondi();
+                op_.NascondiPannelloFilo();
         } else if (gruppo) {
-            pannelloGruppo_.Nascondi();
+            op_.NascondiPannelloGruppo();
         }
         canvas_.update();
         break;
     case tasti::Canc:
         if (!gruppo && !filo) {
             const Passo passo(op_);
-            pannelloFilo_.EliminaSelezionato(true);
+            op_.EliminaSelezionato(true);
         }
         break;
     default:

@@ -3,16 +3,26 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class QWidget;
 
 namespace teliera {
 
 class Operazioni;
-class PannelloFilo;
-class PannelloGruppo;
 class PctDraw;
 struct Stato;
+
+/// A panel's text box with a key-down handler of its own, which runs after the control's.
+struct CasellaConTasti {
+    /// The text box.
+    const QObject* Casella = nullptr;
+    /// The handler's name in the log, for an error it lets through.
+    const char* Nome = "";
+    /// The handler; it sets `KeyCode` to 0 for a key it uses up.
+    std::function<void(int16_t& KeyCode, int16_t Shift)> KeyDown;
+};
 
 /// Key preview: one event filter on the control and on every widget inside it gives the
 /// control the first look at each key pressed there, whichever part has the focus. The
@@ -21,9 +31,10 @@ struct Stato;
 /// travels up through its parents, and is not looked at again on the way.
 class Tastiera : public QObject {
 public:
-    /// Watches `controllo` and everything inside it, now and added later.
-    Tastiera(QWidget& controllo, Stato& stato, PctDraw& canvas, PannelloFilo& pannelloFilo,
-             PannelloGruppo& pannelloGruppo, Operazioni& operazioni);
+    /// Watches `controllo` and everything inside it, now and added later; a key that one of
+    /// `caselle` got goes on to its handler.
+    Tastiera(QWidget& controllo, Stato& stato, PctDraw& canvas,
+             std::vector<CasellaConTasti> caselle, Operazioni& operazioni);
 
     /// The control's key down: the arrow and paging keys move the current thread or, with the
     /// group panel shown, step from group to group; Enter opens or saves a panel; Escape closes
@@ -44,11 +55,8 @@ private:
 
     Stato& s_;
     PctDraw& canvas_;
-    PannelloFilo& pannelloFilo_;
-    PannelloGruppo& pannelloGruppo_;
+    std::vector<CasellaConTasti> caselle_;
     Operazioni& op_;
-    QWidget* txtRipetizione_;
-    QWidget* txtDescrizione_;
     // The key on its way up from the widget that got it, and the parent it goes to next.
     const QEvent* inViaggio_ = nullptr;
     const QObject* prossimo_ = nullptr;

@@ -12,6 +12,7 @@
 #include <teliera/xml.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -42,14 +43,13 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
       pannelloGruppo(stato, *canvas, etichette, *this, messageBox),
       aspetto(owner, stato, *canvas, etichette, pannelloFilo, pannelloGruppo, disegno, *ambiente,
               *this),
-      tastiera(owner, stato, *canvas, pannelloFilo, pannelloGruppo, *this),
-      annullamento(
-          stato, scorrimento, *this,
-          [this] {
-              pannelloFilo.Nascondi();
-              pannelloGruppo.Nascondi();
-          },
-          &owner),
+      tastiera(owner, stato, *canvas, CaselleConTasti(), *this), annullamento(
+                                                                     stato, scorrimento, *this,
+                                                                     [this] {
+                                                                         pannelloFilo.Nascondi();
+                                                                         pannelloGruppo.Nascondi();
+                                                                     },
+                                                                     &owner),
       appunti(stato, *canvas, *this, messageBox) {
     canvas->setObjectName(QStringLiteral("PctDraw"));
     canvas->move(0, 0);
@@ -76,6 +76,16 @@ void TelieraPrivata::Raggruppa(int32_t rigaDa, int32_t rigaA) {
                                  .arg(std::min(rigaDa, rigaA))
                                  .arg(std::max(rigaDa, rigaA)));
     raggruppamento.Raggruppa(rigaDa, rigaA);
+}
+
+std::vector<CasellaConTasti> TelieraPrivata::CaselleConTasti() {
+    // Both boxes of the group panel share one handler, which the log names.
+    return {{&pannelloFilo.TxtFilo(), "TxtFilo_KeyDown",
+             [this](int16_t& k, int16_t s) { pannelloFilo.TxtFilo_KeyDown(k, s); }},
+            {&pannelloGruppo.TxtRipetizione(), "TxtRipetizione_KeyDown",
+             [this](int16_t& k, int16_t s) { pannelloGruppo.TxtRipetizione_KeyDown(k, s); }},
+            {&pannelloGruppo.TxtDescrizione(), "TxtRipetizione_KeyDown",
+             [this](int16_t& k, int16_t s) { pannelloGruppo.TxtDescrizione_KeyDown(k, s); }}};
 }
 
 bool TelieraPrivata::PannelloFiloAperto() const {

@@ -41,12 +41,16 @@ public:
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void MostraRiga(int32_t indice) override { scorrimento.MostraRiga(indice); }
     bool PannelloFiloAperto() const override;
+    void ConfermaPannelloFilo() override { pannelloFilo.Conferma(); }
     void SegnalaUpdate() override;
     void Raggruppa(int32_t rigaDa, int32_t rigaA) override;
     void MostraPannelloGruppo(int32_t idGruppo) override {
         pannelloGruppo.MostraPannelloGruppo(idGruppo);
     }
     void NascondiPannelloGruppo() override { pannelloGruppo.Nascondi(); }
+    bool PannelloGruppoAperto() const override { return pannelloGruppo.Aperto(); }
+    void PassoGruppo(int passo) override { pannelloGruppo.PassoGruppo(passo); }
+    void ConfermaPannelloGruppo() override { pannelloGruppo.Conferma(); }
     GruppoPtr GruppoAperto() const override { return pannelloGruppo.GruppoAperto(); }
     void IniziaPasso() override { annullamento.Inizia(); }
     void NominaPasso(const QString& nome) override { annullamento.Nomina(nome); }
@@ -70,6 +74,10 @@ public:
     Tastiera tastiera;
     Annullamento annullamento;
     Appunti appunti;
+
+private:
+    // The panels' text boxes with their own key handlers, for the key preview.
+    std::vector<CasellaConTasti> CaselleConTasti();
 };
 
 } // namespace teliera

@@ -52,9 +52,13 @@ protected:
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void MostraRiga(int32_t indice) override { scorrimento.MostraRiga(indice); }
     bool PannelloFiloAperto() const override { return !pannello.PctEdit().isHidden(); }
+    void ConfermaPannelloFilo() override { pannello.Conferma(); }
     void SegnalaUpdate() override {}
     void MostraPannelloGruppo(int32_t) override { chiamate.push_back("MostraPannelloGruppo"); }
     void NascondiPannelloGruppo() override {}
+    bool PannelloGruppoAperto() const override { return false; }
+    void PassoGruppo(int) override {}
+    void ConfermaPannelloGruppo() override {}
     GruppoPtr GruppoAperto() const override { return nullptr; }
     void Raggruppa(int32_t da, int32_t a) override {
         raggruppati.emplace_back(da, a);
