@@ -2,13 +2,10 @@
 
 #include "operazioni.h"
 #include "protetto.h"
-#include "salta.h"
-#include "scorrimento.h"
 #include "stato.h"
 
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
-#include <teliera/scroll_bar.h>
 
 #include <QCoreApplication>
 #include <QUndoCommand>
@@ -44,18 +41,20 @@ private:
     bool fatto_ = true;
 };
 
-Annullamento::Annullamento(Stato& stato, Scorrimento& scorrimento, Operazioni& operazioni,
-                           std::function<void()> chiudiPannelli, QObject* padre)
-    : s_(stato), scorrimento_(scorrimento), op_(operazioni),
-      chiudiPannelli_(std::move(chiudiPannelli)), pila_(new QUndoStack(padre)) {
+Annullamento::Annullamento(Stato& stato, Operazioni& operazioni, QObject* padre)
+    : s_(stato), op_(operazioni), pila_(new QUndoStack(padre)) {
     pila_->setObjectName(QStringLiteral("PilaAnnulla"));
 }
 
 Annullamento::~Annullamento() = default;
 
 Annullamento::Posto Annullamento::Qui() const {
-    return Posto{s_.IndiceSelezionato, scorrimento_.HScroll().Value(),
-                 scorrimento_.VScroll().Value()};
+    return Posto{s_.IndiceSelezionato, op_.Barre()};
+}
+
+void Annullamento::ChiudiPannelli() {
+    op_.NascondiPannelloFilo();
+    op_.NascondiPannelloGruppo();
 }
 
 void Annullamento::Inizia() {
@@ -95,7 +94,7 @@ void Annullamento::Svuota() {
 
 void Annullamento::SostituisciNota(GruppoPtr nota, const QString& azione) {
     const Passo passo(op_, azione);
-    chiudiPannelli_();
+    ChiudiPannelli();
     s_.GruppoNota = nota ? std::move(nota) : Gruppo::Nuovo();
     s_.IndiceSelezionato =
         static_cast<int32_t>(std::min<std::size_t>(1, s_.GruppoNota->Dimensione()));
@@ -113,14 +112,12 @@ void Annullamento::Ripeti() {
 }
 
 void Annullamento::Ripristina(const Modifica& modifica, bool indietro, const Posto& posto) {
-    chiudiPannelli_();
+    ChiudiPannelli();
     s_.GruppoNota = modifica.Applica(indietro);
     s_.IndiceSelezionato = posto.Riga;
     op_.Disegna();
     // The redraw brought the current row into view; the bars go back where the user had them.
-    // A bar without a range has no value to go back to.
-    Salta([&] { scorrimento_.HScroll().SetValue(posto.Orizzontale); });
-    Salta([&] { scorrimento_.VScroll().SetValue(posto.Verticale); });
+    op_.RiportaBarre(posto.Barre);
 }
 
 } // namespace teliera

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "modifica.h"
+#include "operazioni.h"
 
 #include <teliera/tipi.h>
 
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class QObject;
@@ -15,8 +15,6 @@ class QUndoStack;
 
 namespace teliera {
 
-class Operazioni;
-class Scorrimento;
 struct Stato;
 
 /// The control's undo stack: each user action is one step that holds what it changed in the
@@ -24,9 +22,8 @@ struct Stato;
 /// puts the very objects back in their places and redraws the note once.
 class Annullamento {
 public:
-    /// The stack as a child of `padre`; `chiudiPannelli` hides both edit panels.
-    Annullamento(Stato& stato, Scorrimento& scorrimento, Operazioni& operazioni,
-                 std::function<void()> chiudiPannelli, QObject* padre);
+    /// The stack as a child of `padre`.
+    Annullamento(Stato& stato, Operazioni& operazioni, QObject* padre);
     ~Annullamento();
     Annullamento(const Annullamento&) = delete;
     Annullamento& operator=(const Annullamento&) = delete;
@@ -60,17 +57,15 @@ private:
     // Where the view stood: the current row and the bars' values.
     struct Posto {
         int32_t Riga = 0;
-        int Orizzontale = 0;
-        int Verticale = 0;
+        PosizioneBarre Barre;
     };
 
     Posto Qui() const;
+    void ChiudiPannelli();
     void Ripristina(const Modifica& modifica, bool indietro, const Posto& posto);
 
     Stato& s_;
-    Scorrimento& scorrimento_;
     Operazioni& op_;
-    std::function<void()> chiudiPannelli_;
     QUndoStack* pila_;
     int livello_ = 0;
     QString nome_;

@@ -8,6 +8,14 @@
 
 namespace teliera {
 
+/// Where the view on the diagram stands: the values of the scroll bars.
+struct PosizioneBarre {
+    /// The horizontal bar's, in pixels.
+    int Orizzontale = 0;
+    /// The vertical bar's, in rows.
+    int Verticale = 0;
+};
+
 /// The few operations by which the control's pieces call one another.
 class Operazioni {
 public:
@@ -31,6 +39,10 @@ public:
     /// Scrolls row `indice` into view, the least it takes; errors of the scroll bar reach the
     /// caller.
     virtual void MostraRiga(int32_t indice) = 0;
+    /// Where the scroll bars stand.
+    virtual PosizioneBarre Barre() const = 0;
+    /// Puts the scroll bars back at `posizione`; a bar without a range keeps its value.
+    virtual void RiportaBarre(const PosizioneBarre& posizione) = 0;
     /// Whether the thread edit panel is shown.
     virtual bool PannelloFiloAperto() const = 0;
     /// What Enter does in the thread panel: saves the entry typed, then makes the next thread

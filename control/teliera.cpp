@@ -8,6 +8,7 @@
 #include <teliera/gruppo.h>
 #include <teliera/numeri.h>
 #include <teliera/property_bag.h>
+#include <teliera/scroll_bar.h>
 #include <teliera/teliera.h>
 #include <teliera/xml.h>
 
@@ -43,13 +44,7 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
       pannelloGruppo(stato, *canvas, etichette, *this, messageBox),
       aspetto(owner, stato, *canvas, etichette, pannelloFilo, pannelloGruppo, disegno, *ambiente,
               *this),
-      tastiera(owner, stato, *canvas, CaselleConTasti(), *this), annullamento(
-                                                                     stato, scorrimento, *this,
-                                                                     [this] {
-                                                                         pannelloFilo.Nascondi();
-                                                                         pannelloGruppo.Nascondi();
-                                                                     },
-                                                                     &owner),
+      tastiera(owner, stato, *canvas, CaselleConTasti(), *this), annullamento(stato, *this, &owner),
       appunti(stato, *canvas, *this, messageBox) {
     canvas->setObjectName(QStringLiteral("PctDraw"));
     canvas->move(0, 0);
@@ -86,6 +81,16 @@ std::vector<CasellaConTasti> TelieraPrivata::CaselleConTasti() {
              [this](int16_t& k, int16_t s) { pannelloGruppo.TxtRipetizione_KeyDown(k, s); }},
             {&pannelloGruppo.TxtDescrizione(), "TxtRipetizione_KeyDown",
              [this](int16_t& k, int16_t s) { pannelloGruppo.TxtDescrizione_KeyDown(k, s); }}};
+}
+
+PosizioneBarre TelieraPrivata::Barre() const {
+    return {scorrimento.HScroll().Value(), scorrimento.VScroll().Value()};
+}
+
+void TelieraPrivata::RiportaBarre(const PosizioneBarre& posizione) {
+    // A bar without a range has no value to go back to.
+    Salta([&] { scorrimento.HScroll().SetValue(posizione.Orizzontale); });
+    Salta([&] { scorrimento.VScroll().SetValue(posizione.Verticale); });
 }
 
 bool TelieraPrivata::PannelloFiloAperto() const {

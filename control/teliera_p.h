@@ -40,6 +40,8 @@ public:
     void EliminaSelezionato(bool ridisegna) override { pannelloFilo.EliminaSelezionato(ridisegna); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void MostraRiga(int32_t indice) override { scorrimento.MostraRiga(indice); }
+    PosizioneBarre Barre() const override;
+    void RiportaBarre(const PosizioneBarre& posizione) override;
     bool PannelloFiloAperto() const override;
     void ConfermaPannelloFilo() override { pannelloFilo.Conferma(); }
     void SegnalaUpdate() override;

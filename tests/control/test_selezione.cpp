@@ -51,6 +51,8 @@ protected:
     void EliminaSelezionato(bool ridisegna) override { pannello.EliminaSelezionato(ridisegna); }
     void AggiornaScrollbar() override { scorrimento.AggiornaScrollbar(); }
     void MostraRiga(int32_t indice) override { scorrimento.MostraRiga(indice); }
+    PosizioneBarre Barre() const override { return {}; }
+    void RiportaBarre(const PosizioneBarre&) override {}
     bool PannelloFiloAperto() const override { return !pannello.PctEdit().isHidden(); }
     void ConfermaPannelloFilo() override { pannello.Conferma(); }
     void SegnalaUpdate() override {}
