@@ -1,10 +1,8 @@
 #include "aspetto.h"
 
-#include "disegno.h"
 #include "operazioni.h"
-#include "pannello_filo.h"
-#include "pannello_gruppo.h"
 #include "stato.h"
+#include "stilizzabile.h"
 
 #include <teliera/ambiente.h>
 #include <teliera/colori.h>
@@ -17,15 +15,11 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QToolBar>
 
 namespace teliera {
 
@@ -60,15 +54,10 @@ T Leggi(const PropertyBag& bag, const char* chiave, const QVariant& predefinito,
 } // namespace
 
 Aspetto::Aspetto(Teliera& controllo, Stato& stato, PctDraw& canvas, LblRipetizione& etichette,
-                 PannelloFilo& pannelloFilo, PannelloGruppo& pannelloGruppo, Disegno& disegno,
-                 const Ambiente& ambiente, Operazioni& operazioni)
+                 std::vector<Stilizzabile*> parti, const Ambiente& ambiente, Operazioni& operazioni)
     : QObject(nullptr), q_(controllo), s_(stato), canvas_(canvas), etichette_(etichette),
-      pannelloFilo_(pannelloFilo), pannelloGruppo_(pannelloGruppo), disegno_(disegno),
-      ambiente_(ambiente), op_(operazioni), pctGruppo_(&pannelloGruppo.PctGruppo()),
-      lblPreRipetizione_(pctGruppo_->findChild<QLabel*>("LblPreRipetizione")),
-      txtRipetizione_(pctGruppo_->findChild<QLineEdit*>("TxtRipetizione")),
-      txtDescrizione_(pctGruppo_->findChild<QLineEdit*>("TxtDescrizione")),
-      tbGruppo_(pctGruppo_->findChild<QToolBar*>("TbGruppo")), cornice_(new QFrame(&controllo)) {
+      parti_(std::move(parti)), ambiente_(ambiente), op_(operazioni),
+      cornice_(new QFrame(&controllo)) {
     cornice_->setObjectName(QStringLiteral("Cornice"));
     // Only the border is painted; mouse and focus go to what lies under it.
     cornice_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -107,11 +96,8 @@ void Aspetto::ApplicaColori() {
     const QColor sfondo = RisolviColore(backColor_, sistema);
     canvas_.SetBackColor(sfondo);
     canvas_.SetForeColor(RisolviColore(foreColor_, sistema));
-    QWidget& pctEdit = pannelloFilo_.PctEdit();
-    QPalette p = pctEdit.palette();
-    p.setColor(QPalette::Window, sfondo);
-    pctEdit.setPalette(p);
-    pctEdit.setAutoFillBackground(true);
+    for (Stilizzabile* parte : parti_)
+        parte->ApplicaSfondo(sfondo);
     sfondo_ = sfondo;
     q_.update();
 }
@@ -173,60 +159,25 @@ QFont Aspetto::Font() const {
 }
 
 void Aspetto::SetFont(const QFont& New_Font) {
-    QLineEdit& txtFilo = pannelloFilo_.TxtFilo();
-    QToolBar& tbEdit = pannelloFilo_.TbEdit();
-    QWidget& pctEdit = pannelloFilo_.PctEdit();
-
     canvas_.SetFont(New_Font);
     etichette_.SetFont(New_Font);
-    txtFilo.setFont(New_Font);
-
-    txtFilo.resize(round32(canvas_.TextWidth(QStringLiteral("99W"))),
-                   round32(canvas_.TextHeight()));
-    pctEdit.resize(tbEdit.width() + txtFilo.width() + 2, pctEdit.height());
-    tbEdit.move(txtFilo.width(), tbEdit.y());
-
     // A font too small to measure would give rows no height, which drawing, the mouse and
     // scrolling divide by.
     const int16_t h = std::max<int16_t>(1, round16(canvas_.TextHeight()));
     s_.AltezzaRiga = h;
-    pctGruppo_->resize(pctGruppo_->width(), checked16(2 * int64_t(h) + 1));
-
-    lblPreRipetizione_->setFont(New_Font);
-    txtRipetizione_->setFont(New_Font);
-    txtDescrizione_->setFont(New_Font);
-
-    // The label sizes itself to its caption.
-    const QFontMetricsF fm(New_Font);
-    lblPreRipetizione_->resize(
-        static_cast<int>(std::ceil(fm.horizontalAdvance(lblPreRipetizione_->text()))),
-        round32(fm.height()));
-    const int left = lblPreRipetizione_->width();
-    txtRipetizione_->setGeometry(left, txtRipetizione_->y(), tbGruppo_->x() - left, h);
-    txtDescrizione_->setGeometry(txtDescrizione_->x(), h + 1, txtDescrizione_->width(), h);
-    pctGruppo_->move(pctGruppo_->x(), checked16(3 * int64_t(h)));
+    for (Stilizzabile* parte : parti_)
+        parte->ApplicaFont(New_Font, h);
 
     emit q_.FontChanged();
     op_.Disegna();
     if (!ambiente_.UserMode())
-        disegno_.DisegnaGriglia();
+        op_.DisegnaGriglia();
 }
 
 void Aspetto::DisponiDisegno() {
-    QWidget& pctEdit = pannelloFilo_.PctEdit();
-    QLineEdit& txtFilo = pannelloFilo_.TxtFilo();
-    QToolBar& tbEdit = pannelloFilo_.TbEdit();
-    txtFilo.setGeometry(0, 0, Scala(57), Scala(24));
-    // The toolbar keeps the width its buttons need, right of the text box, and the panel
-    // holds both.
-    tbEdit.move(txtFilo.width(), 0);
-    pctEdit.setGeometry(Scala(48), Scala(4), tbEdit.width() + txtFilo.width() + 2, Scala(24));
-
-    pctGruppo_->setGeometry(Scala(48), Scala(92), Scala(230), Scala(50));
-    lblPreRipetizione_->setGeometry(0, 0, Scala(6), Scala(13));
-    txtRipetizione_->setGeometry(Scala(16), 0, Scala(46), Scala(24));
-    txtDescrizione_->setGeometry(0, Scala(24), Scala(228), Scala(24));
-    tbGruppo_->setGeometry(Scala(182), 0, Scala(46), Scala(22));
+    const auto scala = [this](int pixel) { return Scala(pixel); };
+    for (Stilizzabile* parte : parti_)
+        parte->Disponi(scala);
 }
 
 QFont Aspetto::FontAmbiente() {

@@ -5,36 +5,32 @@
 #include <QObject>
 
 #include <cstdint>
+#include <vector>
 
 class QFrame;
-class QLabel;
-class QLineEdit;
-class QToolBar;
-class QWidget;
 
 namespace teliera {
 
 class Ambiente;
-class Disegno;
 class LblRipetizione;
 class Operazioni;
-class PannelloFilo;
-class PannelloGruppo;
 class PctDraw;
 class PropertyBag;
+class Stilizzabile;
 class Teliera;
 struct Stato;
 
-/// The five appearance properties of the control, the re-layout of both panels that a new
-/// font causes, and their saving and loading in the host's property bag. Colours are the
+/// The five appearance properties of the control, handed on to the pieces with widgets of their
+/// own (their background, their font, their layout), and their saving and loading in the host's
+/// property bag. Colours are the
 /// system's colour numbers (0x00BBGGRR, or a system colour with the high bit set), kept as
 /// given and resolved through the palette for drawing.
 class Aspetto : public QObject {
 public:
-    /// The appearance of `controllo`, over its canvas, repeat labels and panels.
+    /// The appearance of `controllo`, over its canvas, its repeat labels and `parti`, styled in
+    /// this order.
     Aspetto(Teliera& controllo, Stato& stato, PctDraw& canvas, LblRipetizione& etichette,
-            PannelloFilo& pannelloFilo, PannelloGruppo& pannelloGruppo, Disegno& disegno,
-            const Ambiente& ambiente, Operazioni& operazioni);
+            std::vector<Stilizzabile*> parti, const Ambiente& ambiente, Operazioni& operazioni);
 
     /// 0 flat, 1 three-dimensional.
     int16_t Appearance() const { return appearance_; }
@@ -55,9 +51,9 @@ public:
 
     /// A copy of the canvas's font.
     QFont Font() const;
-    /// Gives `New_Font` to the canvas, the repeat labels and the panels, lays both panels out
-    /// to it, takes the row height from it and redraws; outside user mode the grid alone shows
-    /// the new cell size.
+    /// Gives `New_Font` to the canvas and the repeat labels, takes the row height from it, hands
+    /// both on to the parts and redraws; outside user mode the grid alone shows the new cell
+    /// size.
     void SetFont(const QFont& New_Font);
 
     /// The colour number of the canvas's text and lines.
@@ -73,8 +69,8 @@ public:
     /// Writes the five properties into `PropBag` in the same order, each with its default.
     void WriteProperties(PropertyBag& PropBag) const;
 
-    /// Places and sizes the panels' parts at the measures of the control's design, scaled from
-    /// 96 dots per inch to the screen's.
+    /// Has the parts placed and sized at the measures of the control's design, scaled from 96
+    /// dots per inch to the screen's.
     void DisponiDisegno();
 
     /// The font the host gives its controls when none is saved: the application font.
@@ -92,16 +88,9 @@ private:
     Stato& s_;
     PctDraw& canvas_;
     LblRipetizione& etichette_;
-    PannelloFilo& pannelloFilo_;
-    PannelloGruppo& pannelloGruppo_;
-    Disegno& disegno_;
+    std::vector<Stilizzabile*> parti_;
     const Ambiente& ambiente_;
     Operazioni& op_;
-    QWidget* pctGruppo_;
-    QLabel* lblPreRipetizione_;
-    QLineEdit* txtRipetizione_;
-    QLineEdit* txtDescrizione_;
-    QToolBar* tbGruppo_;
     // The control's border, drawn over its edges.
     QFrame* cornice_;
     int16_t appearance_ = 1;

@@ -23,6 +23,8 @@ public:
 
     /// Full redraw of GruppoNota.
     virtual void Disegna() = 0;
+    /// Clears the canvas and draws the grid over all of it.
+    virtual void DisegnaGriglia() = 0;
     /// Makes row `indice` current.
     virtual void Seleziona(int32_t indice) = 0;
     /// Opens the thread edit panel on the current thread.

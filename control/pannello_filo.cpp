@@ -9,6 +9,7 @@
 
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
+#include <teliera/numeri.h>
 #include <teliera/pct_draw.h>
 
 #include <QAction>
@@ -91,6 +92,29 @@ PannelloFilo::PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& mess
 }
 
 PannelloFilo::~PannelloFilo() = default;
+
+void PannelloFilo::ApplicaSfondo(const QColor& sfondo) {
+    QPalette p = pctEdit_->palette();
+    p.setColor(QPalette::Window, sfondo);
+    pctEdit_->setPalette(p);
+    pctEdit_->setAutoFillBackground(true);
+}
+
+void PannelloFilo::ApplicaFont(const QFont& font, int16_t /*altezzaRiga*/) {
+    txtFilo_->setFont(font);
+    txtFilo_->resize(round32(canvas_.TextWidth(QStringLiteral("99W"))),
+                     round32(canvas_.TextHeight()));
+    pctEdit_->resize(tbEdit_->width() + txtFilo_->width() + 2, pctEdit_->height());
+    tbEdit_->move(txtFilo_->width(), tbEdit_->y());
+}
+
+void PannelloFilo::Disponi(const std::function<int(int)>& scala) {
+    txtFilo_->setGeometry(0, 0, scala(57), scala(24));
+    // The toolbar keeps the width its buttons need, right of the text box, and the panel
+    // holds both.
+    tbEdit_->move(txtFilo_->width(), 0);
+    pctEdit_->setGeometry(scala(48), scala(4), tbEdit_->width() + txtFilo_->width() + 2, scala(24));
+}
 
 QAction* PannelloFilo::Pulsante(const QString& key) const {
     return tbEdit_->findChild<QAction*>(key, Qt::FindDirectChildrenOnly);

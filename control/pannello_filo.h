@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stilizzabile.h"
+
 #include <teliera/message_box.h>
 #include <teliera/tipi.h>
 
@@ -24,7 +26,7 @@ struct VoceFilo;
 /// The thread edit panel PctEdit over the current thread's label: the text box TxtFilo, the
 /// toolbar TbEdit, and the commands that save the typed entry, delete the thread and add an
 /// empty one before or after it.
-class PannelloFilo {
+class PannelloFilo final : public Stilizzabile {
 public:
     /// The panel as a hidden child of `canvas`; messages go through `messageBox`.
     PannelloFilo(Stato& stato, PctDraw& canvas, const MessageBox& messageBox,
@@ -33,12 +35,18 @@ public:
     PannelloFilo(const PannelloFilo&) = delete;
     PannelloFilo& operator=(const PannelloFilo&) = delete;
 
+    /// The panel's surface takes `sfondo`, as the diagram under it.
+    void ApplicaSfondo(const QColor& sfondo) override;
+    /// TxtFilo takes `font` and the size of "99W" in the canvas's font; the toolbar stays
+    /// right of it and the panel holds both.
+    void ApplicaFont(const QFont& font, int16_t altezzaRiga) override;
+    /// TxtFilo, the toolbar right of it and the panel at the design's measures.
+    void Disponi(const std::function<int(int)>& scala) override;
+
     /// The panel, a child of the canvas, so that it scrolls with the diagram.
     QWidget& PctEdit() const { return *pctEdit_; }
     /// The text box of the entry.
     QLineEdit& TxtFilo() const { return *txtFilo_; }
-    /// The toolbar with the actions "SAVE", "DELETE", "ADD_BEFORE" and "ADD_AFTER".
-    QToolBar& TbEdit() const { return *tbEdit_; }
 
     /// Shows the panel on the current thread with its label selected, the adding buttons off
     /// for an unfilled thread; nothing when no thread is current. Shown again on the thread it

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,8 @@
 #include <QPixmap>
 #include <QToolBar>
 #include <QWidget>
+
+#include <cmath>
 
 namespace teliera {
 
@@ -83,6 +86,35 @@ PannelloGruppo::PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizio
     txtRipetizione_->installEventFilter(this);
     txtDescrizione_->installEventFilter(this);
     canvas.installEventFilter(this);
+}
+
+void PannelloGruppo::ApplicaSfondo(const QColor& /*sfondo*/) {}
+
+void PannelloGruppo::ApplicaFont(const QFont& font, int16_t altezzaRiga) {
+    const int16_t h = altezzaRiga;
+    pctGruppo_->resize(pctGruppo_->width(), checked16(2 * int64_t(h) + 1));
+
+    lblPreRipetizione_->setFont(font);
+    txtRipetizione_->setFont(font);
+    txtDescrizione_->setFont(font);
+
+    // The label sizes itself to its caption.
+    const QFontMetricsF fm(font);
+    lblPreRipetizione_->resize(
+        static_cast<int>(std::ceil(fm.horizontalAdvance(lblPreRipetizione_->text()))),
+        round32(fm.height()));
+    const int left = lblPreRipetizione_->width();
+    txtRipetizione_->setGeometry(left, txtRipetizione_->y(), tbGruppo_->x() - left, h);
+    txtDescrizione_->setGeometry(txtDescrizione_->x(), h + 1, txtDescrizione_->width(), h);
+    pctGruppo_->move(pctGruppo_->x(), checked16(3 * int64_t(h)));
+}
+
+void PannelloGruppo::Disponi(const std::function<int(int)>& scala) {
+    pctGruppo_->setGeometry(scala(48), scala(92), scala(230), scala(50));
+    lblPreRipetizione_->setGeometry(0, 0, scala(6), scala(13));
+    txtRipetizione_->setGeometry(scala(16), 0, scala(46), scala(24));
+    txtDescrizione_->setGeometry(0, scala(24), scala(228), scala(24));
+    tbGruppo_->setGeometry(scala(182), 0, scala(46), scala(22));
 }
 
 void PannelloGruppo::MostraPannelloGruppo(int32_t idGruppo) {

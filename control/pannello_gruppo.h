@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stilizzabile.h"
+
 #include <teliera/message_box.h>
 #include <teliera/tipi.h>
 
@@ -23,7 +25,7 @@ struct Stato;
 
 /// The group panel PctGruppo, laid over a group's repeat label: the group's repeat count and
 /// description for editing, saved into the group or the group dissolved.
-class PannelloGruppo : public QObject {
+class PannelloGruppo final : public QObject, public Stilizzabile {
 public:
     PannelloGruppo(Stato& stato, PctDraw& canvas, const LblRipetizione& etichette,
                    Operazioni& operazioni, const MessageBox& messageBox);
@@ -36,6 +38,14 @@ public:
     QLineEdit& TxtDescrizione() const { return *txtDescrizione_; }
     /// Whether the panel is shown (its own flag, whether or not the control is).
     bool Aperto() const;
+
+    /// The panel keeps its own background: nothing to do.
+    void ApplicaSfondo(const QColor& sfondo) override;
+    /// The panel's label and text boxes take `font`; the panel is two rows of `altezzaRiga` high,
+    /// the label as wide as its caption and the repeat count's box from there to the toolbar.
+    void ApplicaFont(const QFont& font, int16_t altezzaRiga) override;
+    /// The panel and its parts at the design's measures.
+    void Disponi(const std::function<int(int)>& scala) override;
 
     /// Opens the panel over the repeat label of the group with ID `idGruppo`; nothing when no
     /// label shows that group.

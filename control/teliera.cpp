@@ -42,8 +42,7 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
       eventi(new Eventi(owner, *canvas, selezione, scorrimento)),
       raggruppamento(stato, scorrimento.ShapeRaggruppa(), *this, messageBox),
       pannelloGruppo(stato, *canvas, etichette, *this, messageBox),
-      aspetto(owner, stato, *canvas, etichette, pannelloFilo, pannelloGruppo, disegno, *ambiente,
-              *this),
+      aspetto(owner, stato, *canvas, etichette, {&pannelloFilo, &pannelloGruppo}, *ambiente, *this),
       tastiera(owner, stato, *canvas, CaselleConTasti(), *this), annullamento(stato, *this, &owner),
       appunti(stato, *canvas, *this, messageBox) {
     canvas->setObjectName(QStringLiteral("PctDraw"));

@@ -33,6 +33,7 @@ public:
     TelieraPrivata(Teliera& q, std::shared_ptr<Ambiente> ambiente);
 
     void Disegna() override;
+    void DisegnaGriglia() override { disegno.DisegnaGriglia(); }
     void Seleziona(int32_t indice) override { selezione.Seleziona(indice); }
     void MostraPannelloFilo() override;
     void InserisciDopo(bool ridisegna) override { pannelloFilo.InserisciDopo(ridisegna); }

@@ -38,6 +38,7 @@ protected:
     }
 
     void Disegna() override { disegno.Disegna(stato.GruppoNota); }
+    void DisegnaGriglia() override { disegno.DisegnaGriglia(); }
     void Seleziona(int32_t indice) override { selezione.Seleziona(indice); }
     void MostraPannelloFilo() override {
         chiamate.push_back("MostraPannelloFilo");
