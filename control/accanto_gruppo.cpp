@@ -11,13 +11,6 @@
 
 namespace teliera {
 
-int32_t RigaDelFilo(const Stato& stato, const Filo* filo) {
-    for (int32_t k = 1; k <= stato.ConteggioFili; ++k)
-        if (stato.TabellaFili[static_cast<std::size_t>(k)].Filo.get() == filo)
-            return k;
-    return 0;
-}
-
 void AggiungiAccantoAlGruppo(Stato& stato, Operazioni& op, bool dopo) {
     const GruppoPtr g = op.GruppoAperto();
     const GruppoPtr padre = g ? g->Padre() : nullptr;

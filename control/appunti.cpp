@@ -1,6 +1,5 @@
 #include "appunti.h"
 
-#include "accanto_gruppo.h"
 #include "identita.h"
 #include "operazioni.h"
 #include "protetto.h"

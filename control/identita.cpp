@@ -1,5 +1,7 @@
 #include "identita.h"
 
+#include "stato.h"
+
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 
@@ -47,6 +49,13 @@ int32_t PosizioneInGruppo(const Elemento& elemento) noexcept {
     } catch (...) {
         return 0;
     }
+}
+
+int32_t RigaDelFilo(const Stato& stato, const Filo* filo) {
+    for (int32_t k = 1; k <= stato.ConteggioFili; ++k)
+        if (stato.TabellaFili[static_cast<std::size_t>(k)].Filo.get() == filo)
+            return k;
+    return 0;
 }
 
 } // namespace teliera
