@@ -16,7 +16,8 @@ struct PosizioneBarre {
     int Verticale = 0;
 };
 
-/// The few operations by which the control's pieces call one another.
+/// The operations by which the control's pieces ask for one another's work, each named after what
+/// it asks; the wiring hands each one to the piece that does it.
 class Operazioni {
 public:
     virtual ~Operazioni() = default;
