@@ -592,6 +592,30 @@ TEST_F(Teliera, OutputsAreWholeOrNotAtAll) {
     }
 }
 
+// The commands that draw run in a program installed with the tool, found from the tool's own
+// file: through a link to the tool they still run, reading standard input and writing standard
+// output; a copy of the tool that has none beside it says which program is missing.
+TEST_F(Teliera, DrawingCommandsFindTheirProgramFromTheToolsOwnFile) {
+    const fs::path altrove = cartella_ / "altrove" / "bin";
+    fs::create_directories(altrove);
+    fs::create_symlink(TELIERA_ESEGUIBILE, altrove / "collegamento");
+    const std::string collegamento = (altrove / "collegamento").string();
+    const Esito disegno =
+        Lancia(collegamento, {collegamento, "disegna", "-o", "-"}, Leggi(Ordito), "");
+    EXPECT_EQ(disegno.stato, 0) << disegno.errori;
+    EXPECT_EQ(disegno.uscita.rfind("\x89PNG", 0), 0u);
+    EXPECT_EQ(disegno.errori, "");
+
+    const std::string copia = (altrove / "teliera").string();
+    fs::copy_file(TELIERA_ESEGUIBILE, copia);
+    for (const char* comando : {"stampa", "disegna", "tessuto"})
+        FallisceCosi(
+            Lancia(copia, {copia, comando, Ordito, "-o", (cartella_ / "x").string()}, "", ""), 1,
+            std::string("teliera: ") + comando + ": manca " + (cartella_ / "altrove").string() +
+                "/");
+    EXPECT_FALSE(fs::exists(cartella_ / "x"));
+}
+
 // An input that never ends, or is larger than any note, is refused at once with its name,
 // whichever command reads it.
 TEST_F(Teliera, EndlessAndOversizedInputsAreRefused) {
