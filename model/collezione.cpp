@@ -26,6 +26,14 @@ std::size_t Slot(int32_t id, std::size_t capienza) {
     return (((u >> 3) * 2654435769u) << 3 | (u & 7u)) & (capienza - 1);
 }
 
+// The size of a table rebuilt for `chiavi` keys: three slots a key, rounded up to a power of
+// two. A table that fills up so doubles (four slots a key would round up to eight and make it
+// four times as large), and till the next rebuild at half full at least half as many keys
+// again go in, removal marks or not, so rebuilding costs a constant per key.
+std::size_t Capienza(std::size_t chiavi) {
+    return std::bit_ceil(std::max<std::size_t>(64, 3 * chiavi));
+}
+
 } // namespace
 
 std::size_t IndiceID::Cerca(int32_t id) const {
@@ -64,7 +72,7 @@ void IndiceID::Ricostruisci(std::size_t capienza) {
 bool IndiceID::Inserisci(int32_t id, std::size_t posizione) {
     // At most half the table in use keeps the probes short; removal marks count as used.
     if (2 * (occupati_ + 1) > posti_.size())
-        Ricostruisci(std::bit_ceil(std::max<std::size_t>(64, 4 * (pieni_ + 1))));
+        Ricostruisci(Capienza(pieni_ + 1));
     const std::size_t capienza = posti_.size();
     std::size_t libero = capienza;
     for (std::size_t i = Slot(id, capienza);; i = (i + 1) & (capienza - 1)) {
@@ -88,7 +96,7 @@ bool IndiceID::Inserisci(int32_t id, std::size_t posizione) {
 
 void IndiceID::Riserva(std::size_t quanti) {
     if (2 * (occupati_ + quanti) > posti_.size())
-        Ricostruisci(std::bit_ceil(std::max<std::size_t>(64, 4 * (pieni_ + quanti + 1))));
+        Ricostruisci(Capienza(pieni_ + quanti + 1));
 }
 
 void IndiceID::Rimuovi(int32_t id) {

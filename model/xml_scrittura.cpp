@@ -82,10 +82,20 @@ std::string Filo::ToXML() const {
 }
 
 void Gruppo::ScriviXML(std::string& out) const {
-    ScriviXML(out, padre_.expired());
+    ScriviXML(out, padre_.expired(), 0, nullptr);
 }
 
-void Gruppo::ScriviXML(std::string& out, bool radice) const {
+void Gruppo::ScriviXML(const std::function<void(std::string_view)>& scrivi,
+                       std::size_t pezzo) const {
+    std::string out;
+    out.reserve(pezzo + 256);
+    ScriviXML(out, padre_.expired(), pezzo, &scrivi);
+    if (!out.empty())
+        scrivi(out);
+}
+
+void Gruppo::ScriviXML(std::string& out, bool radice, std::size_t pezzo,
+                       const std::function<void(std::string_view)>* scrivi) const {
     // Items are written as nested whatever their own back link says, so the document stays
     // one document even for a group whose back link points elsewhere. A group without items
     // writes nothing.
@@ -113,6 +123,10 @@ void Gruppo::ScriviXML(std::string& out, bool radice) const {
             c.FiloAttuale()->ScriviXML(out);
         } else if (passo == PassoCammino::Esce) {
             out += nota ? "</Nota>" : "</Gruppo>";
+        }
+        if (scrivi && !out.empty() && out.size() >= pezzo) {
+            (*scrivi)(out);
+            out.clear();
         }
     }
 }

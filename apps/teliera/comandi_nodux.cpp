@@ -1,15 +1,13 @@
 #include "comandi_nodux.h"
 
 #include "ingresso.h"
+#include "uscita_standard.h"
 
 #include <teliera/comprimi.h>
 #include <teliera/lettura_nodux.h>
 #include <teliera/testo.h>
 #include <teliera/totali.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 
 namespace teliera::app {
@@ -102,16 +100,8 @@ void EseguiLeggiNodux(Argomenti argomenti, std::string& uscita) {
         if (Spazio(c))
             c = ' ';
     // The XML is many times the text: it goes out in pieces, once the whole text has read.
-    struct ErroreScrittura : Errore {
-        using Errore::Errore;
-    };
-    auto scrivi = [](std::string_view pezzo) {
-        if (std::fwrite(pezzo.data(), 1, pezzo.size(), stdout) != pezzo.size())
-            throw ErroreScrittura(std::string("scrittura sullo standard output: ") +
-                                  std::strerror(errno));
-    };
     try {
-        ScriviXMLDaNODUX(nodux, scrivi);
+        ScriviXMLDaNODUX(nodux, ScriviSuUscita);
     } catch (const ErroreScrittura&) {
         throw;
     } catch (const ErroreColonna& e) {

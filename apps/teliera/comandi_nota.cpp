@@ -1,5 +1,6 @@
 #include "comandi_nota.h"
 #include "ingresso.h"
+#include "uscita_standard.h"
 
 namespace teliera::app {
 
@@ -20,7 +21,11 @@ void EseguiSviluppo(Argomenti argomenti, std::string& uscita) {
 }
 
 void EseguiXML(Argomenti argomenti, std::string& uscita) {
-    ConNota(argomenti, [&](const Gruppo& nota) { nota.ScriviXML(uscita); });
+    // The XML is about as long as the file it came from: it goes out in pieces once the note
+    // has read, instead of beside the note whole. Writing it raises nothing but the failures of
+    // standard output (and of memory), which name no input.
+    const GruppoPtr nota = LeggiNotaDa(argomenti);
+    nota->ScriviXML(ScriviSuUscita);
     uscita += '\n';
 }
 

@@ -21,7 +21,9 @@ using Argomenti = std::span<const std::string_view>;
 
 /// One subcommand: its name, its arguments and one line of help, and what it does. `esegui`
 /// puts everything it prints on standard output into `uscita`, which main writes only when
-/// the command succeeds; a failure is an exception (Errore, ErroreUso).
+/// the command succeeds; a failure is an exception (Errore, ErroreUso). An output too large to
+/// hold beside what it is made from goes out in pieces instead (ScriviSuUscita), only once the
+/// input has read whole.
 struct Comando {
     std::string_view nome;
     std::string_view argomenti;

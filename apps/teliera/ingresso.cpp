@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 namespace teliera::app {
 
 std::string NomeIngresso(std::string_view percorso) {
@@ -26,6 +28,15 @@ std::string LeggiTesto(std::string_view percorso) {
 
 namespace {
 
+// Every note read stays till the program ends: a command reads one or two and ends soon after,
+// and taking back a large note's memory at once with the process is much quicker than freeing
+// its items one by one, a tenth of what `nodux` costs on a note of 10 MB. Held through a
+// pointer that is never deleted, the notes stay reachable for a leak checker.
+const GruppoPtr& Tieni(GruppoPtr nota) {
+    static auto* const tenute = new std::vector<GruppoPtr>;
+    return tenute->emplace_back(std::move(nota));
+}
+
 std::string_view PercorsoUnico(Argomenti argomenti) {
     if (argomenti.size() > 1)
         throw ErroreUso("troppi argomenti: un solo FILE alla volta");
@@ -42,7 +53,7 @@ GruppoPtr LeggiNotaDa(Argomenti argomenti) {
     if (!testo.empty() && testo.find_first_not_of(" \t\r\n") == std::string::npos)
         throw Errore(NomeIngresso(percorso) + ": solo spazi e righe vuote, nessuna nota XML");
     try {
-        return LeggiNota(testo);
+        return Tieni(LeggiNota(testo));
     } catch (const Errore& e) {
         throw Errore(NomeIngresso(percorso) + ": " + e.what());
     }

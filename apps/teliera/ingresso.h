@@ -24,9 +24,9 @@ std::string& IngressoLetto();
 /// be (Gruppo::LimiteSviluppo bytes) or does not end.
 std::string LeggiTesto(std::string_view percorso);
 
-/// The note XML of the one optional FILE argument (absent or "-": standard input). Raises
-/// ErroreUso for more arguments, and Errore with the name of the file in front when it does not
-/// read.
+/// The note XML of the one optional FILE argument (absent or "-": standard input), which stays
+/// in memory till the program ends. Raises ErroreUso for more arguments, and Errore with the
+/// name of the file in front when it does not read.
 GruppoPtr LeggiNotaDa(Argomenti argomenti);
 
 /// Reads the note XML from the one optional FILE argument (absent or "-": standard input) and

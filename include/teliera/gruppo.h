@@ -7,8 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace teliera {
@@ -151,6 +153,11 @@ public:
     /// Appends ToXML() to out.
     void ScriviXML(std::string& out) const;
 
+    /// Writes ToXML() to `scrivi` in pieces of about `pezzo` bytes, so that a large note is
+    /// never held whole as text; an exception from `scrivi` stops the writing.
+    void ScriviXML(const std::function<void(std::string_view)>& scrivi,
+                   std::size_t pezzo = 1 << 16) const;
+
     /// Reads the children of `nodo` into this group, in any letter case and order: the value
     /// elements set the texts and Ripetizione (the later one winning), each Filo and Gruppo
     /// element is read into a new item appended at the end, a Nota or NOTAXML element is read
@@ -170,7 +177,9 @@ public:
 private:
     bool Prendi(Elemento item, const RiferimentoOpzionale& before,
                 const RiferimentoOpzionale& after);
-    void ScriviXML(std::string& out, bool radice) const;
+    // With `scrivi`, `out` goes to it whenever it holds `pezzo` bytes or more.
+    void ScriviXML(std::string& out, bool radice, std::size_t pezzo,
+                   const std::function<void(std::string_view)>* scrivi) const;
     void Leggi(const nodux::Nodo& nodo, int livello);
 
     int32_t id_;

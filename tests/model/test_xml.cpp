@@ -1,4 +1,5 @@
 #include "nota_helpers.h"
+#include "note_casuali.h"
 
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
@@ -9,6 +10,8 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 using namespace teliera;
 using test::F;
@@ -331,6 +334,51 @@ TEST(XML, RoundTripOfRandomTrees) {
         const std::string xml = albero(0)->ToXML();
         ASSERT_EQ(LeggiNota(xml)->ToXML(), xml);
     }
+}
+
+// The XML written in pieces is the document written whole, for the note and for a nested
+// group, whatever the size of the pieces; a piece is cut only once it is that long, an empty
+// group writes nothing at all, and a failing writer stops the writing.
+TEST(XML, WrittenInPiecesIsTheWholeDocument) {
+    std::mt19937 caso(20261223);
+    test::FormaCasuale forma;
+    forma.profondita = 4;
+    forma.colori = {"A", "&", "<", "é", "\r"};
+    forma.gruppiVuoti = true;
+    std::vector<GruppoPtr> gruppi = {Gruppo::Nuovo()};
+    for (int i = 0; i < 40; ++i)
+        gruppi.push_back(test::NotaCasuale(caso, forma));
+    const GruppoPtr dentro = G(3, {F(2, "A"), F(1, "B")});
+    const GruppoPtr fuori = G(1, {dentro});
+    ASSERT_EQ(dentro->ToXML().rfind("<Gruppo>", 0), 0u);
+    gruppi.push_back(dentro);
+
+    for (const GruppoPtr& g : gruppi)
+        for (const std::size_t pezzo :
+             {std::size_t(0), std::size_t(1), std::size_t(40), std::size_t(1) << 16}) {
+            std::vector<std::string> pezzi;
+            g->ScriviXML([&](std::string_view p) { pezzi.emplace_back(p); }, pezzo);
+            std::string scritto;
+            for (std::size_t i = 0; i < pezzi.size(); ++i) {
+                EXPECT_FALSE(pezzi[i].empty());
+                if (i + 1 < pezzi.size()) {
+                    EXPECT_GE(pezzi[i].size(), pezzo);
+                }
+                scritto += pezzi[i];
+            }
+            ASSERT_EQ(scritto, g->ToXML()) << "pieces of " << pezzo;
+        }
+
+    struct Basta {};
+    int chiamate = 0;
+    EXPECT_THROW(gruppi[1]->ScriviXML(
+                     [&](std::string_view) {
+                         if (++chiamate == 2)
+                             throw Basta{};
+                     },
+                     1),
+                 Basta);
+    EXPECT_EQ(chiamate, 2);
 }
 
 namespace {

@@ -30,6 +30,7 @@ foreach(pacchetto libteliera-dev teliera teliera-demo)
     list(APPEND debs "${deb}")
 endforeach()
 foreach(file lib/cmake/Teliera/TelieraConfig.cmake include/teliera/control.h ${PLUGIN}
+             libexec/teliera/teliera-grafica
              share/applications/teliera-demo.desktop share/icons/hicolor/scalable/apps/teliera.svg
              share/teliera/translations/teliera_en.qm)
     if(NOT EXISTS "${root}/usr/${file}")
@@ -41,6 +42,12 @@ set(teliera "${root}/usr/bin/teliera")
 run("${teliera}" nodux "${EXAMPLES}/ordito.xml")
 if(NOT last_output STREQUAL "4A(2B2C)*3 (1D(2A1E)*2 )*2 4A\n")
     message(FATAL_ERROR "unexpected output of the packaged tool: '${last_output}'")
+endif()
+# A drawing command runs the packaged program that holds Qt, found from the tool's own place.
+run("${teliera}" disegna "${EXAMPLES}/ordito.xml" -o "${WORK_DIR}/ordito.png")
+file(READ "${WORK_DIR}/ordito.png" firma LIMIT 4 HEX)
+if(NOT firma STREQUAL "89504e47")
+    message(FATAL_ERROR "the packaged tool's disegna wrote no PNG: '${firma}'\n${last_error}")
 endif()
 run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${root}/usr/bin/teliera-demo" --help)
 expect("${last_output}" "--istantanea" "the packaged demo's --help")

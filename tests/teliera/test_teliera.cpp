@@ -505,9 +505,11 @@ TEST_F(Teliera, OutputsAreWholeOrNotAtAll) {
         std::vector<std::string> prima, dopo; // the arguments around the output path
         std::string firma;                    // how the written file begins
     } uscite[] = {
+#ifdef TELIERA_QT
         {"stampa", {"stampa", nota, "-o"}, {}, "%PDF-"},
         {"anteprima", {"stampa", nota, "-o", "/dev/null", "--anteprima"}, {}, "\x89PNG"},
         {"disegna", {"disegna", nota, "-o"}, {}, "\x89PNG"},
+#endif
         {"nota-wif", {"nota-wif", nota, "-o"}, {}, "[WIF]"},
     };
     const auto argomenti = [](const auto& u, const std::string& percorso) {
@@ -592,6 +594,33 @@ TEST_F(Teliera, OutputsAreWholeOrNotAtAll) {
     }
 }
 
+// The commands that draw run in a program installed with the tool, found from the tool's own
+// file: through a link to the tool they still run, reading standard input and writing standard
+// output; a copy of the tool that has none beside it says which program is missing.
+TEST_F(Teliera, DrawingCommandsFindTheirProgramFromTheToolsOwnFile) {
+#ifndef TELIERA_QT
+    GTEST_SKIP() << "a build without Qt has no commands that draw";
+#endif
+    const fs::path altrove = cartella_ / "altrove" / "bin";
+    fs::create_directories(altrove);
+    fs::create_symlink(TELIERA_ESEGUIBILE, altrove / "collegamento");
+    const std::string collegamento = (altrove / "collegamento").string();
+    const Esito disegno =
+        Lancia(collegamento, {collegamento, "disegna", "-o", "-"}, Leggi(Ordito), "");
+    EXPECT_EQ(disegno.stato, 0) << disegno.errori;
+    EXPECT_EQ(disegno.uscita.rfind("\x89PNG", 0), 0u);
+    EXPECT_EQ(disegno.errori, "");
+
+    const std::string copia = (altrove / "teliera").string();
+    fs::copy_file(TELIERA_ESEGUIBILE, copia);
+    for (const char* comando : {"stampa", "disegna", "tessuto"})
+        FallisceCosi(
+            Lancia(copia, {copia, comando, Ordito, "-o", (cartella_ / "x").string()}, "", ""), 1,
+            std::string("teliera: ") + comando + ": manca " + (cartella_ / "altrove").string() +
+                "/");
+    EXPECT_FALSE(fs::exists(cartella_ / "x"));
+}
+
 // An input that never ends, or is larger than any note, is refused at once with its name,
 // whichever command reads it.
 TEST_F(Teliera, EndlessAndOversizedInputsAreRefused) {
@@ -609,8 +638,10 @@ TEST_F(Teliera, EndlessAndOversizedInputsAreRefused) {
         {"comprimi"},
         {"wif-nota"},
         {"nota-wif", "-o", "-"},
+#ifdef TELIERA_QT
         {"stampa", "-o", (cartella_ / "x.pdf").string()},
         {"disegna", "-o", (cartella_ / "x.png").string()},
+#endif
     };
     for (const std::string& ingresso : {std::string("/dev/zero"), grande.string()})
         for (std::vector<std::string> a : comandi) {
@@ -621,12 +652,14 @@ TEST_F(Teliera, EndlessAndOversizedInputsAreRefused) {
     FallisceCosi(
         Lancia("/bin/sh", {"sh", "-c", "exec \"$0\" nodux </dev/zero", TELIERA_ESEGUIBILE}, "", ""),
         1, "teliera: stdin: troppo grande per una nota");
+#ifdef TELIERA_QT
     // A logo read the same way.
     FallisceCosi(
         Esegui({"stampa", Ordito, "-o", (cartella_ / "x.pdf").string(), "--logo", "/dev/zero"}), 1,
         "teliera: /dev/zero: troppo grande per una nota");
     EXPECT_FALSE(fs::exists(cartella_ / "x.pdf"));
     EXPECT_FALSE(fs::exists(cartella_ / "x.png"));
+#endif
 }
 
 // A command that runs out of memory still ends in one line, which names the input and the
