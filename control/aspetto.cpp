@@ -25,6 +25,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 #include <QToolBar>
 
 namespace teliera {
@@ -85,6 +86,7 @@ bool Aspetto::eventFilter(QObject* oggetto, QEvent* evento) {
         return false;
     if (evento->type() == QEvent::Resize) {
         cornice_->setGeometry(q_.rect());
+        Ritaglia();
     } else if (evento->type() == QEvent::Paint) {
         // The control's own surface, where no part covers it. Painted here rather than through
         // the palette, which every part of the control would inherit.
@@ -120,16 +122,26 @@ void Aspetto::ApplicaCornice() {
     if (borderStyle_ == 0) {
         cornice_->setFrameStyle(QFrame::NoFrame);
         cornice_->hide();
-        return;
-    }
-    if (appearance_ == 1) {
-        // Sunken two pixels deep, as a three-dimensional control's edge.
-        cornice_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     } else {
-        cornice_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        cornice_->setLineWidth(1);
+        if (appearance_ == 1) {
+            // Sunken two pixels deep, as a three-dimensional control's edge.
+            cornice_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        } else {
+            cornice_->setFrameStyle(QFrame::Box | QFrame::Plain);
+            cornice_->setLineWidth(1);
+        }
+        cornice_->show();
     }
-    cornice_->show();
+    Ritaglia();
+    // The view of the canvas lies inside the frame.
+    s_.SpessoreCornice = cornice_->isHidden() ? 0 : cornice_->frameWidth();
+    op_.AggiornaScrollbar();
+}
+
+void Aspetto::Ritaglia() {
+    // The frame is its edge alone: a widget over the view would keep Qt from moving the canvas
+    // by copying pixels, and repaint all of it at each scroll step.
+    cornice_->setMask(QRegion(cornice_->rect()) - QRegion(cornice_->contentsRect()));
 }
 
 void Aspetto::SetAppearance(int16_t New_Appearance) {

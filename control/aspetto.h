@@ -87,6 +87,7 @@ private:
     int Scala(int pixel) const;
     void ApplicaColori();
     void ApplicaCornice();
+    void Ritaglia();
 
     Teliera& q_;
     Stato& s_;
@@ -102,7 +103,7 @@ private:
     QLineEdit* txtRipetizione_;
     QLineEdit* txtDescrizione_;
     QToolBar* tbGruppo_;
-    // The control's border, drawn over its edges.
+    // The control's border, drawn over its edges and around the view of the canvas.
     QFrame* cornice_;
     int16_t appearance_ = 1;
     int16_t borderStyle_ = 1;

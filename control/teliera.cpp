@@ -52,7 +52,6 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
           &owner),
       appunti(stato, *canvas, pannelloFilo, pannelloGruppo, *this, messageBox) {
     canvas->setObjectName(QStringLiteral("PctDraw"));
-    canvas->move(0, 0);
     // A click (or Tab) on the diagram brings the keys into the control, and a host that gives
     // the control the focus gives it to the diagram.
     canvas->setFocusPolicy(Qt::StrongFocus);
