@@ -4,6 +4,7 @@
 #include "operazioni.h"
 #include "pannello_filo.h"
 #include "pannello_gruppo.h"
+#include "riempi.h"
 #include "stato.h"
 
 #include <teliera/ambiente.h>
@@ -91,7 +92,7 @@ bool Aspetto::eventFilter(QObject* oggetto, QEvent* evento) {
         // The control's own surface, where no part covers it. Painted here rather than through
         // the palette, which every part of the control would inherit.
         QPainter painter(&q_);
-        painter.fillRect(static_cast<QPaintEvent*>(evento)->rect(), sfondo_);
+        Riempi(painter, static_cast<QPaintEvent*>(evento)->rect(), sfondo_);
     } else if (evento->type() == QEvent::ApplicationPaletteChange ||
                evento->type() == QEvent::PaletteChange) {
         // System colours follow the palette; the numbers stay.
