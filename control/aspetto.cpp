@@ -1,6 +1,7 @@
 #include "aspetto.h"
 
 #include "operazioni.h"
+#include "riempi.h"
 #include "stato.h"
 #include "stilizzabile.h"
 
@@ -20,6 +21,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 
 namespace teliera {
 
@@ -74,11 +76,12 @@ bool Aspetto::eventFilter(QObject* oggetto, QEvent* evento) {
         return false;
     if (evento->type() == QEvent::Resize) {
         cornice_->setGeometry(q_.rect());
+        Ritaglia();
     } else if (evento->type() == QEvent::Paint) {
         // The control's own surface, where no part covers it. Painted here rather than through
         // the palette, which every part of the control would inherit.
         QPainter painter(&q_);
-        painter.fillRect(static_cast<QPaintEvent*>(evento)->rect(), sfondo_);
+        Riempi(painter, static_cast<QPaintEvent*>(evento)->rect(), sfondo_);
     } else if (evento->type() == QEvent::ApplicationPaletteChange ||
                evento->type() == QEvent::PaletteChange) {
         // System colours follow the palette; the numbers stay.
@@ -106,16 +109,26 @@ void Aspetto::ApplicaCornice() {
     if (borderStyle_ == 0) {
         cornice_->setFrameStyle(QFrame::NoFrame);
         cornice_->hide();
-        return;
-    }
-    if (appearance_ == 1) {
-        // Sunken two pixels deep, as a three-dimensional control's edge.
-        cornice_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     } else {
-        cornice_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        cornice_->setLineWidth(1);
+        if (appearance_ == 1) {
+            // Sunken two pixels deep, as a three-dimensional control's edge.
+            cornice_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        } else {
+            cornice_->setFrameStyle(QFrame::Box | QFrame::Plain);
+            cornice_->setLineWidth(1);
+        }
+        cornice_->show();
     }
-    cornice_->show();
+    Ritaglia();
+    // The view of the canvas lies inside the frame.
+    s_.SpessoreCornice = cornice_->isHidden() ? 0 : cornice_->frameWidth();
+    op_.AggiornaScrollbar();
+}
+
+void Aspetto::Ritaglia() {
+    // The frame is its edge alone: a widget over the view would keep Qt from moving the canvas
+    // by copying pixels, and repaint all of it at each scroll step.
+    cornice_->setMask(QRegion(cornice_->rect()) - QRegion(cornice_->contentsRect()));
 }
 
 void Aspetto::SetAppearance(int16_t New_Appearance) {

@@ -83,6 +83,7 @@ private:
     int Scala(int pixel) const;
     void ApplicaColori();
     void ApplicaCornice();
+    void Ritaglia();
 
     Teliera& q_;
     Stato& s_;
@@ -91,7 +92,7 @@ private:
     std::vector<Stilizzabile*> parti_;
     const Ambiente& ambiente_;
     Operazioni& op_;
-    // The control's border, drawn over its edges.
+    // The control's border, drawn over its edges and around the view of the canvas.
     QFrame* cornice_;
     int16_t appearance_ = 1;
     int16_t borderStyle_ = 1;

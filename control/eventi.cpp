@@ -42,11 +42,70 @@ bool Eventi::SuUnFiglio(const QMouseEvent* m) const {
     return figlio && figlio->isVisible();
 }
 
+bool Eventi::SottoLaCornice(QEvent* evento) {
+    if (inoltrando_)
+        return false;
+    QWidget* a = nullptr;
+    QPointF p;
+    const auto tipo = evento->type();
+    if (tipo == QEvent::Wheel) {
+        p = static_cast<QWheelEvent*>(evento)->position();
+        a = scorrimento_.SottoLaCornice(p.toPoint());
+    } else {
+        const auto* m = static_cast<QMouseEvent*>(evento);
+        p = m->position();
+        // The first button down picks the receiver; the rest of the press keeps it.
+        if ((tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick) &&
+            m->buttons() == m->button())
+            presa_ = scorrimento_.SottoLaCornice(p.toPoint());
+        a = presa_;
+    }
+    if (!a)
+        return false;
+    const QPointF locale = a->mapFrom(&controllo_, p);
+    inoltrando_ = true;
+    if (tipo == QEvent::Wheel) {
+        const auto* w = static_cast<QWheelEvent*>(evento);
+        QWheelEvent copia(locale, w->globalPosition(), w->pixelDelta(), w->angleDelta(),
+                          w->buttons(), w->modifiers(), w->phase(), w->inverted(), w->source(),
+                          w->pointingDevice());
+        QCoreApplication::sendEvent(a, &copia);
+    } else {
+        const auto* m = static_cast<QMouseEvent*>(evento);
+        if (tipo == QEvent::MouseButtonPress && evento->spontaneous()) {
+            // Qt gives the focus on a press to the widget pressed, or the nearest parent that
+            // takes it from a click.
+            for (QWidget* w = a; w && w != &controllo_; w = w->parentWidget())
+                if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+                    w->setFocus(Qt::MouseFocusReason);
+                    break;
+                }
+        }
+        QMouseEvent copia(tipo, locale, m->globalPosition(), m->button(), m->buttons(),
+                          m->modifiers(), m->pointingDevice());
+        if (tipo == QEvent::MouseButtonRelease && m->buttons() == Qt::NoButton)
+            presa_ = nullptr;
+        QCoreApplication::sendEvent(a, &copia);
+    }
+    inoltrando_ = false;
+    return true;
+}
+
 bool Eventi::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == &controllo_) {
-        if (evento->type() == QEvent::Resize)
+        switch (evento->type()) {
+        case QEvent::Resize:
             Protetto("Resize", [&] { scorrimento_.Ridimensiona(); });
-        return false;
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            return SottoLaCornice(evento);
+        default:
+            return false;
+        }
     }
     if (oggetto != &canvas_)
         return false;

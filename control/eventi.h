@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QMouseEvent;
 class QWidget;
@@ -15,7 +16,8 @@ class Selezione;
 /// over the canvas to the scroll bars, each run as
 /// often and in the order the handlers expect. A Qt double click comes as press, release,
 /// double click, release: the double click runs PctDraw_DblClick alone, in place of a second
-/// press.
+/// press. The mouse over the control's frame where it covers the view's edge goes to the canvas
+/// (or the panel) under it, as it did when the canvas reached the control's edge.
 class Eventi : public QObject {
 public:
     /// Watches `canvas` and `controllo` for the pieces `selezione` and `scorrimento`.
@@ -26,11 +28,17 @@ protected:
 
 private:
     bool SuUnFiglio(const QMouseEvent* m) const;
+    bool SottoLaCornice(QEvent* evento);
 
     QWidget& controllo_;
     PctDraw& canvas_;
     Selezione& selezione_;
     Scorrimento& scorrimento_;
+    // The widget a press under the frame went to: the rest of that press goes there too, as
+    // Qt's grab would send it.
+    QPointer<QWidget> presa_;
+    // An event handed on under the frame that its receiver left: it goes up as before.
+    bool inoltrando_ = false;
 };
 
 } // namespace teliera

@@ -2,6 +2,7 @@
 
 #include "protetto.h"
 #include "salta.h"
+#include "sotto_angolo.h"
 #include "stato.h"
 
 #include <teliera/ambiente.h>
@@ -33,9 +34,14 @@ int Intero(int64_t v) {
 Scorrimento::Scorrimento(Stato& stato, QWidget& controllo, PctDraw& canvas,
                          const Ambiente& ambiente)
     : s_(stato), controllo_(controllo), canvas_(canvas), ambiente_(ambiente),
-      hScroll_(new ScrollBar(Qt::Horizontal, &controllo)),
+      vista_(new QWidget(&controllo)), hScroll_(new ScrollBar(Qt::Horizontal, &controllo)),
       vScroll_(new ScrollBar(Qt::Vertical, &controllo)), cmdCorner_(new QPushButton(&controllo)),
       shape_(canvas) {
+    // Below the bars and the frame in the stacking order, as the canvas was; it paints nothing
+    // of its own, so where the canvas does not reach the control's surface shows.
+    vista_->setObjectName(QStringLiteral("Vista"));
+    vista_->lower();
+    canvas.setParent(vista_);
     const int T = controllo.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &controllo);
     hScroll_->setObjectName(QStringLiteral("HScroll"));
     hScroll_->SetSteps(5, 15);
@@ -50,6 +56,8 @@ Scorrimento::Scorrimento(Stato& stato, QWidget& controllo, PctDraw& canvas,
     for (QWidget* w : {static_cast<QWidget*>(hScroll_), static_cast<QWidget*>(vScroll_),
                        static_cast<QWidget*>(cmdCorner_)})
         w->raise();
+    // The corner button is not square at its corners: there the diagram shows through.
+    new SottoAngolo(*cmdCorner_, canvas);
     canvas.SetRiquadro(&shape_);
     // Qt reports every change of value, by the user or by code, as one signal: the change
     // handler and the scroll handler are one.
@@ -60,14 +68,53 @@ Scorrimento::Scorrimento(Stato& stato, QWidget& controllo, PctDraw& canvas,
     Salta([&] { Ridimensiona(); });
 }
 
+QPoint Scorrimento::PosizioneCanvas() const {
+    return vista_->pos() + canvas_.pos();
+}
+
+int Scorrimento::XCanvas() const {
+    return vista_->x() + canvas_.x();
+}
+
+int Scorrimento::YCanvas() const {
+    return vista_->y() + canvas_.y();
+}
+
+void Scorrimento::SpostaCanvas(int x, int y) {
+    canvas_.move(x - vista_->x(), y - vista_->y());
+}
+
+QWidget* Scorrimento::SottoLaCornice(QPoint p) const {
+    const bool nellaVista = p.x() >= 0 && p.y() >= 0 &&
+                            p.x() < controllo_.width() - vScroll_->width() &&
+                            p.y() < controllo_.height() - hScroll_->height();
+    if (!nellaVista || vista_->geometry().contains(p) || canvas_.isHidden())
+        return nullptr;
+    const QPoint c = p - PosizioneCanvas();
+    if (!canvas_.rect().contains(c))
+        return nullptr;
+    QWidget* figlio = canvas_.childAt(c);
+    return figlio ? figlio : &canvas_;
+}
+
+void Scorrimento::DisponiVista() {
+    // The view keeps the canvas where it was in the control when the frame comes or goes.
+    const int x = XCanvas();
+    const int y = YCanvas();
+    const int f = std::max(0, s_.SpessoreCornice);
+    vista_->setGeometry(f, f, std::max(0, controllo_.width() - vScroll_->width() - f),
+                        std::max(0, controllo_.height() - hScroll_->height() - f));
+    SpostaCanvas(x, y);
+}
+
 void Scorrimento::MostraRiga(int32_t indice) {
     const int64_t h = s_.AltezzaRigaSicura();
     ScrollBar& barra = VScroll();
-    const int64_t v = int64_t(controllo_.height()) - canvas_.y() - HScroll().height();
+    const int64_t v = int64_t(controllo_.height()) - YCanvas() - HScroll().height();
     const int64_t d = h * indice - v;
     if (d > 0)
         barra.SetValue(static_cast<int>(std::min<int64_t>(d / h + barra.Value() + 1, barra.Max())));
-    const int64_t d2 = (indice - 1) * h + canvas_.y();
+    const int64_t d2 = (indice - 1) * h + YCanvas();
     if (d2 < 0)
         barra.SetValue(static_cast<int>(std::max<int64_t>(d2 / h + barra.Value(), barra.Min())));
 }
@@ -91,6 +138,7 @@ void Scorrimento::AggiornaScrollbar() {
     const int64_t h = s_.AltezzaRigaSicura();
     const int64_t vw = int64_t(controllo_.width()) - vScroll_->width();
     const int64_t vh = int64_t(controllo_.height()) - hScroll_->height();
+    Salta([&] { DisponiVista(); });
     Salta([&] {
         canvas_.resize(std::max(s_.LarghezzaDisegno, ambiente_.DimensioniSchermo().width()),
                        canvas_.height());
@@ -104,10 +152,10 @@ void Scorrimento::AggiornaScrollbar() {
             const int64_t resto = s_.AltezzaDisegno - vh;
             vScroll_->SetMax(Intero(resto / h + (resto % h != 0 ? 1 : 0)));
         });
-    if (!hScroll_->isEnabled() && canvas_.x() < 0)
-        Salta([&] { canvas_.move(0, canvas_.y()); });
-    if (!vScroll_->isEnabled() && canvas_.y() < 0)
-        Salta([&] { canvas_.move(canvas_.x(), 0); });
+    if (!hScroll_->isEnabled() && XCanvas() < 0)
+        Salta([&] { SpostaCanvas(0, YCanvas()); });
+    if (!vScroll_->isEnabled() && YCanvas() < 0)
+        Salta([&] { SpostaCanvas(XCanvas(), 0); });
     // A bar enabled again may hold a value from before it was disabled: the canvas follows it,
     // so that bar and view agree.
     if (hScroll_->isEnabled())
@@ -118,14 +166,14 @@ void Scorrimento::AggiornaScrollbar() {
 
 void Scorrimento::HScroll_Scroll() {
     const int x = Intero(-int64_t(hScroll_->Value()));
-    if (canvas_.x() != x)
-        canvas_.move(x, canvas_.y());
+    if (XCanvas() != x)
+        SpostaCanvas(x, YCanvas());
 }
 
 void Scorrimento::VScroll_Scroll() {
     const int y = Intero(-int64_t(s_.AltezzaRigaSicura()) * vScroll_->Value());
-    if (canvas_.y() != y)
-        canvas_.move(canvas_.x(), y);
+    if (YCanvas() != y)
+        SpostaCanvas(XCanvas(), y);
 }
 
 void Scorrimento::PctDraw_MouseMove(int button, int /*shift*/, float /*x*/, float y) {
@@ -133,7 +181,7 @@ void Scorrimento::PctDraw_MouseMove(int button, int /*shift*/, float /*x*/, floa
         return;
     if (canvas_.cursor().shape() != Qt::SizeVerCursor)
         canvas_.setCursor(Qt::SizeVerCursor);
-    const double yc = double(canvas_.y()) + double(y);
+    const double yc = double(YCanvas()) + double(y);
     if (std::abs(double(s_.TrascinaUltimaY) - yc) < 3)
         return;
     s_.TrascinaUltimaY = round32(yc);
@@ -156,12 +204,12 @@ void Scorrimento::TracciaRiquadro(int32_t riga) {
     });
     Salta([&] { shape_.SetVisible(true); });
     Salta([&] {
-        const int64_t t = int64_t(shape_.Top()) + canvas_.y();
+        const int64_t t = int64_t(shape_.Top()) + YCanvas();
         if (t < h && su)
             vScroll_->SetValue(Intero(vScroll_->Value() + t / h - 1));
     });
     Salta([&] {
-        const int64_t t = int64_t(shape_.Top()) + shape_.Height() + canvas_.y() - hScroll_->y();
+        const int64_t t = int64_t(shape_.Top()) + shape_.Height() + YCanvas() - hScroll_->y();
         if (t + h > 0 && !su)
             vScroll_->SetValue(Intero(vScroll_->Value() + t / h + 1));
     });

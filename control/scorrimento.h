@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include <QPoint>
+
 class QPushButton;
 class QWidget;
 
@@ -17,10 +19,14 @@ struct Stato;
 /// The view on the canvas: the two scroll bars and the corner button laid out along the
 /// control's edges, the canvas moved to the bars' values, and the drag band with its automatic
 /// scrolling at the viewport's edges.
+///
+/// The canvas lies in a view of its own, beside the bars and inside the control's frame, that
+/// nothing covers: Qt then moves it by copying what is already on screen and paints only the
+/// strip a step uncovers.
 class Scorrimento {
 public:
-    /// Creates HScroll, VScroll and CmdCorner on `controllo`, above the canvas, and the band on
-    /// the canvas.
+    /// Creates the view on `controllo` and puts the canvas in it, then HScroll, VScroll and
+    /// CmdCorner above it, and the band on the canvas.
     Scorrimento(Stato& stato, QWidget& controllo, PctDraw& canvas, const Ambiente& ambiente);
 
     /// The horizontal bar; its value is in pixels.
@@ -32,6 +38,13 @@ public:
     /// The drag band.
     const teliera::ShapeRaggruppa& ShapeRaggruppa() const { return shape_; }
 
+    /// The canvas's top left corner in the control's coordinates: 0 or negative on each axis.
+    QPoint PosizioneCanvas() const;
+
+    /// What lies under the control's frame at `p`, in the control's coordinates, where the
+    /// frame covers the view's edge: the canvas or the panel on it there; null elsewhere.
+    QWidget* SottoLaCornice(QPoint p) const;
+
     /// Scrolls row `indice` into view by whole rows, the least it takes. Errors of the bar
     /// reach the caller.
     void MostraRiga(int32_t indice);
@@ -42,7 +55,8 @@ public:
 
     /// Enables each bar exactly when the diagram does not fit on its axis, sets its range,
     /// widens the canvas to the diagram and puts the canvas where the bars say (at 0 on an axis
-    /// whose bar is disabled). A step that fails is skipped.
+    /// whose bar is disabled). The view first takes the room the bars and the frame
+    /// (Stato::SpessoreCornice) leave. A step that fails is skipped.
     void AggiornaScrollbar();
 
     /// Moves the canvas to the horizontal bar's value.
@@ -61,10 +75,16 @@ public:
     void TracciaRiquadro(int32_t riga);
 
 private:
+    void DisponiVista();
+    int XCanvas() const;
+    int YCanvas() const;
+    void SpostaCanvas(int x, int y);
+
     Stato& s_;
     QWidget& controllo_;
     PctDraw& canvas_;
     const Ambiente& ambiente_;
+    QWidget* vista_;
     ScrollBar* hScroll_;
     ScrollBar* vScroll_;
     QPushButton* cmdCorner_;

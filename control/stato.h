@@ -31,6 +31,8 @@ struct Stato {
     int32_t LarghezzaEtichette = 0;
     /// Row height and grid cell side; at least 1.
     int32_t AltezzaRiga = 1;
+    /// Width of the frame drawn along the control's edges, over the view's edge; 0 for none.
+    int32_t SpessoreCornice = 0;
     /// The root group of the note shown.
     GruppoPtr GruppoNota;
     /// The colour letters allowed.

@@ -46,7 +46,6 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
       tastiera(owner, stato, *canvas, CaselleConTasti(), *this), annullamento(stato, *this, &owner),
       appunti(stato, *canvas, *this, messageBox) {
     canvas->setObjectName(QStringLiteral("PctDraw"));
-    canvas->move(0, 0);
     // A click (or Tab) on the diagram brings the keys into the control, and a host that gives
     // the control the focus gives it to the diagram.
     canvas->setFocusPolicy(Qt::StrongFocus);

@@ -67,7 +67,7 @@ QSize VistaTeliera::DimensioniCanvas() const {
     return d_->canvas->size();
 }
 QPoint VistaTeliera::PosizioneCanvas() const {
-    return d_->canvas->pos();
+    return d_->scorrimento.PosizioneCanvas();
 }
 bool VistaTeliera::PannelloFiloVisibile() const {
     return !d_->pannelloFilo.PctEdit().isHidden();

@@ -1,3 +1,5 @@
+#include "riempi.h"
+
 #include <teliera/lbl_ripetizione.h>
 #include <teliera/pct_draw.h>
 #include <teliera/shape_raggruppa.h>
@@ -136,7 +138,7 @@ void PctDraw::SetFont(const QFont& font) {
 }
 
 void PctDraw::Dipingi(QPainter& painter, const QRect& area) const {
-    painter.fillRect(area, coloreSfondo_);
+    Riempi(painter, area, coloreSfondo_);
     lista_.Replay(painter, area);
     if (etichette_)
         etichette_->Dipingi(painter, area);
