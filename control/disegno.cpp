@@ -40,7 +40,12 @@ QString Testo(const std::string& s) {
 Disegno::Disegno(Stato& stato, PctDraw& canvas, LblRipetizione& etichette, const IlDraw& immagini,
                  const Ambiente& ambiente, Operazioni& operazioni)
     : s_(stato), canvas_(canvas), etichette_(etichette), immagini_(immagini), ambiente_(ambiente),
-      op_(operazioni) {}
+      op_(operazioni) {
+    // Entry 0 is the empty text: the label of a row whose own could not be made.
+    testi_.push_back(TestoMisurato{});
+    indiceTesti_.emplace(std::string(), 0);
+    testiNoti_ = 1;
+}
 
 void Disegno::DisegnaGriglia() {
     canvas_.Cls();
@@ -72,43 +77,33 @@ int32_t Disegno::Disegna(const GruppoPtr& gruppo) {
         return 0;
     // A full redraw is the one of the note itself, whatever back link the host's group carries.
     const bool radice = gruppo == s_.GruppoNota;
+    // Each drawing measures the labels again, once each: the font may have changed meanwhile.
+    if (++giro_ == 0)
+        ++giro_;
     bool notaVuota = false;
     if (radice)
         PreparaRidisegno(notaVuota);
     const int32_t r = DisegnaElementi(gruppo, radice);
+    righe_.clear();
+    testi_.resize(testiNoti_);
     if (radice) {
         s_.TabellaFili.resize(static_cast<std::size_t>(s_.ConteggioFili) + 1);
-        sequenza_.clear();
-        testi_.clear();
+        s_.TabellaGruppi.resize(gruppi_);
         ConcludiRidisegno(notaVuota);
     }
     return r;
 }
 
-namespace {
-
-// The note's threads in the order the drawing meets them, without taking a reference to each:
-// the redraw holds the note, and a reference count touched per thread costs more than the walk.
-void Sequenza(const Gruppo& g, std::vector<const Filo*>& out) {
-    Cammino<> c(g);
-    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza())
-        if (passo == PassoCammino::Filo)
-            out.push_back(c.FiloAttuale().get());
-}
-
-} // namespace
-
 void Disegno::PreparaRidisegno(bool& notaVuota) {
     const GruppoPtr& nota = s_.GruppoNota;
     const int32_t h = s_.AltezzaRiga;
     Salta([&] { etichette_.UnloadAll(); });
-    sequenza_.clear();
-    testi_.clear();
+    righe_.clear();
     prossimo_ = 0;
-    Salta([&] { Sequenza(*nota, sequenza_); });
+    Salta([&] { LarghezzeEtichette(); });
     Salta([&] {
         const QSize schermo = ambiente_.DimensioniSchermo();
-        const int64_t righe = (static_cast<int64_t>(sequenza_.size()) + 1) * h;
+        const int64_t righe = (static_cast<int64_t>(righe_.size()) + 1) * h;
         const int64_t alto =
             std::min<int64_t>(std::max<int64_t>(righe, schermo.height()), QWIDGETSIZE_MAX);
         canvas_.resize(schermo.width(), static_cast<int>(alto));
@@ -118,7 +113,11 @@ void Disegno::PreparaRidisegno(bool& notaVuota) {
     canvas_.SetCurrentY(0);
     s_.LarghezzaEtichette = 0;
     s_.ConteggioFili = 0;
-    s_.TabellaGruppi.assign(1, nullptr);
+    // Like the rows, the groups are written over the old entries and the table is cut at the end.
+    s_.TabellaGruppi.resize(std::max<std::size_t>(s_.TabellaGruppi.size(), 1));
+    s_.TabellaGruppi[0] = nullptr;
+    gruppi_ = 1;
+    largoDescrizioni_ = 0;
     // Entry 0 stays empty; the rows are written over the old ones and the table is cut to the
     // rows drawn at the end, so each entry's thread is touched once instead of twice.
     s_.TabellaFili.resize(std::max<std::size_t>(s_.TabellaFili.size(), 1));
@@ -129,39 +128,57 @@ void Disegno::PreparaRidisegno(bool& notaVuota) {
             s_.IndiceSelezionato = 0;
             op_.InserisciDopo(false);
             notaVuota = true;
-            sequenza_.clear();
-            Sequenza(*nota, sequenza_);
+            righe_.clear();
+            LarghezzeEtichette();
         }
     });
-    LarghezzeEtichette();
 }
 
-QString Disegno::TestoEtichetta(const Filo& f) {
+uint32_t Disegno::TestoEtichetta(const Filo& f) {
     // Labels repeat all through a note: one text per distinct label, shared by its rows.
     std::string chiave = f.Etichetta();
-    auto it = etichetteNote_.find(chiave);
-    if (it != etichetteNote_.end())
+    if (const auto it = indiceTesti_.find(chiave); it != indiceTesti_.end())
         return it->second;
-    QString testo = Testo(chiave);
-    if (etichetteNote_.size() < 4096)
-        etichetteNote_.emplace(std::move(chiave), testo);
-    return testo;
+    const auto i = static_cast<uint32_t>(testi_.size());
+    testi_.push_back(TestoMisurato{Testo(chiave)});
+    // Past the limit, no label is kept: only the last entries ever stand for one row alone.
+    if (testiNoti_ < 4096) {
+        indiceTesti_.emplace(std::move(chiave), i);
+        ++testiNoti_;
+    }
+    return i;
+}
+
+float Disegno::LarghezzaTesto(uint32_t testo) {
+    TestoMisurato& t = testi_[testo];
+    if (t.giro != giro_) {
+        t.larghezza = canvas_.TextWidth(t.testo);
+        t.giro = giro_;
+    }
+    return t.larghezza;
 }
 
 void Disegno::LarghezzeEtichette() {
-    // The two passes over the threads in one: the largest allowance plus the final
-    // FineEtichette is the largest of the sums.
-    testi_.reserve(sequenza_.size());
-    spazi_.clear();
+    // The threads in drawing order, each met once: the walk, its label and the allowance of its
+    // group in one pass, so that a long note is read from memory once before it is drawn. The
+    // largest allowance plus the final FineEtichette is the largest of the sums. The threads
+    // are not held by reference: the redraw holds the note, and a reference count touched per
+    // thread costs more than the walk.
+    spazi_.Svuota();
+    passi_.clear();
     float spazioMassimo = 0;
     GruppoPtr padrePrima;
     float spazioPrima = 0;
     bool spazioNoto = false;
-    for (const Filo* f : sequenza_) {
-        testi_.push_back(QString());
+    Cammino<> c(*s_.GruppoNota);
+    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
+        if (passo != PassoCammino::Filo)
+            continue;
+        const Filo* f = c.FiloAttuale().get();
+        righe_.push_back(Riga{f, 0});
         Salta([&] {
-            testi_.back() = TestoEtichetta(*f);
-            const float w = canvas_.TextWidth(testi_.back());
+            righe_.back().testo = TestoEtichetta(*f);
+            const float w = LarghezzaTesto(righe_.back().testo);
             s_.FineEtichette = std::max(
                 s_.FineEtichette,
                 static_cast<float>(round32(Stato::BordoRaggruppa + Stato::Margine + double(w))));
@@ -177,8 +194,60 @@ void Disegno::LarghezzeEtichette() {
             spazioMassimo = std::max(spazioMassimo, spazioPrima);
         });
     }
-    if (!sequenza_.empty())
+    if (!righe_.empty())
         s_.FineRipetizioni = std::max(s_.FineRipetizioni, spazioMassimo + s_.FineEtichette);
+}
+
+double Disegno::PassoLivello(int16_t ripetizione) {
+    auto it = passi_.find(ripetizione);
+    if (it == passi_.end()) {
+        const QString testo = s_.PreRipetizione + QString::number(ripetizione);
+        it = passi_.emplace(ripetizione, SpazioLivello + double(canvas_.TextWidth(testo))).first;
+    }
+    return it->second;
+}
+
+const Disegno::Scarto* Disegno::Spazi::Trova(const Gruppo* g) const {
+    if (posti_.empty())
+        return nullptr;
+    for (std::size_t i = Posto(g);; i = (i + 1) & (posti_.size() - 1)) {
+        if (posti_[i].gruppo == g)
+            return &posti_[i].scarto;
+        if (!posti_[i].gruppo)
+            return nullptr;
+    }
+}
+
+void Disegno::Spazi::Inserisci(const Gruppo* g, const Scarto& s) {
+    if (2 * (pieni_ + 1) > posti_.size()) {
+        std::vector<Voce> vecchi(std::max<std::size_t>(64, 2 * posti_.size()));
+        vecchi.swap(posti_);
+        pieni_ = 0;
+        for (const Voce& v : vecchi)
+            if (v.gruppo)
+                Inserisci(v.gruppo, v.scarto);
+    }
+    std::size_t i = Posto(g);
+    while (posti_[i].gruppo && posti_[i].gruppo != g)
+        i = (i + 1) & (posti_.size() - 1);
+    if (!posti_[i].gruppo)
+        ++pieni_;
+    posti_[i] = Voce{g, s};
+}
+
+void Disegno::Spazi::Svuota() {
+    // A table much larger than the last note needed is let go, so that a large note drawn once
+    // does not slow every later redraw of a small one.
+    if (posti_.size() > 64 && 8 * pieni_ < posti_.size())
+        posti_ = std::vector<Voce>();
+    else
+        std::fill(posti_.begin(), posti_.end(), Voce{});
+    pieni_ = 0;
+}
+
+std::size_t Disegno::Spazi::Posto(const Gruppo* g) const {
+    const auto h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(g));
+    return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> 32) & (posti_.size() - 1);
 }
 
 Disegno::Scarto Disegno::Scarto::Dopo(const Scarto& f) const {
@@ -192,16 +261,29 @@ float Disegno::SpazioRipetizioni(const GruppoPtr& padre) {
     // level. Rounding half to even makes a level's step depend only on whether the sum below
     // it is even, so the walk from a group is the one from its parent after its own step:
     // each group is measured once, however deep the note.
-    std::vector<std::pair<const Gruppo*, Scarto>> catena;
-    std::unordered_set<const Gruppo*> visti;
+    // The chain is short in all but deep notes: it is searched for a repeated group itself
+    // up to a few levels, and through a set past them.
+    constexpr std::size_t Soglia = 32;
+    std::vector<std::pair<const Gruppo*, Scarto>>& catena = catena_;
+    catena.clear();
+    visti_.clear();
+    auto giaVisto = [&](const Gruppo* g) {
+        if (catena.size() < Soglia)
+            return std::any_of(catena.begin(), catena.end(),
+                               [g](const auto& livello) { return livello.first == g; });
+        if (visti_.empty())
+            for (const auto& livello : catena)
+                visti_.insert(livello.first);
+        return !visti_.insert(g).second;
+    };
     Scarto h;
     bool ciclo = false;
     for (GruppoPtr g = padre; g && g != s_.GruppoNota;) {
-        if (const auto noto = spazi_.find(g.get()); noto != spazi_.end()) {
-            h = noto->second;
+        if (const Scarto* noto = spazi_.Trova(g.get())) {
+            h = *noto;
             break;
         }
-        if (!visti.insert(g.get()).second) {
+        if (giaVisto(g.get())) {
             // Back links that come round again: the walk ends where it began, so what it finds
             // holds for this group alone.
             ciclo = true;
@@ -212,15 +294,14 @@ float Disegno::SpazioRipetizioni(const GruppoPtr& padre) {
             catena.emplace_back(g.get(), Scarto{});
             break;
         }
-        const QString testo = s_.PreRipetizione + QString::number(g->Ripetizione());
-        const double passo = SpazioLivello + double(canvas_.TextWidth(testo));
+        const double passo = PassoLivello(g->Ripetizione());
         catena.emplace_back(g.get(), Scarto{roundHalfEven(passo), roundHalfEven(1 + passo) - 1});
         g = std::move(sopra);
     }
     for (auto it = catena.rbegin(); it != catena.rend(); ++it) {
         h = h.Dopo(it->second);
         if (!ciclo)
-            spazi_.emplace(it->first, h);
+            spazi_.Inserisci(it->first, h);
     }
     return static_cast<float>(h.pari);
 }
@@ -246,8 +327,9 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
         } else if (passo == PassoCammino::Filo) {
             const FiloPtr& f = c.FiloAttuale();
             ++s_.ConteggioFili;
-            const bool inOrdine = prossimo_ < sequenza_.size() && sequenza_[prossimo_] == f.get();
-            const QString etichetta = inOrdine ? testi_[prossimo_++] : TestoEtichetta(*f);
+            const bool inOrdine = prossimo_ < righe_.size() && righe_[prossimo_].filo == f.get();
+            const uint32_t testo = inOrdine ? righe_[prossimo_++].testo : TestoEtichetta(*f);
+            const QString& etichetta = testi_[testo].testo;
             if (etichetta.isEmpty())
                 Salta([&] {
                     const double alto = double(roundHalfEven(immagini_.ImageHeight()));
@@ -260,7 +342,7 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
             int32_t& r = c.Dati().r;
             r = std::max(r, round32(canvas_.CurrentX()));
             s_.LarghezzaEtichette =
-                std::max(s_.LarghezzaEtichette, round32(canvas_.TextWidth(etichetta)));
+                std::max(s_.LarghezzaEtichette, round32(LarghezzaTesto(testo)));
             canvas_.Print(QString(), true);
             const GruppoPtr& padre = *c.PtrGruppo();
             const int32_t i = static_cast<int32_t>(c.Posizione());
@@ -294,22 +376,51 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
                 canvas_.Line(x - Tacca, y2, x + 1, y2, colore);
             }
             const int l = etichette_.Load();
-            etichette_.SetTag(l, QString::number(g->ID()));
-            etichette_.SetCaption(l, g->Ripetizione() > 1
-                                         ? s_.PreRipetizione + QString::number(g->Ripetizione())
-                                         : QStringLiteral("..."));
+            etichette_.SetTag(l, g->ID());
+            etichette_.SetCaption(l, Didascalia(g->Ripetizione()));
             etichette_.Move(l, x + Tacca, y2 - etichette_.Item(l).Height);
             etichette_.SetVisible(l, true);
             const Etichetta& L = etichette_.Item(l);
             r = std::max(r, L.Left + L.Width);
-            s_.DescrizioniGruppi.push_back(DescrizioneGruppo{L.Top, g->Descrizione()});
+            const std::string& descrizione = g->Descrizione();
+            // The widest description sets the diagram's width; measured here, while the group
+            // is at hand, rather than in a second pass over every group.
+            if (radice && !descrizione.empty())
+                largoDescrizioni_ = std::max(largoDescrizioni_,
+                                             round32(canvas_.TextWidth(Testo(descrizione))));
+            s_.DescrizioniGruppi.push_back(DescrizioneGruppo{L.Top, descrizione});
             if (sottoRadice)
                 StampaDescrizioni();
-            s_.TabellaGruppi.push_back(g);
+            if (radice && gruppi_ < s_.TabellaGruppi.size()) {
+                // An unchanged reference is not copied, as for the rows.
+                GruppoPtr& voce = s_.TabellaGruppi[gruppi_];
+                if (voce != g)
+                    voce = g;
+            } else {
+                s_.TabellaGruppi.push_back(g);
+            }
+            if (radice)
+                ++gruppi_;
             canvas_.SetCurrentY(y2);
         }
     }
     return risultato;
+}
+
+const QString& Disegno::Didascalia(int16_t ripetizione) {
+    // A note repeats its groups a few ways: one caption text for each, shared by its labels.
+    if (prefissoDidascalie_ != s_.PreRipetizione) {
+        didascalie_.clear();
+        prefissoDidascalie_ = s_.PreRipetizione;
+    }
+    const int16_t chiave = ripetizione > 1 ? ripetizione : int16_t{1};
+    auto it = didascalie_.find(chiave);
+    if (it == didascalie_.end())
+        it = didascalie_
+                 .emplace(chiave, chiave > 1 ? s_.PreRipetizione + QString::number(chiave)
+                                             : QStringLiteral("..."))
+                 .first;
+    return it->second;
 }
 
 void Disegno::StampaDescrizioni() {
@@ -326,10 +437,7 @@ void Disegno::StampaDescrizioni() {
 
 void Disegno::ConcludiRidisegno(bool notaVuota) {
     const int32_t h = s_.AltezzaRiga;
-    int32_t largo = 0;
-    for (const GruppoPtr& g : s_.TabellaGruppi)
-        if (g)
-            largo = std::max(largo, round32(canvas_.TextWidth(Testo(g->Descrizione()))));
+    const int32_t largo = largoDescrizioni_;
     Salta([&] { s_.LarghezzaDisegno = round32(double(h) + s_.FineRipetizioni + largo); });
     Salta([&] { s_.AltezzaDisegno = round32((double(s_.ConteggioFili) + 1) * h); });
     Salta([&] { op_.AggiornaScrollbar(); });

@@ -38,7 +38,8 @@ private:
     int32_t DisegnaElementi(const GruppoPtr& gruppo, bool radice);
     void PreparaRidisegno(bool& notaVuota);
     void LarghezzeEtichette();
-    QString TestoEtichetta(const Filo& f);
+    uint32_t TestoEtichetta(const Filo& f);
+    float LarghezzaTesto(uint32_t testo);
     float SpazioRipetizioni(const GruppoPtr& padre);
 
     // The repeat-label allowance from a group up to the note as a function of the allowance
@@ -49,6 +50,8 @@ private:
         // This step taken after f.
         Scarto Dopo(const Scarto& f) const;
     };
+    const QString& Didascalia(int16_t ripetizione);
+    double PassoLivello(int16_t ripetizione);
     void StampaDescrizioni();
     void ConcludiRidisegno(bool notaVuota);
 
@@ -58,13 +61,57 @@ private:
     const IlDraw& immagini_;
     const Ambiente& ambiente_;
     Operazioni& op_;
-    // The threads in note order with their labels, from the width pass, so that drawing, which
-    // meets them in the same order, need not make each label again.
-    std::vector<const Filo*> sequenza_;
-    std::vector<QString> testi_;
+    // A thread of the note in drawing order and its label, from the width pass, so that
+    // drawing, which meets the threads in the same order, need not make each label again. A
+    // row is two words: a long note's rows stay in few cache lines.
+    struct Riga {
+        const Filo* filo;
+        uint32_t testo; // index into testi_
+    };
+    std::vector<Riga> righe_;
     std::size_t prossimo_ = 0;
-    std::unordered_map<std::string, QString> etichetteNote_;
-    std::unordered_map<const Gruppo*, Scarto> spazi_;
+    // The distinct labels: each is made, and measured once per redraw, for all its rows. The
+    // first `testiNoti_` are kept from one redraw to the next; past the limit of the index, a
+    // label is one entry for its row alone, dropped when the drawing ends.
+    struct TestoMisurato {
+        QString testo;
+        float larghezza = 0;
+        uint32_t giro = 0; // the redraw that measured it; 0 for none
+    };
+    std::vector<TestoMisurato> testi_;
+    std::size_t testiNoti_ = 0;
+    uint32_t giro_ = 0;
+    std::unordered_map<std::string, uint32_t> indiceTesti_;
+    // The caption of each repeat count drawn, made with the prefix `prefissoDidascalie_`.
+    std::unordered_map<int16_t, QString> didascalie_;
+    QString prefissoDidascalie_;
+    // Entries of TabellaGruppi written by the redraw under way.
+    std::size_t gruppi_ = 1;
+    // The widest description of the groups drawn so far by the redraw under way.
+    int32_t largoDescrizioni_ = 0;
+    // The allowance from each group measured, for the redraw under way: a flat table with
+    // linear probing, which a long note fills without an allocation per group.
+    class Spazi {
+    public:
+        const Scarto* Trova(const Gruppo* g) const;
+        void Inserisci(const Gruppo* g, const Scarto& s);
+        void Svuota();
+
+    private:
+        struct Voce {
+            const Gruppo* gruppo = nullptr;
+            Scarto scarto;
+        };
+        std::size_t Posto(const Gruppo* g) const;
+        std::vector<Voce> posti_;
+        std::size_t pieni_ = 0;
+    };
+    Spazi spazi_;
+    // The step of one level of repeat labels per repeat count, for the redraw under way.
+    std::unordered_map<int16_t, double> passi_;
+    // The chain of SpazioRipetizioni and, past a few levels, its groups as a set.
+    std::vector<std::pair<const Gruppo*, Scarto>> catena_;
+    std::unordered_set<const Gruppo*> visti_;
 };
 
 } // namespace teliera
