@@ -81,10 +81,14 @@ int32_t Disegno::Disegna(const GruppoPtr& gruppo) {
     if (++giro_ == 0)
         ++giro_;
     bool notaVuota = false;
-    if (radice)
+    if (radice) {
         PreparaRidisegno(notaVuota);
-    const int32_t r = DisegnaElementi(gruppo, radice);
-    righe_.clear();
+    } else {
+        percorso_.clear();
+        Registra(gruppo, false);
+    }
+    const int32_t r = DisegnaElementi(radice);
+    percorso_.clear();
     testi_.resize(testiNoti_);
     if (radice) {
         s_.TabellaFili.resize(static_cast<std::size_t>(s_.ConteggioFili) + 1);
@@ -98,12 +102,12 @@ void Disegno::PreparaRidisegno(bool& notaVuota) {
     const GruppoPtr& nota = s_.GruppoNota;
     const int32_t h = s_.AltezzaRiga;
     Salta([&] { etichette_.UnloadAll(); });
-    righe_.clear();
-    prossimo_ = 0;
-    Salta([&] { LarghezzeEtichette(); });
+    percorso_.clear();
+    righe_ = 0;
+    Salta([&] { Registra(nota, true); });
     Salta([&] {
         const QSize schermo = ambiente_.DimensioniSchermo();
-        const int64_t righe = (static_cast<int64_t>(righe_.size()) + 1) * h;
+        const int64_t righe = (static_cast<int64_t>(righe_) + 1) * h;
         const int64_t alto =
             std::min<int64_t>(std::max<int64_t>(righe, schermo.height()), QWIDGETSIZE_MAX);
         canvas_.resize(schermo.width(), static_cast<int>(alto));
@@ -128,8 +132,9 @@ void Disegno::PreparaRidisegno(bool& notaVuota) {
             s_.IndiceSelezionato = 0;
             op_.InserisciDopo(false);
             notaVuota = true;
-            righe_.clear();
-            LarghezzeEtichette();
+            percorso_.clear();
+            righe_ = 0;
+            Registra(nota, true);
         }
     });
 }
@@ -158,31 +163,67 @@ float Disegno::LarghezzaTesto(uint32_t testo) {
     return t.larghezza;
 }
 
-void Disegno::LarghezzeEtichette() {
-    // The threads in drawing order, each met once: the walk, its label and the allowance of its
-    // group in one pass, so that a long note is read from memory once before it is drawn. The
-    // largest allowance plus the final FineEtichette is the largest of the sums. The threads
-    // are not held by reference: the redraw holds the note, and a reference count touched per
+namespace {
+
+// Asks for the items of a group just entered to be brought into the cache together: the walk
+// reads them one after another, and in a long note each would otherwise wait for memory alone.
+void Anticipa(const Gruppo& g) {
+    for (const Elemento& e : g) {
+        const void* p = nullptr;
+        if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
+            p = f->get();
+        else if (const GruppoPtr* sotto = std::get_if<GruppoPtr>(&e))
+            p = sotto->get();
+        if (p) {
+            __builtin_prefetch(p);
+            __builtin_prefetch(static_cast<const char*>(p) + 64);
+        }
+    }
+}
+
+} // namespace
+
+void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
+    // The walk of the note, once: each step is kept for the drawing, with each thread's label,
+    // so that drawing reads one array in order instead of the tree again. With `misura`, the
+    // widths the drawing needs first as well: the widest label, and the largest allowance of
+    // repeat labels plus the final FineEtichette, which is the largest of the sums. The tree
+    // is not held by reference: the redraw holds the note, and a reference count touched per
     // thread costs more than the walk.
     spazi_.Svuota();
-    passi_.clear();
+    passiLivello_.clear();
     float spazioMassimo = 0;
     GruppoPtr padrePrima;
     float spazioPrima = 0;
     bool spazioNoto = false;
-    Cammino<> c(*s_.GruppoNota);
+    Cammino<> c(gruppo);
     for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
-        if (passo != PassoCammino::Filo)
+        if (passo == PassoCammino::Entra) {
+            Anticipa(c.Attuale());
+            percorso_.push_back(Passo{&c.Attuale(), c.PtrGruppo(), 0, 0, passo});
             continue;
-        const Filo* f = c.FiloAttuale().get();
-        righe_.push_back(Riga{f, 0});
+        }
+        if (passo == PassoCammino::Esce) {
+            percorso_.push_back(Passo{&c.Attuale(), c.PtrGruppo(), 0, 0, passo});
+            continue;
+        }
+        const FiloPtr& ptr = c.FiloAttuale();
+        const Filo* f = ptr.get();
+        percorso_.push_back(
+            Passo{f, &ptr, 0, static_cast<int32_t>(c.Posizione()), PassoCammino::Filo});
+        ++righe_;
+        Passo& riga = percorso_.back();
         Salta([&] {
-            righe_.back().testo = TestoEtichetta(*f);
-            const float w = LarghezzaTesto(righe_.back().testo);
+            riga.testo = TestoEtichetta(*f);
+            if (!misura)
+                return;
+            const float w = LarghezzaTesto(riga.testo);
             s_.FineEtichette = std::max(
                 s_.FineEtichette,
                 static_cast<float>(round32(Stato::BordoRaggruppa + Stato::Margine + double(w))));
         });
+        if (!misura)
+            continue;
         Salta([&] {
             // The threads of one group come one after another: their allowance is one.
             GruppoPtr padre = f->Padre();
@@ -194,15 +235,15 @@ void Disegno::LarghezzeEtichette() {
             spazioMassimo = std::max(spazioMassimo, spazioPrima);
         });
     }
-    if (!righe_.empty())
+    if (misura && righe_ > 0)
         s_.FineRipetizioni = std::max(s_.FineRipetizioni, spazioMassimo + s_.FineEtichette);
 }
 
 double Disegno::PassoLivello(int16_t ripetizione) {
-    auto it = passi_.find(ripetizione);
-    if (it == passi_.end()) {
+    auto it = passiLivello_.find(ripetizione);
+    if (it == passiLivello_.end()) {
         const QString testo = s_.PreRipetizione + QString::number(ripetizione);
-        it = passi_.emplace(ripetizione, SpazioLivello + double(canvas_.TextWidth(testo))).first;
+        it = passiLivello_.emplace(ripetizione, SpazioLivello + double(canvas_.TextWidth(testo))).first;
     }
     return it->second;
 }
@@ -306,29 +347,26 @@ float Disegno::SpazioRipetizioni(const GruppoPtr& padre) {
     return static_cast<float>(h.pari);
 }
 
-int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
+int32_t Disegno::DisegnaElementi(bool radice) {
     const int32_t h = s_.AltezzaRiga;
     const int32_t B = Stato::BordoRaggruppa;
     // Each group on the path keeps the right edge of its content so far and the top of its
-    // bracket; a group already on the path is passed over, as drawing it again would never end.
-    struct Livello {
-        int32_t r;
-        int32_t y1;
-    };
+    // bracket; the walk already passed over a group on its own path, as drawing it again would
+    // never end.
+    std::vector<Livello>& pila = pila_;
+    pila.clear();
     int32_t risultato = 0;
-    Cammino<Livello> c(gruppo);
-    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
-        if (passo == PassoCammino::Entra) {
-            if (c.Livello() == 0)
+    for (const Passo& passo : percorso_) {
+        if (passo.tipo == PassoCammino::Entra) {
+            pila.push_back(Livello{0, 0, static_cast<const GruppoPtr*>(passo.riferimento)});
+            if (pila.size() == 1)
                 continue;
-            if (radice && c.Livello() == 1)
+            if (radice && pila.size() == 2)
                 s_.DescrizioniGruppi.clear();
-            c.Dati().y1 = round32(canvas_.CurrentY());
-        } else if (passo == PassoCammino::Filo) {
-            const FiloPtr& f = c.FiloAttuale();
+            pila.back().y1 = round32(canvas_.CurrentY());
+        } else if (passo.tipo == PassoCammino::Filo) {
             ++s_.ConteggioFili;
-            const bool inOrdine = prossimo_ < righe_.size() && righe_[prossimo_].filo == f.get();
-            const uint32_t testo = inOrdine ? righe_[prossimo_++].testo : TestoEtichetta(*f);
+            const uint32_t testo = passo.testo;
             const QString& etichetta = testi_[testo].testo;
             if (etichetta.isEmpty())
                 Salta([&] {
@@ -339,33 +377,36 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
                 });
             canvas_.SetCurrentX(B + Stato::Margine);
             canvas_.Print(etichetta, false);
-            int32_t& r = c.Dati().r;
+            int32_t& r = pila.back().r;
             r = std::max(r, round32(canvas_.CurrentX()));
             s_.LarghezzaEtichette =
                 std::max(s_.LarghezzaEtichette, round32(LarghezzaTesto(testo)));
             canvas_.Print(QString(), true);
-            const GruppoPtr& padre = *c.PtrGruppo();
-            const int32_t i = static_cast<int32_t>(c.Posizione());
+            const GruppoPtr& padre = *pila.back().gruppo;
+            const int32_t i = passo.posizione;
             const auto k = static_cast<std::size_t>(s_.ConteggioFili);
             if (k < s_.TabellaFili.size()) {
-                // An edit leaves most rows as they were: an unchanged reference is not copied.
+                // An edit leaves most rows as they were: an unchanged reference is not copied,
+                // nor is the tree read for it.
                 VoceFilo& voce = s_.TabellaFili[k];
-                if (voce.Filo != f)
-                    voce.Filo = f;
+                if (voce.Filo.get() != passo.oggetto)
+                    voce.Filo = *static_cast<const FiloPtr*>(passo.riferimento);
                 voce.Posizione = i;
                 if (voce.Padre != padre)
                     voce.Padre = padre;
             } else {
-                s_.TabellaFili.push_back(VoceFilo{f, i, padre});
+                s_.TabellaFili.push_back(
+                    VoceFilo{*static_cast<const FiloPtr*>(passo.riferimento), i, padre});
             }
-        } else if (c.Livello() == 0) {
-            risultato = c.Dati().r;
-        } else {
-            const GruppoPtr& g = *c.PtrGruppo();
-            const bool sottoRadice = radice && c.Livello() == 1;
-            const int32_t y1 = c.Dati().y1;
-            const int32_t interno = c.Dati().r;
-            int32_t& r = c.DatiSopra().r;
+        } else if (pila.size() == 1) {
+            risultato = pila.back().r;
+            pila.pop_back();
+        } else if (!pila.empty()) {
+            const GruppoPtr& g = *pila.back().gruppo;
+            const bool sottoRadice = radice && pila.size() == 2;
+            const int32_t y1 = pila.back().y1;
+            const int32_t interno = pila.back().r;
+            int32_t& r = pila[pila.size() - 2].r;
             const int32_t x =
                 round32(double(std::max(s_.FineEtichette, float(interno))) + DistanzaParentesi);
             const int32_t y2 = round32(canvas_.CurrentY());
@@ -402,6 +443,7 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
             if (radice)
                 ++gruppi_;
             canvas_.SetCurrentY(y2);
+            pila.pop_back();
         }
     }
     return risultato;

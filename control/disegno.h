@@ -1,5 +1,6 @@
 #pragma once
 
+#include <teliera/cammino.h>
 #include <teliera/tipi.h>
 
 #include <QString>
@@ -35,9 +36,9 @@ public:
     void DisegnaGriglia();
 
 private:
-    int32_t DisegnaElementi(const GruppoPtr& gruppo, bool radice);
+    int32_t DisegnaElementi(bool radice);
     void PreparaRidisegno(bool& notaVuota);
-    void LarghezzeEtichette();
+    void Registra(const GruppoPtr& gruppo, bool misura);
     uint32_t TestoEtichetta(const Filo& f);
     float LarghezzaTesto(uint32_t testo);
     float SpazioRipetizioni(const GruppoPtr& padre);
@@ -61,15 +62,27 @@ private:
     const IlDraw& immagini_;
     const Ambiente& ambiente_;
     Operazioni& op_;
-    // A thread of the note in drawing order and its label, from the width pass, so that
-    // drawing, which meets the threads in the same order, need not make each label again. A
-    // row is two words: a long note's rows stay in few cache lines.
-    struct Riga {
-        const Filo* filo;
-        uint32_t testo; // index into testi_
+    // One step of the walk of what is drawn, in order: a group entered or left, or a thread
+    // with its label. Drawing reads these instead of the tree: a long note's tree is read from
+    // memory once per redraw, and its steps lie in one array.
+    struct Passo {
+        const void* oggetto;      // the Filo or the Gruppo
+        const void* riferimento;  // the FiloPtr or GruppoPtr that holds it in the tree
+        uint32_t testo;           // a thread's label, an index into testi_
+        int32_t posizione;        // a thread's 1-based position in its group
+        PassoCammino tipo;
     };
-    std::vector<Riga> righe_;
-    std::size_t prossimo_ = 0;
+    std::vector<Passo> percorso_;
+    // Threads in percorso_.
+    std::size_t righe_ = 0;
+    // A group on the path of the drawing: the right edge of its content so far, the top of its
+    // bracket, and the reference that holds it.
+    struct Livello {
+        int32_t r = 0;
+        int32_t y1 = 0;
+        const GruppoPtr* gruppo = nullptr;
+    };
+    std::vector<Livello> pila_;
     // The distinct labels: each is made, and measured once per redraw, for all its rows. The
     // first `testiNoti_` are kept from one redraw to the next; past the limit of the index, a
     // label is one entry for its row alone, dropped when the drawing ends.
@@ -108,7 +121,7 @@ private:
     };
     Spazi spazi_;
     // The step of one level of repeat labels per repeat count, for the redraw under way.
-    std::unordered_map<int16_t, double> passi_;
+    std::unordered_map<int16_t, double> passiLivello_;
     // The chain of SpazioRipetizioni and, past a few levels, its groups as a set.
     std::vector<std::pair<const Gruppo*, Scarto>> catena_;
     std::unordered_set<const Gruppo*> visti_;
