@@ -163,58 +163,51 @@ float Disegno::LarghezzaTesto(uint32_t testo) {
     return t.larghezza;
 }
 
-namespace {
-
-// Asks for the items of a group just entered to be brought into the cache together: the walk
-// reads them one after another, and in a long note each would otherwise wait for memory alone.
-void Anticipa(const Gruppo& g) {
-    for (const Elemento& e : g) {
-        const void* p = nullptr;
-        if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
-            p = f->get();
-        else if (const GruppoPtr* sotto = std::get_if<GruppoPtr>(&e))
-            p = sotto->get();
-        if (p) {
-            __builtin_prefetch(p);
-            __builtin_prefetch(static_cast<const char*>(p) + 64);
-        }
-    }
-}
-
-} // namespace
-
 void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
-    // The walk of the note, once: each step is kept for the drawing, with each thread's label,
-    // so that drawing reads one array in order instead of the tree again. With `misura`, the
-    // widths the drawing needs first as well: the widest label, and the largest allowance of
-    // repeat labels plus the final FineEtichette, which is the largest of the sums. The tree
-    // is not held by reference: the redraw holds the note, and a reference count touched per
-    // thread costs more than the walk.
+    // The walk of the note, once: each step is kept for the drawing, with what the drawing
+    // needs of each group, so that drawing reads one array in order instead of the tree again.
+    // The tree is not held by reference: the redraw holds the note, and a reference count
+    // touched per thread costs more than the walk.
+    const std::size_t inizio = percorso_.size();
+    Cammino<> c(gruppo);
+    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
+        if (passo == PassoCammino::Filo) {
+            const FiloPtr& f = c.FiloAttuale();
+            percorso_.push_back(
+                Passo{f.get(), &f, 0, static_cast<int32_t>(c.Posizione()), 0, false, false, passo});
+            ++righe_;
+            continue;
+        }
+        const Gruppo& g = c.Attuale();
+        Passo p{&g, c.PtrGruppo(), 0, 0, 0, false, false, passo};
+        if (passo == PassoCammino::Esce) {
+            p.numero = g.ID();
+            p.ripetizione = g.Ripetizione();
+            p.parentesi = g.Dimensione() > 1;
+            p.descritto = !g.Descrizione().empty();
+        }
+        percorso_.push_back(p);
+    }
+    // Then each thread's label and, with `misura`, the widths the drawing needs first: the
+    // widest label, and the largest allowance of repeat labels plus the final FineEtichette,
+    // which is the largest of the sums. The threads lie apart in memory: each is asked for a
+    // few rows ahead, so that a long note waits for memory once for several of them.
+    constexpr std::size_t Anticipo = 8;
     spazi_.Svuota();
     passiLivello_.clear();
     float spazioMassimo = 0;
     GruppoPtr padrePrima;
     float spazioPrima = 0;
     bool spazioNoto = false;
-    Cammino<> c(gruppo);
-    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
-        if (passo == PassoCammino::Entra) {
-            Anticipa(c.Attuale());
-            percorso_.push_back(Passo{&c.Attuale(), c.PtrGruppo(), 0, 0, passo});
+    for (std::size_t j = inizio; j < percorso_.size(); ++j) {
+        if (j + Anticipo < percorso_.size())
+            __builtin_prefetch(percorso_[j + Anticipo].oggetto);
+        Passo& riga = percorso_[j];
+        if (riga.tipo != PassoCammino::Filo)
             continue;
-        }
-        if (passo == PassoCammino::Esce) {
-            percorso_.push_back(Passo{&c.Attuale(), c.PtrGruppo(), 0, 0, passo});
-            continue;
-        }
-        const FiloPtr& ptr = c.FiloAttuale();
-        const Filo* f = ptr.get();
-        percorso_.push_back(
-            Passo{f, &ptr, 0, static_cast<int32_t>(c.Posizione()), PassoCammino::Filo});
-        ++righe_;
-        Passo& riga = percorso_.back();
+        const Filo& f = *static_cast<const Filo*>(riga.oggetto);
         Salta([&] {
-            riga.testo = TestoEtichetta(*f);
+            riga.testo = TestoEtichetta(f);
             if (!misura)
                 return;
             const float w = LarghezzaTesto(riga.testo);
@@ -226,7 +219,7 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
             continue;
         Salta([&] {
             // The threads of one group come one after another: their allowance is one.
-            GruppoPtr padre = f->Padre();
+            GruppoPtr padre = f.Padre();
             if (!spazioNoto || padre != padrePrima) {
                 spazioPrima = SpazioRipetizioni(padre);
                 padrePrima = std::move(padre);
@@ -243,7 +236,8 @@ double Disegno::PassoLivello(int16_t ripetizione) {
     auto it = passiLivello_.find(ripetizione);
     if (it == passiLivello_.end()) {
         const QString testo = s_.PreRipetizione + QString::number(ripetizione);
-        it = passiLivello_.emplace(ripetizione, SpazioLivello + double(canvas_.TextWidth(testo))).first;
+        it = passiLivello_.emplace(ripetizione, SpazioLivello + double(canvas_.TextWidth(testo)))
+                 .first;
     }
     return it->second;
 }
@@ -379,11 +373,10 @@ int32_t Disegno::DisegnaElementi(bool radice) {
             canvas_.Print(etichetta, false);
             int32_t& r = pila.back().r;
             r = std::max(r, round32(canvas_.CurrentX()));
-            s_.LarghezzaEtichette =
-                std::max(s_.LarghezzaEtichette, round32(LarghezzaTesto(testo)));
+            s_.LarghezzaEtichette = std::max(s_.LarghezzaEtichette, round32(LarghezzaTesto(testo)));
             canvas_.Print(QString(), true);
             const GruppoPtr& padre = *pila.back().gruppo;
-            const int32_t i = passo.posizione;
+            const int32_t i = passo.numero;
             const auto k = static_cast<std::size_t>(s_.ConteggioFili);
             if (k < s_.TabellaFili.size()) {
                 // An edit leaves most rows as they were: an unchanged reference is not copied,
@@ -410,26 +403,30 @@ int32_t Disegno::DisegnaElementi(bool radice) {
             const int32_t x =
                 round32(double(std::max(s_.FineEtichette, float(interno))) + DistanzaParentesi);
             const int32_t y2 = round32(canvas_.CurrentY());
-            if (g->Dimensione() > 1) {
+            if (passo.parentesi) {
                 const QColor colore = canvas_.ForeColor();
                 canvas_.Line(x, y1, x, y2, colore);
                 canvas_.Line(x - Tacca, y1, x + 1, y1, colore);
                 canvas_.Line(x - Tacca, y2, x + 1, y2, colore);
             }
             const int l = etichette_.Load();
-            etichette_.SetTag(l, g->ID());
-            etichette_.SetCaption(l, Didascalia(g->Ripetizione()));
+            etichette_.SetTag(l, passo.numero);
+            etichette_.SetCaption(l, Didascalia(passo.ripetizione));
             etichette_.Move(l, x + Tacca, y2 - etichette_.Item(l).Height);
             etichette_.SetVisible(l, true);
             const Etichetta& L = etichette_.Item(l);
             r = std::max(r, L.Left + L.Width);
-            const std::string& descrizione = g->Descrizione();
-            // The widest description sets the diagram's width; measured here, while the group
-            // is at hand, rather than in a second pass over every group.
-            if (radice && !descrizione.empty())
-                largoDescrizioni_ = std::max(largoDescrizioni_,
-                                             round32(canvas_.TextWidth(Testo(descrizione))));
-            s_.DescrizioniGruppi.push_back(DescrizioneGruppo{L.Top, descrizione});
+            // The group itself is read only for a description; the widest one sets the
+            // diagram's width, measured here rather than in a second pass over every group.
+            s_.DescrizioniGruppi.push_back(DescrizioneGruppo{L.Top, {}});
+            if (passo.descritto) {
+                const std::string& descrizione =
+                    static_cast<const Gruppo*>(passo.oggetto)->Descrizione();
+                s_.DescrizioniGruppi.back().Testo = descrizione;
+                if (radice)
+                    largoDescrizioni_ =
+                        std::max(largoDescrizioni_, round32(canvas_.TextWidth(Testo(descrizione))));
+            }
             if (sottoRadice)
                 StampaDescrizioni();
             if (radice && gruppi_ < s_.TabellaGruppi.size()) {

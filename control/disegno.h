@@ -66,10 +66,13 @@ private:
     // with its label. Drawing reads these instead of the tree: a long note's tree is read from
     // memory once per redraw, and its steps lie in one array.
     struct Passo {
-        const void* oggetto;      // the Filo or the Gruppo
-        const void* riferimento;  // the FiloPtr or GruppoPtr that holds it in the tree
-        uint32_t testo;           // a thread's label, an index into testi_
-        int32_t posizione;        // a thread's 1-based position in its group
+        const void* oggetto;     // the Filo or the Gruppo
+        const void* riferimento; // the FiloPtr or GruppoPtr that holds it in the tree
+        uint32_t testo;          // a thread's label, an index into testi_
+        int32_t numero;          // a thread's 1-based position in its group; a group's ID
+        int16_t ripetizione;     // a group's repeat count
+        bool parentesi;          // whether a group holds more than one item
+        bool descritto;          // whether a group has a description
         PassoCammino tipo;
     };
     std::vector<Passo> percorso_;
