@@ -84,7 +84,6 @@ int32_t Disegno::Disegna(const GruppoPtr& gruppo) {
     if (radice) {
         PreparaRidisegno(notaVuota);
     } else {
-        percorso_.clear();
         Registra(gruppo, false);
     }
     const int32_t r = DisegnaElementi(radice);
@@ -102,8 +101,6 @@ void Disegno::PreparaRidisegno(bool& notaVuota) {
     const GruppoPtr& nota = s_.GruppoNota;
     const int32_t h = s_.AltezzaRiga;
     Salta([&] { etichette_.UnloadAll(); });
-    percorso_.clear();
-    righe_ = 0;
     Salta([&] { Registra(nota, true); });
     Salta([&] {
         const QSize schermo = ambiente_.DimensioniSchermo();
@@ -132,8 +129,6 @@ void Disegno::PreparaRidisegno(bool& notaVuota) {
             s_.IndiceSelezionato = 0;
             op_.InserisciDopo(false);
             notaVuota = true;
-            percorso_.clear();
-            righe_ = 0;
             Registra(nota, true);
         }
     });
@@ -163,49 +158,15 @@ float Disegno::LarghezzaTesto(uint32_t testo) {
     return t.larghezza;
 }
 
-namespace {
-
-constexpr std::size_t AnticipoGruppi = 4;
-
-// Asks for a group item's object to be brought into the cache: its first lines, where its
-// items' vector lies; nothing for a thread or an empty item.
-void AnticipaGruppo(const Elemento& e) {
-    if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e); g && *g) {
-        const char* p = reinterpret_cast<const char*>(g->get());
-        for (std::size_t riga = 0; riga < sizeof(Gruppo); riga += 64)
-            __builtin_prefetch(p + riga);
-    }
-}
-
-} // namespace
-
 void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
     // The walk of the note, once: each step is kept for the drawing, with what the drawing
     // needs of each group, so that drawing reads one array in order instead of the tree again.
     // The tree is not held by reference: the redraw holds the note, and a reference count
     // touched per thread costs more than the walk.
-    const std::size_t inizio = percorso_.size();
-    std::vector<const Gruppo*>& aperti = aperti_;
-    aperti.clear();
+    percorso_.clear();
+    righe_ = 0;
     Cammino<> c(gruppo);
     for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
-        if (passo == PassoCammino::Entra) {
-            // Groups lie apart in memory, and each is read only once its parent's items are:
-            // a group entered asks for the groups it holds and for a later sibling, so that
-            // the walk finds them loaded.
-            const Gruppo& g = c.Attuale();
-            if (!aperti.empty()) {
-                const std::vector<Elemento>& fratelli = aperti.back()->Elementi().Elementi();
-                if (const std::size_t dopo = c.Posizione() - 1 + AnticipoGruppi;
-                    dopo < fratelli.size())
-                    AnticipaGruppo(fratelli[dopo]);
-            }
-            for (const Elemento& e : g)
-                AnticipaGruppo(e);
-            aperti.push_back(&g);
-        } else if (passo == PassoCammino::Esce && !aperti.empty()) {
-            aperti.pop_back();
-        }
         if (passo == PassoCammino::Filo) {
             const FiloPtr& f = c.FiloAttuale();
             percorso_.push_back(
@@ -225,19 +186,14 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
     }
     // Then each thread's label and, with `misura`, the widths the drawing needs first: the
     // widest label, and the largest allowance of repeat labels plus the final FineEtichette,
-    // which is the largest of the sums. The threads lie apart in memory: each is asked for a
-    // few rows ahead, so that a long note waits for memory once for several of them.
-    constexpr std::size_t Anticipo = 8;
+    // which is the largest of the sums.
     spazi_.Svuota();
     passiLivello_.clear();
     float spazioMassimo = 0;
     GruppoPtr padrePrima;
     float spazioPrima = 0;
     bool spazioNoto = false;
-    for (std::size_t j = inizio; j < percorso_.size(); ++j) {
-        if (j + Anticipo < percorso_.size())
-            __builtin_prefetch(percorso_[j + Anticipo].oggetto);
-        Passo& riga = percorso_[j];
+    for (Passo& riga : percorso_) {
         if (riga.tipo != PassoCammino::Filo)
             continue;
         const Filo& f = *static_cast<const Filo*>(riga.oggetto);

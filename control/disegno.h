@@ -76,8 +76,6 @@ private:
         PassoCammino tipo;
     };
     std::vector<Passo> percorso_;
-    // The groups entered and not yet left by the walk.
-    std::vector<const Gruppo*> aperti_;
     // Threads in percorso_.
     std::size_t righe_ = 0;
     // A group on the path of the drawing: the right edge of its content so far, the top of its
