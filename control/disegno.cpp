@@ -186,14 +186,19 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
     }
     // Then each thread's label and, with `misura`, the widths the drawing needs first: the
     // widest label, and the largest allowance of repeat labels plus the final FineEtichette,
-    // which is the largest of the sums.
+    // which is the largest of the sums. The threads lie apart in memory: each is asked for a
+    // few rows ahead, so that a long note waits for several of them at once.
+    constexpr std::size_t Anticipo = 8;
     spazi_.Svuota();
     passiLivello_.clear();
     float spazioMassimo = 0;
     GruppoPtr padrePrima;
     float spazioPrima = 0;
     bool spazioNoto = false;
-    for (Passo& riga : percorso_) {
+    for (std::size_t j = 0; j < percorso_.size(); ++j) {
+        if (j + Anticipo < percorso_.size())
+            __builtin_prefetch(percorso_[j + Anticipo].oggetto);
+        Passo& riga = percorso_[j];
         if (riga.tipo != PassoCammino::Filo)
             continue;
         const Filo& f = *static_cast<const Filo*>(riga.oggetto);
