@@ -297,7 +297,10 @@ float Disegno::SpazioRipetizioni(const GruppoPtr& padre) {
     constexpr std::size_t Soglia = 32;
     std::vector<std::pair<const Gruppo*, Scarto>>& catena = catena_;
     catena.clear();
-    visti_.clear();
+    // A set's clear still sweeps all its buckets: one used by a deep chain is let go instead, so
+    // that the many short walks after it cost nothing.
+    if (!visti_.empty())
+        visti_ = std::unordered_set<const Gruppo*>();
     auto giaVisto = [&](const Gruppo* g) {
         if (catena.size() < Soglia)
             return std::any_of(catena.begin(), catena.end(),
