@@ -40,7 +40,12 @@ QString Testo(const std::string& s) {
 Disegno::Disegno(Stato& stato, PctDraw& canvas, LblRipetizione& etichette, const IlDraw& immagini,
                  const Ambiente& ambiente, Operazioni& operazioni)
     : s_(stato), canvas_(canvas), etichette_(etichette), immagini_(immagini), ambiente_(ambiente),
-      op_(operazioni) {}
+      op_(operazioni) {
+    // Entry 0 is the empty text: the label of a row whose own could not be made.
+    testi_.push_back(TestoMisurato{});
+    indiceTesti_.emplace(std::string(), 0);
+    testiNoti_ = 1;
+}
 
 void Disegno::DisegnaGriglia() {
     canvas_.Cls();
@@ -72,43 +77,34 @@ int32_t Disegno::Disegna(const GruppoPtr& gruppo) {
         return 0;
     // A full redraw is the one of the note itself, whatever back link the host's group carries.
     const bool radice = gruppo == s_.GruppoNota;
+    // Each drawing measures the labels again, once each: the font may have changed meanwhile.
+    if (++giro_ == 0)
+        ++giro_;
     bool notaVuota = false;
-    if (radice)
+    if (radice) {
         PreparaRidisegno(notaVuota);
-    const int32_t r = DisegnaElementi(gruppo, radice);
+    } else {
+        Registra(gruppo, false);
+    }
+    const int32_t r = DisegnaElementi(radice);
+    percorso_.clear();
+    testi_.resize(testiNoti_);
     if (radice) {
         s_.TabellaFili.resize(static_cast<std::size_t>(s_.ConteggioFili) + 1);
-        sequenza_.clear();
-        testi_.clear();
+        s_.TabellaGruppi.resize(gruppi_);
         ConcludiRidisegno(notaVuota);
     }
     return r;
 }
 
-namespace {
-
-// The note's threads in the order the drawing meets them, without taking a reference to each:
-// the redraw holds the note, and a reference count touched per thread costs more than the walk.
-void Sequenza(const Gruppo& g, std::vector<const Filo*>& out) {
-    Cammino<> c(g);
-    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza())
-        if (passo == PassoCammino::Filo)
-            out.push_back(c.FiloAttuale().get());
-}
-
-} // namespace
-
 void Disegno::PreparaRidisegno(bool& notaVuota) {
     const GruppoPtr& nota = s_.GruppoNota;
     const int32_t h = s_.AltezzaRiga;
     Salta([&] { etichette_.UnloadAll(); });
-    sequenza_.clear();
-    testi_.clear();
-    prossimo_ = 0;
-    Salta([&] { Sequenza(*nota, sequenza_); });
+    Salta([&] { Registra(nota, true); });
     Salta([&] {
         const QSize schermo = ambiente_.DimensioniSchermo();
-        const int64_t righe = (static_cast<int64_t>(sequenza_.size()) + 1) * h;
+        const int64_t righe = (static_cast<int64_t>(righe_) + 1) * h;
         const int64_t alto =
             std::min<int64_t>(std::max<int64_t>(righe, schermo.height()), QWIDGETSIZE_MAX);
         canvas_.resize(schermo.width(), static_cast<int>(alto));
@@ -118,7 +114,11 @@ void Disegno::PreparaRidisegno(bool& notaVuota) {
     canvas_.SetCurrentY(0);
     s_.LarghezzaEtichette = 0;
     s_.ConteggioFili = 0;
-    s_.TabellaGruppi.assign(1, nullptr);
+    // Like the rows, the groups are written over the old entries and the table is cut at the end.
+    s_.TabellaGruppi.resize(std::max<std::size_t>(s_.TabellaGruppi.size(), 1));
+    s_.TabellaGruppi[0] = nullptr;
+    gruppi_ = 1;
+    largoDescrizioni_ = 0;
     // Entry 0 stays empty; the rows are written over the old ones and the table is cut to the
     // rows drawn at the end, so each entry's thread is touched once instead of twice.
     s_.TabellaFili.resize(std::max<std::size_t>(s_.TabellaFili.size(), 1));
@@ -129,46 +129,93 @@ void Disegno::PreparaRidisegno(bool& notaVuota) {
             s_.IndiceSelezionato = 0;
             op_.InserisciDopo(false);
             notaVuota = true;
-            sequenza_.clear();
-            Sequenza(*nota, sequenza_);
+            Registra(nota, true);
         }
     });
-    LarghezzeEtichette();
 }
 
-QString Disegno::TestoEtichetta(const Filo& f) {
+uint32_t Disegno::TestoEtichetta(const Filo& f) {
     // Labels repeat all through a note: one text per distinct label, shared by its rows.
     std::string chiave = f.Etichetta();
-    auto it = etichetteNote_.find(chiave);
-    if (it != etichetteNote_.end())
+    if (const auto it = indiceTesti_.find(chiave); it != indiceTesti_.end())
         return it->second;
-    QString testo = Testo(chiave);
-    if (etichetteNote_.size() < 4096)
-        etichetteNote_.emplace(std::move(chiave), testo);
-    return testo;
+    const auto i = static_cast<uint32_t>(testi_.size());
+    testi_.push_back(TestoMisurato{Testo(chiave)});
+    // Past the limit, no label is kept: only the last entries ever stand for one row alone.
+    if (testiNoti_ < 4096) {
+        indiceTesti_.emplace(std::move(chiave), i);
+        ++testiNoti_;
+    }
+    return i;
 }
 
-void Disegno::LarghezzeEtichette() {
-    // The two passes over the threads in one: the largest allowance plus the final
-    // FineEtichette is the largest of the sums.
-    testi_.reserve(sequenza_.size());
-    spazi_.clear();
+float Disegno::LarghezzaTesto(uint32_t testo) {
+    TestoMisurato& t = testi_[testo];
+    if (t.giro != giro_) {
+        t.larghezza = canvas_.TextWidth(t.testo);
+        t.giro = giro_;
+    }
+    return t.larghezza;
+}
+
+void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
+    // The walk of the note, once: each step is kept for the drawing, with what the drawing
+    // needs of each group, so that drawing reads one array in order instead of the tree again.
+    // The tree is not held by reference: the redraw holds the note, and a reference count
+    // touched per thread costs more than the walk.
+    percorso_.clear();
+    righe_ = 0;
+    Cammino<> c(gruppo);
+    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
+        if (passo == PassoCammino::Filo) {
+            const FiloPtr& f = c.FiloAttuale();
+            percorso_.push_back(
+                Passo{f.get(), &f, 0, static_cast<int32_t>(c.Posizione()), 0, false, false, passo});
+            ++righe_;
+            continue;
+        }
+        const Gruppo& g = c.Attuale();
+        Passo p{&g, c.PtrGruppo(), 0, 0, 0, false, false, passo};
+        if (passo == PassoCammino::Esce) {
+            p.numero = g.ID();
+            p.ripetizione = g.Ripetizione();
+            p.parentesi = g.Dimensione() > 1;
+            p.descritto = !g.Descrizione().empty();
+        }
+        percorso_.push_back(p);
+    }
+    // Then each thread's label and, with `misura`, the widths the drawing needs first: the
+    // widest label, and the largest allowance of repeat labels plus the final FineEtichette,
+    // which is the largest of the sums. The threads lie apart in memory: each is asked for a
+    // few rows ahead, so that a long note waits for several of them at once.
+    constexpr std::size_t Anticipo = 8;
+    spazi_.Svuota();
+    passiLivello_.clear();
     float spazioMassimo = 0;
     GruppoPtr padrePrima;
     float spazioPrima = 0;
     bool spazioNoto = false;
-    for (const Filo* f : sequenza_) {
-        testi_.push_back(QString());
+    for (std::size_t j = 0; j < percorso_.size(); ++j) {
+        if (j + Anticipo < percorso_.size())
+            __builtin_prefetch(percorso_[j + Anticipo].oggetto);
+        Passo& riga = percorso_[j];
+        if (riga.tipo != PassoCammino::Filo)
+            continue;
+        const Filo& f = *static_cast<const Filo*>(riga.oggetto);
         Salta([&] {
-            testi_.back() = TestoEtichetta(*f);
-            const float w = canvas_.TextWidth(testi_.back());
+            riga.testo = TestoEtichetta(f);
+            if (!misura)
+                return;
+            const float w = LarghezzaTesto(riga.testo);
             s_.FineEtichette = std::max(
                 s_.FineEtichette,
                 static_cast<float>(round32(Stato::BordoRaggruppa + Stato::Margine + double(w))));
         });
+        if (!misura)
+            continue;
         Salta([&] {
             // The threads of one group come one after another: their allowance is one.
-            GruppoPtr padre = f->Padre();
+            GruppoPtr padre = f.Padre();
             if (!spazioNoto || padre != padrePrima) {
                 spazioPrima = SpazioRipetizioni(padre);
                 padrePrima = std::move(padre);
@@ -177,8 +224,61 @@ void Disegno::LarghezzeEtichette() {
             spazioMassimo = std::max(spazioMassimo, spazioPrima);
         });
     }
-    if (!sequenza_.empty())
+    if (misura && righe_ > 0)
         s_.FineRipetizioni = std::max(s_.FineRipetizioni, spazioMassimo + s_.FineEtichette);
+}
+
+double Disegno::PassoLivello(int16_t ripetizione) {
+    auto it = passiLivello_.find(ripetizione);
+    if (it == passiLivello_.end()) {
+        const QString testo = s_.PreRipetizione + QString::number(ripetizione);
+        it = passiLivello_.emplace(ripetizione, SpazioLivello + double(canvas_.TextWidth(testo)))
+                 .first;
+    }
+    return it->second;
+}
+
+const Disegno::Scarto* Disegno::Spazi::Trova(const Gruppo* g) const {
+    if (posti_.empty())
+        return nullptr;
+    for (std::size_t i = Posto(g);; i = (i + 1) & (posti_.size() - 1)) {
+        if (posti_[i].gruppo == g)
+            return &posti_[i].scarto;
+        if (!posti_[i].gruppo)
+            return nullptr;
+    }
+}
+
+void Disegno::Spazi::Inserisci(const Gruppo* g, const Scarto& s) {
+    if (2 * (pieni_ + 1) > posti_.size()) {
+        std::vector<Voce> vecchi(std::max<std::size_t>(64, 2 * posti_.size()));
+        vecchi.swap(posti_);
+        pieni_ = 0;
+        for (const Voce& v : vecchi)
+            if (v.gruppo)
+                Inserisci(v.gruppo, v.scarto);
+    }
+    std::size_t i = Posto(g);
+    while (posti_[i].gruppo && posti_[i].gruppo != g)
+        i = (i + 1) & (posti_.size() - 1);
+    if (!posti_[i].gruppo)
+        ++pieni_;
+    posti_[i] = Voce{g, s};
+}
+
+void Disegno::Spazi::Svuota() {
+    // A table much larger than the last note needed is let go, so that a large note drawn once
+    // does not slow every later redraw of a small one.
+    if (posti_.size() > 64 && 8 * pieni_ < posti_.size())
+        posti_ = std::vector<Voce>();
+    else
+        std::fill(posti_.begin(), posti_.end(), Voce{});
+    pieni_ = 0;
+}
+
+std::size_t Disegno::Spazi::Posto(const Gruppo* g) const {
+    const auto h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(g));
+    return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> 32) & (posti_.size() - 1);
 }
 
 Disegno::Scarto Disegno::Scarto::Dopo(const Scarto& f) const {
@@ -192,16 +292,32 @@ float Disegno::SpazioRipetizioni(const GruppoPtr& padre) {
     // level. Rounding half to even makes a level's step depend only on whether the sum below
     // it is even, so the walk from a group is the one from its parent after its own step:
     // each group is measured once, however deep the note.
-    std::vector<std::pair<const Gruppo*, Scarto>> catena;
-    std::unordered_set<const Gruppo*> visti;
+    // The chain is short in all but deep notes: it is searched for a repeated group itself
+    // up to a few levels, and through a set past them.
+    constexpr std::size_t Soglia = 32;
+    std::vector<std::pair<const Gruppo*, Scarto>>& catena = catena_;
+    catena.clear();
+    // A set's clear still sweeps all its buckets: one used by a deep chain is let go instead, so
+    // that the many short walks after it cost nothing.
+    if (!visti_.empty())
+        visti_ = std::unordered_set<const Gruppo*>();
+    auto giaVisto = [&](const Gruppo* g) {
+        if (catena.size() < Soglia)
+            return std::any_of(catena.begin(), catena.end(),
+                               [g](const auto& livello) { return livello.first == g; });
+        if (visti_.empty())
+            for (const auto& livello : catena)
+                visti_.insert(livello.first);
+        return !visti_.insert(g).second;
+    };
     Scarto h;
     bool ciclo = false;
     for (GruppoPtr g = padre; g && g != s_.GruppoNota;) {
-        if (const auto noto = spazi_.find(g.get()); noto != spazi_.end()) {
-            h = noto->second;
+        if (const Scarto* noto = spazi_.Trova(g.get())) {
+            h = *noto;
             break;
         }
-        if (!visti.insert(g.get()).second) {
+        if (giaVisto(g.get())) {
             // Back links that come round again: the walk ends where it began, so what it finds
             // holds for this group alone.
             ciclo = true;
@@ -212,42 +328,39 @@ float Disegno::SpazioRipetizioni(const GruppoPtr& padre) {
             catena.emplace_back(g.get(), Scarto{});
             break;
         }
-        const QString testo = s_.PreRipetizione + QString::number(g->Ripetizione());
-        const double passo = SpazioLivello + double(canvas_.TextWidth(testo));
+        const double passo = PassoLivello(g->Ripetizione());
         catena.emplace_back(g.get(), Scarto{roundHalfEven(passo), roundHalfEven(1 + passo) - 1});
         g = std::move(sopra);
     }
     for (auto it = catena.rbegin(); it != catena.rend(); ++it) {
         h = h.Dopo(it->second);
         if (!ciclo)
-            spazi_.emplace(it->first, h);
+            spazi_.Inserisci(it->first, h);
     }
     return static_cast<float>(h.pari);
 }
 
-int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
+int32_t Disegno::DisegnaElementi(bool radice) {
     const int32_t h = s_.AltezzaRiga;
     const int32_t B = Stato::BordoRaggruppa;
     // Each group on the path keeps the right edge of its content so far and the top of its
-    // bracket; a group already on the path is passed over, as drawing it again would never end.
-    struct Livello {
-        int32_t r;
-        int32_t y1;
-    };
+    // bracket; the walk already passed over a group on its own path, as drawing it again would
+    // never end.
+    std::vector<Livello>& pila = pila_;
+    pila.clear();
     int32_t risultato = 0;
-    Cammino<Livello> c(gruppo);
-    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
-        if (passo == PassoCammino::Entra) {
-            if (c.Livello() == 0)
+    for (const Passo& passo : percorso_) {
+        if (passo.tipo == PassoCammino::Entra) {
+            pila.push_back(Livello{0, 0, static_cast<const GruppoPtr*>(passo.riferimento)});
+            if (pila.size() == 1)
                 continue;
-            if (radice && c.Livello() == 1)
+            if (radice && pila.size() == 2)
                 s_.DescrizioniGruppi.clear();
-            c.Dati().y1 = round32(canvas_.CurrentY());
-        } else if (passo == PassoCammino::Filo) {
-            const FiloPtr& f = c.FiloAttuale();
+            pila.back().y1 = round32(canvas_.CurrentY());
+        } else if (passo.tipo == PassoCammino::Filo) {
             ++s_.ConteggioFili;
-            const bool inOrdine = prossimo_ < sequenza_.size() && sequenza_[prossimo_] == f.get();
-            const QString etichetta = inOrdine ? testi_[prossimo_++] : TestoEtichetta(*f);
+            const uint32_t testo = passo.testo;
+            const QString& etichetta = testi_[testo].testo;
             if (etichetta.isEmpty())
                 Salta([&] {
                     const double alto = double(roundHalfEven(immagini_.ImageHeight()));
@@ -257,59 +370,95 @@ int32_t Disegno::DisegnaElementi(const GruppoPtr& gruppo, bool radice) {
                 });
             canvas_.SetCurrentX(B + Stato::Margine);
             canvas_.Print(etichetta, false);
-            int32_t& r = c.Dati().r;
+            int32_t& r = pila.back().r;
             r = std::max(r, round32(canvas_.CurrentX()));
-            s_.LarghezzaEtichette =
-                std::max(s_.LarghezzaEtichette, round32(canvas_.TextWidth(etichetta)));
+            s_.LarghezzaEtichette = std::max(s_.LarghezzaEtichette, round32(LarghezzaTesto(testo)));
             canvas_.Print(QString(), true);
-            const GruppoPtr& padre = *c.PtrGruppo();
-            const int32_t i = static_cast<int32_t>(c.Posizione());
+            const GruppoPtr& padre = *pila.back().gruppo;
+            const int32_t i = passo.numero;
             const auto k = static_cast<std::size_t>(s_.ConteggioFili);
             if (k < s_.TabellaFili.size()) {
-                // An edit leaves most rows as they were: an unchanged reference is not copied.
+                // An edit leaves most rows as they were: an unchanged reference is not copied,
+                // nor is the tree read for it.
                 VoceFilo& voce = s_.TabellaFili[k];
-                if (voce.Filo != f)
-                    voce.Filo = f;
+                if (voce.Filo.get() != passo.oggetto)
+                    voce.Filo = *static_cast<const FiloPtr*>(passo.riferimento);
                 voce.Posizione = i;
                 if (voce.Padre != padre)
                     voce.Padre = padre;
             } else {
-                s_.TabellaFili.push_back(VoceFilo{f, i, padre});
+                s_.TabellaFili.push_back(
+                    VoceFilo{*static_cast<const FiloPtr*>(passo.riferimento), i, padre});
             }
-        } else if (c.Livello() == 0) {
-            risultato = c.Dati().r;
-        } else {
-            const GruppoPtr& g = *c.PtrGruppo();
-            const bool sottoRadice = radice && c.Livello() == 1;
-            const int32_t y1 = c.Dati().y1;
-            const int32_t interno = c.Dati().r;
-            int32_t& r = c.DatiSopra().r;
+        } else if (pila.size() == 1) {
+            risultato = pila.back().r;
+            pila.pop_back();
+        } else if (!pila.empty()) {
+            const GruppoPtr& g = *pila.back().gruppo;
+            const bool sottoRadice = radice && pila.size() == 2;
+            const int32_t y1 = pila.back().y1;
+            const int32_t interno = pila.back().r;
+            int32_t& r = pila[pila.size() - 2].r;
             const int32_t x =
                 round32(double(std::max(s_.FineEtichette, float(interno))) + DistanzaParentesi);
             const int32_t y2 = round32(canvas_.CurrentY());
-            if (g->Dimensione() > 1) {
+            if (passo.parentesi) {
                 const QColor colore = canvas_.ForeColor();
                 canvas_.Line(x, y1, x, y2, colore);
                 canvas_.Line(x - Tacca, y1, x + 1, y1, colore);
                 canvas_.Line(x - Tacca, y2, x + 1, y2, colore);
             }
             const int l = etichette_.Load();
-            etichette_.SetTag(l, QString::number(g->ID()));
-            etichette_.SetCaption(l, g->Ripetizione() > 1
-                                         ? s_.PreRipetizione + QString::number(g->Ripetizione())
-                                         : QStringLiteral("..."));
+            etichette_.SetTag(l, passo.numero);
+            etichette_.SetCaption(l, Didascalia(passo.ripetizione));
             etichette_.Move(l, x + Tacca, y2 - etichette_.Item(l).Height);
             etichette_.SetVisible(l, true);
             const Etichetta& L = etichette_.Item(l);
             r = std::max(r, L.Left + L.Width);
-            s_.DescrizioniGruppi.push_back(DescrizioneGruppo{L.Top, g->Descrizione()});
+            // The group itself is read only for a description; the widest one sets the
+            // diagram's width, measured here rather than in a second pass over every group.
+            s_.DescrizioniGruppi.push_back(DescrizioneGruppo{L.Top, {}});
+            if (passo.descritto) {
+                const std::string& descrizione =
+                    static_cast<const Gruppo*>(passo.oggetto)->Descrizione();
+                s_.DescrizioniGruppi.back().Testo = descrizione;
+                if (radice)
+                    largoDescrizioni_ =
+                        std::max(largoDescrizioni_, round32(canvas_.TextWidth(Testo(descrizione))));
+            }
             if (sottoRadice)
                 StampaDescrizioni();
-            s_.TabellaGruppi.push_back(g);
+            if (radice && gruppi_ < s_.TabellaGruppi.size()) {
+                // An unchanged reference is not copied, as for the rows.
+                GruppoPtr& voce = s_.TabellaGruppi[gruppi_];
+                if (voce != g)
+                    voce = g;
+            } else {
+                s_.TabellaGruppi.push_back(g);
+            }
+            if (radice)
+                ++gruppi_;
             canvas_.SetCurrentY(y2);
+            pila.pop_back();
         }
     }
     return risultato;
+}
+
+const QString& Disegno::Didascalia(int16_t ripetizione) {
+    // A note repeats its groups a few ways: one caption text for each, shared by its labels.
+    if (prefissoDidascalie_ != s_.PreRipetizione) {
+        didascalie_.clear();
+        prefissoDidascalie_ = s_.PreRipetizione;
+    }
+    const int16_t chiave = ripetizione > 1 ? ripetizione : int16_t{1};
+    auto it = didascalie_.find(chiave);
+    if (it == didascalie_.end())
+        it = didascalie_
+                 .emplace(chiave, chiave > 1 ? s_.PreRipetizione + QString::number(chiave)
+                                             : QStringLiteral("..."))
+                 .first;
+    return it->second;
 }
 
 void Disegno::StampaDescrizioni() {
@@ -326,10 +475,7 @@ void Disegno::StampaDescrizioni() {
 
 void Disegno::ConcludiRidisegno(bool notaVuota) {
     const int32_t h = s_.AltezzaRiga;
-    int32_t largo = 0;
-    for (const GruppoPtr& g : s_.TabellaGruppi)
-        if (g)
-            largo = std::max(largo, round32(canvas_.TextWidth(Testo(g->Descrizione()))));
+    const int32_t largo = largoDescrizioni_;
     Salta([&] { s_.LarghezzaDisegno = round32(double(h) + s_.FineRipetizioni + largo); });
     Salta([&] { s_.AltezzaDisegno = round32((double(s_.ConteggioFili) + 1) * h); });
     Salta([&] { op_.AggiornaScrollbar(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <teliera/cammino.h>
 #include <teliera/tipi.h>
 
 #include <QString>
@@ -35,10 +36,11 @@ public:
     void DisegnaGriglia();
 
 private:
-    int32_t DisegnaElementi(const GruppoPtr& gruppo, bool radice);
+    int32_t DisegnaElementi(bool radice);
     void PreparaRidisegno(bool& notaVuota);
-    void LarghezzeEtichette();
-    QString TestoEtichetta(const Filo& f);
+    void Registra(const GruppoPtr& gruppo, bool misura);
+    uint32_t TestoEtichetta(const Filo& f);
+    float LarghezzaTesto(uint32_t testo);
     float SpazioRipetizioni(const GruppoPtr& padre);
 
     // The repeat-label allowance from a group up to the note as a function of the allowance
@@ -49,6 +51,8 @@ private:
         // This step taken after f.
         Scarto Dopo(const Scarto& f) const;
     };
+    const QString& Didascalia(int16_t ripetizione);
+    double PassoLivello(int16_t ripetizione);
     void StampaDescrizioni();
     void ConcludiRidisegno(bool notaVuota);
 
@@ -58,13 +62,72 @@ private:
     const IlDraw& immagini_;
     const Ambiente& ambiente_;
     Operazioni& op_;
-    // The threads in note order with their labels, from the width pass, so that drawing, which
-    // meets them in the same order, need not make each label again.
-    std::vector<const Filo*> sequenza_;
-    std::vector<QString> testi_;
-    std::size_t prossimo_ = 0;
-    std::unordered_map<std::string, QString> etichetteNote_;
-    std::unordered_map<const Gruppo*, Scarto> spazi_;
+    // One step of the walk of what is drawn, in order: a group entered or left, or a thread
+    // with its label. Drawing reads these instead of the tree: a long note's tree is read from
+    // memory once per redraw, and its steps lie in one array.
+    struct Passo {
+        const void* oggetto;     // the Filo or the Gruppo
+        const void* riferimento; // the FiloPtr or GruppoPtr that holds it in the tree
+        uint32_t testo;          // a thread's label, an index into testi_
+        int32_t numero;          // a thread's 1-based position in its group; a group's ID
+        int16_t ripetizione;     // a group's repeat count
+        bool parentesi;          // whether a group holds more than one item
+        bool descritto;          // whether a group has a description
+        PassoCammino tipo;
+    };
+    std::vector<Passo> percorso_;
+    // Threads in percorso_.
+    std::size_t righe_ = 0;
+    // A group on the path of the drawing: the right edge of its content so far, the top of its
+    // bracket, and the reference that holds it.
+    struct Livello {
+        int32_t r = 0;
+        int32_t y1 = 0;
+        const GruppoPtr* gruppo = nullptr;
+    };
+    std::vector<Livello> pila_;
+    // The distinct labels: each is made, and measured once per redraw, for all its rows. The
+    // first `testiNoti_` are kept from one redraw to the next; past the limit of the index, a
+    // label is one entry for its row alone, dropped when the drawing ends.
+    struct TestoMisurato {
+        QString testo;
+        float larghezza = 0;
+        uint32_t giro = 0; // the redraw that measured it; 0 for none
+    };
+    std::vector<TestoMisurato> testi_;
+    std::size_t testiNoti_ = 0;
+    uint32_t giro_ = 0;
+    std::unordered_map<std::string, uint32_t> indiceTesti_;
+    // The caption of each repeat count drawn, made with the prefix `prefissoDidascalie_`.
+    std::unordered_map<int16_t, QString> didascalie_;
+    QString prefissoDidascalie_;
+    // Entries of TabellaGruppi written by the redraw under way.
+    std::size_t gruppi_ = 1;
+    // The widest description of the groups drawn so far by the redraw under way.
+    int32_t largoDescrizioni_ = 0;
+    // The allowance from each group measured, for the redraw under way: a flat table with
+    // linear probing, which a long note fills without an allocation per group.
+    class Spazi {
+    public:
+        const Scarto* Trova(const Gruppo* g) const;
+        void Inserisci(const Gruppo* g, const Scarto& s);
+        void Svuota();
+
+    private:
+        struct Voce {
+            const Gruppo* gruppo = nullptr;
+            Scarto scarto;
+        };
+        std::size_t Posto(const Gruppo* g) const;
+        std::vector<Voce> posti_;
+        std::size_t pieni_ = 0;
+    };
+    Spazi spazi_;
+    // The step of one level of repeat labels per repeat count, for the redraw under way.
+    std::unordered_map<int16_t, double> passiLivello_;
+    // The chain of SpazioRipetizioni and, past a few levels, its groups as a set.
+    std::vector<std::pair<const Gruppo*, Scarto>> catena_;
+    std::unordered_set<const Gruppo*> visti_;
 };
 
 } // namespace teliera

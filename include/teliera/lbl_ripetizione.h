@@ -47,12 +47,10 @@ public:
     void UnloadAll();
 
     /// The highest index in use (0 when only the template is there).
-    int UBound() const { return static_cast<int>(elementi_.size()) - 1; }
+    int UBound() const { return static_cast<int>(caricati_) - 1; }
 
-    /// Element `indice` (0 is the template).
-    const Etichetta& Item(int indice) const {
-        return elementi_.at(static_cast<std::size_t>(indice));
-    }
+    /// Element `indice` (0 is the template); raises std::out_of_range for one not loaded.
+    const Etichetta& Item(int indice) const { return elementi_.at(Indice(indice)); }
 
     /// Sets the caption of element `indice` and fits its size to it.
     void SetCaption(int indice, const QString& caption);
@@ -62,6 +60,9 @@ public:
 
     /// Sets the tag of element `indice`.
     void SetTag(int indice, const QString& tag);
+
+    /// Sets the tag of element `indice` to `numero` in decimal, as QString::number writes it.
+    void SetTag(int indice, int32_t numero);
 
     /// Shows or hides element `indice`.
     void SetVisible(int indice, bool visible);
@@ -81,9 +82,17 @@ public:
     void Dipingi(QPainter& painter, const QRect& area) const;
 
 private:
-    Etichetta& Elemento(int indice) { return elementi_.at(static_cast<std::size_t>(indice)); }
+    // The vector index of a loaded element; past the loaded ones, one that `at` refuses.
+    std::size_t Indice(int indice) const {
+        return indice >= 0 && static_cast<std::size_t>(indice) < caricati_
+                   ? static_cast<std::size_t>(indice)
+                   : elementi_.size();
+    }
+    Etichetta& Elemento(int indice) { return elementi_.at(Indice(indice)); }
 
+    // Elements past `caricati_` are unloaded ones kept for the next Load.
     std::vector<Etichetta> elementi_;
+    std::size_t caricati_ = 1;
     QFont font_;
     // A redraw captions every group with one of a few texts: each is measured once per font.
     QHash<QString, int32_t> larghezze_;

@@ -4,21 +4,40 @@
 #include <QPainter>
 #include <QRect>
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace teliera {
 
 LblRipetizione::LblRipetizione() : elementi_(1) {}
 
 int LblRipetizione::Load() {
-    Etichetta e = elementi_.front();
-    e.Visible = false;
-    elementi_.push_back(std::move(e));
+    const Etichetta& modello = elementi_.front();
+    if (caricati_ == elementi_.size()) {
+        elementi_.push_back(modello);
+    } else {
+        // An element unloaded before is loaded again in place: a redraw that loads as many
+        // labels as the one before frees and allocates none of them.
+        Etichetta& e = elementi_[caricati_];
+        e.Caption = modello.Caption;
+        e.Left = modello.Left;
+        e.Top = modello.Top;
+        e.Width = modello.Width;
+        e.Height = modello.Height;
+        // An empty tag keeps its room for the next SetTag.
+        if (modello.Tag.isEmpty())
+            e.Tag.resize(0);
+        else
+            e.Tag = modello.Tag;
+    }
+    elementi_[caricati_].Visible = false;
+    ++caricati_;
     return UBound();
 }
 
 void LblRipetizione::UnloadAll() {
-    elementi_.resize(1);
+    caricati_ = 1;
 }
 
 void LblRipetizione::SetCaption(int indice, const QString& caption) {
@@ -54,6 +73,17 @@ void LblRipetizione::SetTag(int indice, const QString& tag) {
     Elemento(indice).Tag = tag;
 }
 
+void LblRipetizione::SetTag(int indice, int32_t numero) {
+    // Written into the tag's own room, which a label loaded again still has.
+    char cifre[12];
+    const auto fine = std::to_chars(std::begin(cifre), std::end(cifre), numero).ptr;
+    QString& tag = Elemento(indice).Tag;
+    tag.resize(fine - cifre);
+    QChar* d = tag.data();
+    for (const char* c = cifre; c != fine; ++c)
+        *d++ = QLatin1Char(*c);
+}
+
 void LblRipetizione::SetVisible(int indice, bool visible) {
     Elemento(indice).Visible = visible;
 }
@@ -72,7 +102,7 @@ void LblRipetizione::Dipingi(QPainter& painter, const QRect& area) const {
     painter.setFont(font_);
     painter.setPen(colore_);
     const float ascent = static_cast<float>(QFontMetricsF(font_).ascent());
-    for (std::size_t i = 1; i < elementi_.size(); ++i) {
+    for (std::size_t i = 1; i < caricati_; ++i) {
         const Etichetta& e = elementi_[i];
         if (e.Visible && QRect(e.Left, e.Top, e.Width, e.Height).intersects(area))
             painter.drawText(QPointF(e.Left, e.Top + ascent), e.Caption);

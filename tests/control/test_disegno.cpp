@@ -304,6 +304,49 @@ TEST_F(Disegna, VoceFiloRicordaIlGruppoDelDisegno) {
     EXPECT_EQ(tab[3].Posizione, 2);
 }
 
+// A redraw writes its tables and labels over the ones before: of a larger note drawn first,
+// nothing is left.
+TEST_F(Disegna, NotaPiccolaDopoUnaGrande) {
+    t.SetGruppo(
+        G(1, {G(2, {F(1, "A"), G(3, {F(2, "B"), F(3, "C")})}), G(4, {F(4, "D")}), F(5, "E")}));
+    auto g = G(1, {F(6, "F"), F(7, "G")});
+    auto nota = G(1, {F(8, "H"), g});
+    t.SetGruppo(nota);
+    EXPECT_EQ(v.TabellaGruppi(), (std::vector<GruppoPtr>{nullptr, g}));
+    ASSERT_EQ(v.TabellaFili().size(), 4u);
+    EXPECT_EQ(v.TabellaFili()[3].Padre, g);
+    ASSERT_EQ(v.Etichette().UBound(), 1);
+    EXPECT_EQ(Label(1).Tag, QString::number(g->ID()));
+    EXPECT_EQ(Label(1).Caption, "...");
+    std::vector<QString> testi;
+    for (const auto& op : Testi())
+        testi.push_back(op.text);
+    EXPECT_EQ(testi, (std::vector<QString>{"8H", "6F", "7G"}));
+}
+
+// More distinct labels than the control keeps from one redraw to the next: every row still
+// shows its own, drawn once and again.
+TEST_F(Disegna, PiuEtichetteDiQuelleRicordate) {
+    constexpr int Righe = 4200;
+    auto nota = Gruppo::Nuovo();
+    for (int n = 1; n <= Righe; ++n)
+        nota->AggiungiFilo(F(static_cast<int16_t>(n), "A"));
+    for (int volta = 0; volta < 2; ++volta) {
+        t.SetGruppo(nota);
+        const auto testi = Testi();
+        ASSERT_EQ(testi.size(), std::size_t(Righe));
+        int sbagliate = 0;
+        int32_t largo = 0;
+        for (int n = 1; n <= Righe; ++n) {
+            const QString attesa = QString::number(n) + "A";
+            sbagliate += testi[std::size_t(n - 1)].text != attesa;
+            largo = std::max(largo, round32(tw(attesa)));
+        }
+        EXPECT_EQ(sbagliate, 0) << "redraw " << volta;
+        EXPECT_EQ(v.LarghezzaEtichette(), largo);
+    }
+}
+
 // Back links set by hand into a loop: the allowance walk ends, and so does drawing.
 TEST_F(Disegna, CollegamentiCircolari) {
     auto g1 = G(2, {F(1, "A"), F(1, "B")});

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace teliera;
 
 namespace {
@@ -148,6 +150,54 @@ TEST(LblRipetizione, CaricaNascondiColpisci) {
     l.UnloadAll();
     EXPECT_EQ(l.UBound(), 0);
     EXPECT_EQ(l.Load(), 1);
+}
+
+// A redraw loads as many labels again as it unloaded: each comes back as a new one, whatever
+// it held, and one unloaded is neither found, hit nor painted.
+TEST(LblRipetizione, RicaricataComeNuova) {
+    LblRipetizione l;
+    const int a = l.Load();
+    l.SetCaption(a, "x12");
+    l.SetTag(a, "vecchio");
+    l.Move(a, 5, 6);
+    l.SetVisible(a, true);
+    auto dipinta = [&] {
+        QImage img(60, 40, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        l.Dipingi(p, img.rect());
+        p.end();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(dipinta());
+    l.UnloadAll();
+    EXPECT_THROW(l.Item(1), std::out_of_range);
+    EXPECT_EQ(l.HitTest(QPoint(6, 7)), 0);
+    EXPECT_FALSE(dipinta());
+    ASSERT_EQ(l.Load(), 1);
+    const Etichetta& modello = l.Item(0);
+    const Etichetta& e = l.Item(1);
+    EXPECT_EQ(e.Caption, modello.Caption);
+    EXPECT_TRUE(e.Tag.isEmpty());
+    EXPECT_EQ(QRect(e.Left, e.Top, e.Width, e.Height),
+              QRect(modello.Left, modello.Top, modello.Width, modello.Height));
+    EXPECT_FALSE(e.Visible);
+    EXPECT_THROW(l.Item(2), std::out_of_range);
+}
+
+// A numeric tag reads as QString::number writes it, longer or shorter than the one before.
+TEST(LblRipetizione, TagNumerico) {
+    LblRipetizione l;
+    const int a = l.Load();
+    for (const int32_t n : {0, 123456789, 7, -42, std::numeric_limits<int32_t>::max(),
+                            std::numeric_limits<int32_t>::min(), 3}) {
+        l.SetTag(a, n);
+        EXPECT_EQ(l.Item(a).Tag, QString::number(n)) << n;
+    }
 }
 
 TEST(IlDraw, ImmaginiNostre) {
