@@ -312,7 +312,8 @@ TEST_F(Disegna, NotaPiccolaDopoUnaGrande) {
     auto g = G(1, {F(6, "F"), F(7, "G")});
     auto nota = G(1, {F(8, "H"), g});
     t.SetGruppo(nota);
-    EXPECT_EQ(v.TabellaGruppi(), (std::vector<GruppoPtr>{nullptr, g}));
+    const std::vector<GruppoVisto> gruppi(v.TabellaGruppi().begin(), v.TabellaGruppi().end());
+    EXPECT_EQ(gruppi, (std::vector<GruppoVisto>{nullptr, g}));
     ASSERT_EQ(v.TabellaFili().size(), 4u);
     EXPECT_EQ(v.TabellaFili()[3].Padre, g);
     ASSERT_EQ(v.Etichette().UBound(), 1);
