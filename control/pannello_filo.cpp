@@ -116,6 +116,10 @@ void PannelloFilo::Disponi(const std::function<int(int)>& scala) {
     pctEdit_->setGeometry(scala(48), scala(4), tbEdit_->width() + txtFilo_->width() + 2, scala(24));
 }
 
+bool PannelloFilo::Aperto() const {
+    return !pctEdit_->isHidden();
+}
+
 QAction* PannelloFilo::Pulsante(const QString& key) const {
     return tbEdit_->findChild<QAction*>(key, Qt::FindDirectChildrenOnly);
 }
@@ -145,7 +149,7 @@ void PannelloFilo::MostraPannelloFilo() {
         Pulsante(QStringLiteral("ADD_AFTER"))->setEnabled(false);
     }
     // A redraw or a reselection that keeps this thread current keeps the typing not yet saved.
-    const bool tieni = !pctEdit_->isHidden() && filoMostrato_.lock() == f && txtFilo_->isModified();
+    const bool tieni = Aperto() && filoMostrato_.lock() == f && txtFilo_->isModified();
     // One pixel left of and above the point where the row's label is printed.
     pctEdit_->move(Stato::BordoRaggruppa + Stato::Margine - 1,
                    s_.TopRiga(s_.IndiceSelezionato) - 1);

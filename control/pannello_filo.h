@@ -47,6 +47,8 @@ public:
     QWidget& PctEdit() const { return *pctEdit_; }
     /// The text box of the entry.
     QLineEdit& TxtFilo() const { return *txtFilo_; }
+    /// Whether the panel is shown (its own flag, whether or not the control is).
+    bool Aperto() const;
 
     /// Shows the panel on the current thread with its label selected, the adding buttons off
     /// for an unfilled thread; nothing when no thread is current. Shown again on the thread it

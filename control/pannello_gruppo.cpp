@@ -152,7 +152,7 @@ GruppoPtr PannelloGruppo::GruppoMostrato() const {
 }
 
 GruppoPtr PannelloGruppo::GruppoAperto() const {
-    return pctGruppo_->isHidden() ? nullptr : GruppoMostrato();
+    return Aperto() ? GruppoMostrato() : nullptr;
 }
 
 bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
@@ -294,7 +294,7 @@ void PannelloGruppo::PassoGruppo(int passo) {
 }
 
 void PannelloGruppo::Verifica() {
-    if (pctGruppo_->isHidden())
+    if (!Aperto())
         return;
     for (std::size_t i = 1; i < s_.TabellaGruppi.size(); ++i)
         if (s_.TabellaGruppi[i] && s_.TabellaGruppi[i]->ID() == idGruppo_) {

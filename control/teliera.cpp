@@ -91,10 +91,6 @@ void TelieraPrivata::RiportaBarre(const PosizioneBarre& posizione) {
     Salta([&] { scorrimento.VScroll().SetValue(posizione.Verticale); });
 }
 
-bool TelieraPrivata::PannelloFiloAperto() const {
-    return !pannelloFilo.PctEdit().isHidden();
-}
-
 void TelieraPrivata::MostraPannelloFilo() {
     // One panel at a time: the thread panel opens only on a current thread.
     if (stato.RigaValida(stato.IndiceSelezionato))

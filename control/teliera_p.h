@@ -43,7 +43,7 @@ public:
     void MostraRiga(int32_t indice) override { scorrimento.MostraRiga(indice); }
     PosizioneBarre Barre() const override;
     void RiportaBarre(const PosizioneBarre& posizione) override;
-    bool PannelloFiloAperto() const override;
+    bool PannelloFiloAperto() const override { return pannelloFilo.Aperto(); }
     void ConfermaPannelloFilo() override { pannelloFilo.Conferma(); }
     void SegnalaUpdate() override;
     void Raggruppa(int32_t rigaDa, int32_t rigaA) override;

@@ -70,13 +70,13 @@ QPoint VistaTeliera::PosizioneCanvas() const {
     return d_->scorrimento.PosizioneCanvas();
 }
 bool VistaTeliera::PannelloFiloVisibile() const {
-    return !d_->pannelloFilo.PctEdit().isHidden();
+    return d_->pannelloFilo.Aperto();
 }
 QPoint VistaTeliera::PosizionePannelloFilo() const {
     return d_->pannelloFilo.PctEdit().pos();
 }
 bool VistaTeliera::PannelloGruppoVisibile() const {
-    return !d_->pannelloGruppo.PctGruppo().isHidden();
+    return d_->pannelloGruppo.Aperto();
 }
 QPoint VistaTeliera::PosizionePannelloGruppo() const {
     return d_->pannelloGruppo.PctGruppo().pos();
