@@ -30,6 +30,16 @@ GruppoPtr LeggiTesto(const QByteArray& testo, bool nodux) {
     return nodux ? LeggiNODUX(vista) : LeggiNota(vista);
 }
 
+// Runs `f` on the pointer `e` holds, a thread entry's or a group's; nothing for the empty value.
+template <typename F> void SuOggetto(const Elemento& e, F&& f) {
+    std::visit(
+        [&](const auto& p) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(p)>, std::monostate>)
+                f(p);
+        },
+        e);
+}
+
 // The first thread entry of `e` in note order; null for a group without one.
 FiloPtr PrimoFilo(const Elemento& e) {
     if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
@@ -60,12 +70,7 @@ bool Appunti::Copia() {
         return false;
     // The item as the one content of a note: a nested group writes itself as a <Gruppo>.
     std::string xml = "<?xml version=\"1.0\"?><Nota>";
-    std::visit(
-        [&](const auto& p) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(p)>, std::monostate>)
-                p->ScriviXML(xml);
-        },
-        item);
+    SuOggetto(item, [&](const auto& p) { p->ScriviXML(xml); });
     xml += "</Nota>";
     // The NODUX of what the document reads back as, so that both forms paste the same.
     const std::string nodux = LeggiNota(xml)->ToNODUX();
@@ -153,12 +158,7 @@ void Appunti::Incolla() {
     if (!dove->Sostituisci(static_cast<std::size_t>(dopo), static_cast<std::size_t>(dopo), items))
         return;
     for (const Elemento& e : items)
-        std::visit(
-            [&](const auto& p) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(p)>, std::monostate>)
-                    p->SetPadre(dove);
-            },
-            e);
+        SuOggetto(e, [&](const auto& p) { p->SetPadre(dove); });
     op_.NascondiPannelloGruppo();
     op_.Disegna();
     for (const Elemento& e : items)
