@@ -67,20 +67,16 @@ std::string Campo(const std::string& s) {
     return out + '"';
 }
 
-// Characters, not bytes, so that a column of letters such as "é" lines up.
-std::size_t Larghezza(const std::string& s) {
-    return ContaCaratteri(s);
-}
-
 void Tabella(const std::vector<std::vector<std::string>>& righe, std::string& uscita) {
+    // Widths in characters, not bytes, so that a column of letters such as "é" lines up.
     std::vector<std::size_t> larghe(righe[0].size(), 0);
     for (const auto& r : righe)
         for (std::size_t k = 0; k < r.size(); ++k)
-            larghe[k] = std::max(larghe[k], Larghezza(r[k]));
+            larghe[k] = std::max(larghe[k], ContaCaratteri(r[k]));
     for (const auto& r : righe) {
         std::string riga;
         for (std::size_t k = 0; k < r.size(); ++k) {
-            const std::string spazio(larghe[k] - Larghezza(r[k]), ' ');
+            const std::string spazio(larghe[k] - ContaCaratteri(r[k]), ' ');
             // The colour to the left, the figures to the right.
             riga += k == 0 ? r[k] + spazio : "  " + spazio + r[k];
         }
