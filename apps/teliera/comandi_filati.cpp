@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -19,33 +18,27 @@ namespace {
 
 struct Opzioni {
     std::vector<std::string_view> file;
-    std::optional<double> lunghezza;
     DatiFabbisogno dati;
     bool csv = false;
 };
 
 Opzioni LeggiOpzioni(Argomenti argomenti) {
     Opzioni o;
+    bool lunghezza = false;
     for (ScorriOpzioni opzioni(argomenti); !opzioni.Finiti();) {
         const std::string_view a = opzioni.Prossimo();
-        if (a == "--lunghezza")
-            o.lunghezza = LeggiDecimale(a, opzioni.Valore());
-        else if (a == "--fili")
-            o.dati.Fili = LeggiIntero(a, opzioni.Valore(), 1, std::numeric_limits<uint64_t>::max());
-        else if (a == "--sfrido")
-            o.dati.Sfrido = LeggiDecimale(a, opzioni.Valore()) / 100;
-        else if (a == "--titolo")
-            o.dati.Titoli = LeggiTitoliOpzione(a, opzioni.Valore());
-        else if (a == "--csv")
+        if (OpzioneFilato(a)) {
+            LeggiOpzioneFilato(a, opzioni.Valore(), o.dati);
+            lunghezza = lunghezza || a == "--lunghezza";
+        } else if (a == "--csv")
             o.csv = true;
         else if (a.size() > 1 && a[0] == '-')
             throw ErroreUso("opzione sconosciuta: " + std::string(a));
         else
             o.file.push_back(a);
     }
-    if (!o.lunghezza)
+    if (!lunghezza)
         throw ErroreUso("manca --lunghezza M");
-    o.dati.Lunghezza = *o.lunghezza;
     return o;
 }
 
