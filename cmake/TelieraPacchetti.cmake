@@ -18,7 +18,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libteliera-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 # find_package(Teliera) finds these in turn.
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libpugixml-dev, qt6-base-dev")
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libpng-dev, qt6-base-dev")
 set(CPACK_DEBIAN_DEV_DESCRIPTION "warping and weaving notes: development files
 The Teliera libraries for C++: the note model with its XML and NODUX forms,
 printing, and the Teliera Qt widget that shows and edits a note, with their

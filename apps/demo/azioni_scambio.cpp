@@ -32,11 +32,6 @@ QString Lato(OrditoTramaEnum lato) {
                : QCoreApplication::translate("teliera::demo::FinestraDemo", "trama");
 }
 
-// Whether `lettera` is one character that a note can hold as a colour.
-bool PuoEssereColore(const QString& lettera) {
-    return UnColore(lettera.toStdString());
-}
-
 } // namespace
 
 void AzioniScambio::IncollaNodux() {
@@ -97,13 +92,13 @@ void AzioniScambio::ImportaWif(OrditoTramaEnum lato) {
     // A letter of the list that no note can hold as a colour (a digit, say) takes no entry.
     MappaColori lettere;
     for (const auto& [lettera, colore] : colori_.Colori())
-        if (PuoEssereColore(QString::fromStdString(lettera)))
+        if (UnColore(lettera))
             lettere.emplace(lettera, colore);
     for (const QString& l : teliera_.Vista().Lettere()) {
         const std::string lettera = l.toStdString();
         const bool ascii =
             lettera.size() == 1 && std::isalpha(static_cast<unsigned char>(lettera[0]));
-        if (!ascii && PuoEssereColore(l))
+        if (!ascii && UnColore(lettera))
             lettere.try_emplace(lettera, ColoreStandard(lettera));
     }
     NotaWIF letta;

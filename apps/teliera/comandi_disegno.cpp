@@ -3,6 +3,7 @@
 #include "mappa_colori.h"
 #include "senza_schermo.h"
 #include "uscita_file.h"
+#include "valori_opzioni.h"
 
 #include <teliera/control.h>
 #include <teliera/dispositivo_file.h>
@@ -55,16 +56,14 @@ void EseguiDisegna(Argomenti argomenti, std::string& testo) {
     std::vector<std::string_view> file;
     std::optional<std::string_view> uscita;
     MappaColori colori;
-    for (std::size_t i = 0; i < argomenti.size(); ++i) {
-        if (argomenti[i] == "--colori" && i + 1 < argomenti.size()) {
-            colori = LeggiMappa(argomenti[i], argomenti[i + 1]);
-            ++i;
-        } else if (argomenti[i] == "--colori") {
-            throw ErroreUso("manca il valore di --colori");
-        } else if (argomenti[i] != "-o") {
-            file.push_back(argomenti[i]);
-        } else if (i + 1 < argomenti.size()) {
-            uscita = argomenti[++i];
+    for (ScorriOpzioni opzioni(argomenti); !opzioni.Finiti();) {
+        const std::string_view a = opzioni.Prossimo();
+        if (a == "--colori") {
+            colori = LeggiMappa(a, opzioni.Valore());
+        } else if (a != "-o") {
+            file.push_back(a);
+        } else if (!opzioni.Finiti()) {
+            uscita = opzioni.Valore();
         } else {
             throw ErroreUso("-o vuole il nome del file PNG");
         }

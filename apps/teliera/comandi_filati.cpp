@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -19,33 +18,27 @@ namespace {
 
 struct Opzioni {
     std::vector<std::string_view> file;
-    std::optional<double> lunghezza;
     DatiFabbisogno dati;
     bool csv = false;
 };
 
 Opzioni LeggiOpzioni(Argomenti argomenti) {
     Opzioni o;
+    bool lunghezza = false;
     for (ScorriOpzioni opzioni(argomenti); !opzioni.Finiti();) {
         const std::string_view a = opzioni.Prossimo();
-        if (a == "--lunghezza")
-            o.lunghezza = LeggiDecimale(a, opzioni.Valore());
-        else if (a == "--fili")
-            o.dati.Fili = LeggiIntero(a, opzioni.Valore(), 1, std::numeric_limits<uint64_t>::max());
-        else if (a == "--sfrido")
-            o.dati.Sfrido = LeggiDecimale(a, opzioni.Valore()) / 100;
-        else if (a == "--titolo")
-            o.dati.Titoli = LeggiTitoliOpzione(a, opzioni.Valore());
-        else if (a == "--csv")
+        if (OpzioneFilato(a)) {
+            LeggiOpzioneFilato(a, opzioni.Valore(), o.dati);
+            lunghezza = lunghezza || a == "--lunghezza";
+        } else if (a == "--csv")
             o.csv = true;
         else if (a.size() > 1 && a[0] == '-')
             throw ErroreUso("opzione sconosciuta: " + std::string(a));
         else
             o.file.push_back(a);
     }
-    if (!o.lunghezza)
+    if (!lunghezza)
         throw ErroreUso("manca --lunghezza M");
-    o.dati.Lunghezza = *o.lunghezza;
     return o;
 }
 
@@ -67,20 +60,16 @@ std::string Campo(const std::string& s) {
     return out + '"';
 }
 
-// Characters, not bytes, so that a column of letters such as "é" lines up.
-std::size_t Larghezza(const std::string& s) {
-    return ContaCaratteri(s);
-}
-
 void Tabella(const std::vector<std::vector<std::string>>& righe, std::string& uscita) {
+    // Widths in characters, not bytes, so that a column of letters such as "é" lines up.
     std::vector<std::size_t> larghe(righe[0].size(), 0);
     for (const auto& r : righe)
         for (std::size_t k = 0; k < r.size(); ++k)
-            larghe[k] = std::max(larghe[k], Larghezza(r[k]));
+            larghe[k] = std::max(larghe[k], ContaCaratteri(r[k]));
     for (const auto& r : righe) {
         std::string riga;
         for (std::size_t k = 0; k < r.size(); ++k) {
-            const std::string spazio(larghe[k] - Larghezza(r[k]), ' ');
+            const std::string spazio(larghe[k] - ContaCaratteri(r[k]), ' ');
             // The colour to the left, the figures to the right.
             riga += k == 0 ? r[k] + spazio : "  " + spazio + r[k];
         }

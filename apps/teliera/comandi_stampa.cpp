@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -32,12 +31,6 @@ struct OpzioniComando {
 OpzioniComando Leggi(Argomenti argomenti) {
     OpzioniComando o;
     bool lunghezza = false;
-    // The yarn table's inputs: the first of them asks for the table.
-    const auto filati = [&]() -> DatiFabbisogno& {
-        if (!o.stampa.Filati)
-            o.stampa.Filati.emplace();
-        return *o.stampa.Filati;
-    };
     for (ScorriOpzioni opzioni(argomenti); !opzioni.Finiti();) {
         const std::string_view a = opzioni.Prossimo();
         if (a == "-o")
@@ -52,17 +45,14 @@ OpzioniComando Leggi(Argomenti argomenti) {
             o.stampa.Colori = LeggiMappa(a, opzioni.Valore());
         else if (a == "--riepilogo")
             o.stampa.Riepilogo = true;
-        else if (a == "--lunghezza") {
-            filati().Lunghezza = LeggiDecimale(a, opzioni.Valore());
-            lunghezza = true;
-        } else if (a == "--fili")
-            filati().Fili =
-                LeggiIntero(a, opzioni.Valore(), 1, std::numeric_limits<uint64_t>::max());
-        else if (a == "--sfrido")
-            filati().Sfrido = LeggiDecimale(a, opzioni.Valore()) / 100;
-        else if (a == "--titolo")
-            filati().Titoli = LeggiTitoliOpzione(a, opzioni.Valore());
-        else if (a.size() > 1 && a[0] == '-')
+        else if (OpzioneFilato(a)) {
+            const std::string_view valore = opzioni.Valore();
+            // The yarn table's inputs: the first of them asks for the table.
+            if (!o.stampa.Filati)
+                o.stampa.Filati.emplace();
+            LeggiOpzioneFilato(a, valore, *o.stampa.Filati);
+            lunghezza = lunghezza || a == "--lunghezza";
+        } else if (a.size() > 1 && a[0] == '-')
             throw ErroreUso("opzione sconosciuta: " + std::string(a));
         else
             o.file.push_back(a);

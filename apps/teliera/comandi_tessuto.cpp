@@ -66,16 +66,14 @@ Opzioni LeggiOpzioni(Argomenti argomenti) {
 // threads is an error of its file.
 std::size_t Fili(const Gruppo& nota, std::optional<std::size_t> chiesti, std::string_view file,
                  const char* lato) {
-    std::size_t n = 0;
     try {
         const uint64_t ripetizione = nota.Totali().Totale;
         if (ripetizione == 0)
             throw Errore(std::string("la nota ") + lato + " non ha fili");
-        n = chiesti.value_or(FiliAnteprima(ripetizione));
+        return chiesti.value_or(FiliAnteprima(ripetizione));
     } catch (const Errore& e) {
         throw Errore(NomeIngresso(file) + ": " + e.what());
     }
-    return n;
 }
 
 } // namespace

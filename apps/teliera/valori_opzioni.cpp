@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace teliera::app {
@@ -44,12 +45,24 @@ double LeggiDecimale(std::string_view opzione, std::string_view valore) {
     return v;
 }
 
-std::map<std::string, Titolo> LeggiTitoliOpzione(std::string_view opzione,
-                                                 std::string_view valore) {
-    try {
-        return LeggiTitoli(valore);
-    } catch (const Errore& e) {
-        throw ErroreUso(std::string(opzione) + ": " + e.what());
+bool OpzioneFilato(std::string_view opzione) {
+    return opzione == "--lunghezza" || opzione == "--fili" || opzione == "--sfrido" ||
+           opzione == "--titolo";
+}
+
+void LeggiOpzioneFilato(std::string_view opzione, std::string_view valore, DatiFabbisogno& dati) {
+    if (opzione == "--lunghezza") {
+        dati.Lunghezza = LeggiDecimale(opzione, valore);
+    } else if (opzione == "--fili") {
+        dati.Fili = LeggiIntero(opzione, valore, 1, std::numeric_limits<uint64_t>::max());
+    } else if (opzione == "--sfrido") {
+        dati.Sfrido = LeggiDecimale(opzione, valore) / 100;
+    } else {
+        try {
+            dati.Titoli = LeggiTitoli(valore);
+        } catch (const Errore& e) {
+            throw ErroreUso(std::string(opzione) + ": " + e.what());
+        }
     }
 }
 

@@ -8,7 +8,6 @@
 #include <teliera/fabbisogno.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -48,8 +47,13 @@ uint64_t LeggiIntero(std::string_view opzione, std::string_view valore, uint64_t
 /// ErroreUso for any other text.
 double LeggiDecimale(std::string_view opzione, std::string_view valore);
 
-/// The yarn counts `valore` of `opzione`, "A=30Nm,B=50tex" as LeggiTitoli reads them. Raises
-/// ErroreUso for any other text.
-std::map<std::string, Titolo> LeggiTitoliOpzione(std::string_view opzione, std::string_view valore);
+/// Whether `opzione` is one of the options that describe a warp's yarn: --lunghezza M,
+/// --fili N, --sfrido PCT, --titolo A=30Nm,B=50tex,...
+bool OpzioneFilato(std::string_view opzione);
+
+/// Reads `valore` of `opzione`, one of those OpzioneFilato names, into its field of `dati`: the
+/// threads from 1 up, the waste in per cent, the counts as LeggiTitoli reads them. Raises
+/// ErroreUso for a value that does not read.
+void LeggiOpzioneFilato(std::string_view opzione, std::string_view valore, DatiFabbisogno& dati);
 
 } // namespace teliera::app
