@@ -3,9 +3,11 @@
 #include "ingresso.h"
 #include "mappa_colori.h"
 #include "senza_schermo.h"
+#include "uscita_file.h"
 #include "valori_opzioni.h"
 
 #include <teliera/disegno_tessuto.h>
+#include <teliera/dispositivo_file.h>
 #include <teliera/gruppo.h>
 
 #include <QImage>
@@ -78,7 +80,7 @@ std::size_t Fili(const Gruppo& nota, std::optional<std::size_t> chiesti, std::st
 
 } // namespace
 
-void EseguiTessuto(Argomenti argomenti, std::string&) {
+void EseguiTessuto(Argomenti argomenti, std::string& testo) {
     const Opzioni o = LeggiOpzioni(argomenti);
     std::optional<Armatura> armatura;
     try {
@@ -94,8 +96,7 @@ void EseguiTessuto(Argomenti argomenti, std::string&) {
 
     const auto applicazione = ApplicazioneSenzaSchermo(false);
     const QImage immagine = DisegnaTessuto(tessuto, o.colori, o.scala);
-    if (!immagine.save(QString::fromStdString(*o.uscita), "PNG"))
-        throw Errore(*o.uscita + ": impossibile scrivere il PNG");
+    ScriviUscita(*o.uscita, testo, [&](QIODevice& d) { ScriviPNG(d, immagine); });
 }
 
 } // namespace teliera::app

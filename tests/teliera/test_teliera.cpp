@@ -509,6 +509,7 @@ TEST_F(Teliera, OutputsAreWholeOrNotAtAll) {
         {"stampa", {"stampa", nota, "-o"}, {}, "%PDF-"},
         {"anteprima", {"stampa", nota, "-o", "/dev/null", "--anteprima"}, {}, "\x89PNG"},
         {"disegna", {"disegna", nota, "-o"}, {}, "\x89PNG"},
+        {"tessuto", {"tessuto", nota, "-o"}, {}, "\x89PNG"},
 #endif
         {"nota-wif", {"nota-wif", nota, "-o"}, {}, "[WIF]"},
     };
