@@ -1,6 +1,7 @@
 #include "azioni_file.h"
 
 #include "dialoghi.h"
+#include "motivo_errore.h"
 #include "protezione.h"
 
 #include <teliera/gruppo.h>
@@ -25,14 +26,6 @@ namespace {
 const QString ChiaveCartella = QStringLiteral("UltimaCartella");
 const char* const FiltroNote =
     QT_TRANSLATE_NOOP("teliera::demo::FinestraDemo", "Note XML (*.xml);;Tutti i file (*)");
-
-// Why a file could not be read or written: the error without the path it begins with, which
-// the message names already.
-QString Motivo(const std::exception& e, const QString& percorso) {
-    const QByteArray testo(e.what());
-    const QByteArray davanti = QFile::encodeName(percorso) + ": ";
-    return QString::fromLocal8Bit(testo.startsWith(davanti) ? testo.mid(davanti.size()) : testo);
-}
 
 } // namespace
 
@@ -145,7 +138,8 @@ std::optional<QByteArray> AzioniFile::LeggiFile(const QString& percorso) {
             teliera::LeggiFile(QFile::encodeName(percorso).toStdString(), Gruppo::LimiteSviluppo));
     } catch (const std::exception& e) {
         dialoghi_.Errore(
-            &finestra_, tr("Il file %1 non si può leggere: %2").arg(percorso, Motivo(e, percorso)));
+            &finestra_,
+            tr("Il file %1 non si può leggere: %2").arg(percorso, MotivoErrore(e, percorso)));
         return std::nullopt;
     }
 }
@@ -157,7 +151,8 @@ bool AzioniFile::ScriviFile(const QString& percorso, const QByteArray& byte) {
         return true;
     } catch (const std::exception& e) {
         dialoghi_.Errore(
-            &finestra_, tr("Il file %1 non si può salvare: %2").arg(percorso, Motivo(e, percorso)));
+            &finestra_,
+            tr("Il file %1 non si può salvare: %2").arg(percorso, MotivoErrore(e, percorso)));
         return false;
     }
 }

@@ -1,14 +1,16 @@
 #include "pannello_tessuto.h"
 
 #include "dialoghi.h"
+#include "motivo_errore.h"
 
 #include <teliera/disegno_tessuto.h>
+#include <teliera/dispositivo_file.h>
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
+#include <teliera/lettura_file.h>
 #include <teliera/teliera.h>
 #include <teliera/xml.h>
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +18,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -106,15 +107,13 @@ void PannelloTessuto::ScegliTrama(int indice) {
         dialoghi_.FileDaAprire(this, QString(), tr("Note XML (*.xml);;Tutti i file (*)"));
     GruppoPtr letta;
     if (!percorso.isEmpty()) {
-        QFile f(percorso);
         try {
-            if (!f.open(QIODevice::ReadOnly))
-                throw Errore(f.errorString().toStdString());
-            const QByteArray byte = f.readAll();
-            letta = LeggiNota(std::string_view(byte.constData(), std::size_t(byte.size())));
+            // Bounded as every other reading of the demo: a file that never ends stops at once.
+            letta = LeggiNota(
+                LeggiFile(QFile::encodeName(percorso).toStdString(), Gruppo::LimiteSviluppo));
         } catch (const Errore& e) {
             dialoghi_.Errore(this, tr("Il file %1 non si legge come trama: %2")
-                                       .arg(percorso, QString::fromStdString(e.what())));
+                                       .arg(percorso, MotivoErrore(e, percorso)));
         }
     }
     if (letta) {
@@ -131,15 +130,14 @@ void PannelloTessuto::EsportaPng() {
         dialoghi_.FileDaSalvare(this, QStringLiteral("tessuto.png"), tr("Immagini PNG (*.png)"));
     if (percorso.isEmpty() || immagine_.isNull())
         return;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    immagine_.save(&buffer, "PNG");
-    // Written beside the target and moved there when complete.
-    QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly) || f.write(png) != png.size() || !f.commit())
-        dialoghi_.Errore(this,
-                         tr("Il file %1 non si può scrivere: %2").arg(percorso, f.errorString()));
+    try {
+        ScriviConDispositivo(QFile::encodeName(percorso).toStdString(),
+                             [&](QIODevice& uscita) { ScriviPNG(uscita, immagine_); });
+    } catch (const Errore& e) {
+        dialoghi_.Errore(
+            this,
+            tr("Il file %1 non si può scrivere: %2").arg(percorso, MotivoErrore(e, percorso)));
+    }
 }
 
 } // namespace teliera::demo

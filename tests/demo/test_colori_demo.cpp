@@ -96,10 +96,24 @@ TEST_F(ColoriDemo, FabricDockFollowsEveryUpdate) {
     EXPECT_EQ(dialoghi.errori.size(), 1);
     EXPECT_EQ(tessuto->Immagine().size(), QSize(402, 416));
 
+    // A weft that never ends is refused at once, as every other reading of the demo.
+    dialoghi.daAprire = {QStringLiteral("/dev/zero")};
+    emit trama->activated(1);
+    ASSERT_EQ(dialoghi.errori.size(), 2);
+    EXPECT_EQ(dialoghi.errori[1].count("/dev/zero"), 1) << dialoghi.errori[1].toStdString();
+    EXPECT_TRUE(dialoghi.errori[1].contains("troppo grande")) << dialoghi.errori[1].toStdString();
+    EXPECT_EQ(tessuto->Immagine().size(), QSize(402, 416));
+
     dialoghi.daSalvare = {dir.filePath("tessuto.png")};
     Campo<QPushButton>(*tessuto, "EsportaPng")->click();
     EXPECT_EQ(QImage(dir.filePath("tessuto.png")), tessuto->Immagine());
-    EXPECT_EQ(dialoghi.errori.size(), 1);
+    EXPECT_EQ(dialoghi.errori.size(), 2);
+
+    // A folder as the target: said once, with the system's reason, and nothing written.
+    dialoghi.daSalvare = {dir.path()};
+    Campo<QPushButton>(*tessuto, "EsportaPng")->click();
+    ASSERT_EQ(dialoghi.errori.size(), 3);
+    EXPECT_TRUE(dialoghi.errori[2].endsWith("Is a directory")) << dialoghi.errori[2].toStdString();
 }
 
 TEST_F(ColoriDemo, YarnCalculationKeepsItsInputs) {
