@@ -90,10 +90,6 @@ void VerificaUTF8(std::string_view testo) {
     }
 }
 
-bool Spazio(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 char Maiuscola(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
