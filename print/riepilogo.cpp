@@ -2,12 +2,11 @@
 // of text in columns, each line free to start a new page.
 
 #include "campione_stampa.h"
+#include "pagina_stampa.h"
 #include "salta.h"
 
 #include <teliera/common.h>
-#include <teliera/errore.h>
 #include <teliera/gruppo.h>
-#include <teliera/intestazione.h>
 #include <teliera/stampa.h>
 
 #include <charconv>
@@ -40,11 +39,7 @@ public:
     // The top of a new line, after a page break when the line does not fit.
     float Nuova() {
         if (printer_ && d_.ScaleHeight() < y_ + h_) {
-            printer_->NewPage();
-            Salta([&] { StampaIntestazione(d_, x0_, articolo_, logo_); });
-            y_ = d_.CurrentY();
-            if (d_.ScaleHeight() < y_ + h_)
-                throw Errore("Stampa: l'intestazione e una riga non stanno in una pagina");
+            y_ = NuovaPaginaStampa(*printer_, d_, x0_, articolo_, logo_, h_);
         } else if (box_) {
             const float fondo = d_.ScaleY(y_ + h_, d_.ScaleMode(), box_->ContainerScaleMode());
             if (fondo > box_->Height())

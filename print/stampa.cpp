@@ -1,4 +1,5 @@
 #include "campione_stampa.h"
+#include "pagina_stampa.h"
 #include "righe_stampa.h"
 #include "salta.h"
 
@@ -6,7 +7,6 @@
 #include <teliera/errore.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
-#include <teliera/intestazione.h>
 #include <teliera/stampa.h>
 
 #include <string>
@@ -106,11 +106,7 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
     for (std::size_t r = 0; r < S.size(); ++r) {
         const Filo& f = *S[r];
         if (printer && Dest.ScaleHeight() < y + h) {
-            printer->NewPage();
-            Salta([&] { StampaIntestazione(Dest, x0, Articolo, Logo); });
-            y = Dest.CurrentY();
-            if (Dest.ScaleHeight() < y + h)
-                throw Errore("Stampa: l'intestazione e una riga non stanno in una pagina");
+            y = NuovaPaginaStampa(*printer, Dest, x0, Articolo, Logo, h);
             Y2 = Minimo(Dest.ScaleHeight(), y + h * (N + 1 - i));
             Salta([&] { DisegnaGrigliaStampa(Dest, y, Y2, h); });
             inizioPagina = true;

@@ -34,6 +34,7 @@ public:
 
 private:
     [[noreturn]] void Fallisci(int motivo);
+    void ScriviTutto(std::string_view byte);
     void Svuota();
     void Abbandona() noexcept;
 

@@ -103,10 +103,6 @@ void DispositivoFile::Conferma() {
     file_.Conferma();
 }
 
-} // namespace teliera
-
-namespace teliera {
-
 void ScriviConDispositivo(const std::string& percorso,
                           const std::function<void(QIODevice& uscita)>& scrivi) {
     ScritturaFile file(percorso);

@@ -110,16 +110,20 @@ void ScritturaFile::Fallisci(int motivo) {
     throw Errore(percorso_ + ": " + std::strerror(motivo));
 }
 
-void ScritturaFile::Svuota() {
+void ScritturaFile::ScriviTutto(std::string_view byte) {
     std::size_t fatti = 0;
-    while (fatti < memoria_.size()) {
-        const ssize_t n = ::write(fd_, memoria_.data() + fatti, memoria_.size() - fatti);
+    while (fatti < byte.size()) {
+        const ssize_t n = ::write(fd_, byte.data() + fatti, byte.size() - fatti);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             Fallisci(n < 0 ? errno : EIO);
         fatti += std::size_t(n);
     }
+}
+
+void ScritturaFile::Svuota() {
+    ScriviTutto(memoria_);
     memoria_.clear();
 }
 
@@ -128,9 +132,9 @@ void ScritturaFile::Scrivi(std::string_view byte) {
         throw Errore(percorso_ + ": il file non e' aperto in scrittura");
     if (memoria_.size() + byte.size() > Blocco) {
         Svuota();
+        // A block or more goes to the file as it is, not through a copy in memory.
         if (byte.size() >= Blocco) {
-            memoria_.assign(byte);
-            Svuota();
+            ScriviTutto(byte);
             return;
         }
     }

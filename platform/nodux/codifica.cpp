@@ -90,10 +90,6 @@ void VerificaUTF8(std::string_view testo) {
     }
 }
 
-bool Spazio(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 char Maiuscola(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -206,14 +202,15 @@ std::string_view InUTF8(std::string_view byte, Codifica codifica, std::string& p
         }
         std::size_t dove = 0;
         const std::string_view nome = CodificaDichiarata(byte, dove);
-        switch (nome.empty() ? Tipo::UTF8 : TipoDi(nome)) {
+        const Tipo tipo = nome.empty() ? Tipo::UTF8 : TipoDi(nome);
+        switch (tipo) {
         case Tipo::UTF8:
             break;
         case Tipo::Latino1:
         case Tipo::Windows1252:
-            if (byte.find('\0') != std::string_view::npos)
-                throw ErroreXML("carattere nullo", PosizioneNelTesto(byte, byte.find('\0')));
-            proprio = DaOttoBit(byte, TipoDi(nome) == Tipo::Windows1252);
+            if (const std::size_t nul = byte.find('\0'); nul != std::string_view::npos)
+                throw ErroreXML("carattere nullo", PosizioneNelTesto(byte, nul));
+            proprio = DaOttoBit(byte, tipo == Tipo::Windows1252);
             return proprio;
         case Tipo::UTF16:
             throw ErroreXML("la dichiarazione dice \"" + std::string(nome) +

@@ -8,6 +8,11 @@
 
 namespace teliera::nodux {
 
+/// Whether `c` is a blank of XML: a space, a tab, a carriage return or a line feed.
+constexpr bool Spazio(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 /// The text of `byte` as UTF-8, without a byte order mark: `byte` itself when it is UTF-8
 /// already (checked), otherwise decoded into `proprio`. Raises ErroreXML for bytes that do
 /// not decode, a NUL, or an encoding that is not read.

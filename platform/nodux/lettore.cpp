@@ -12,10 +12,6 @@ namespace teliera::nodux {
 
 namespace {
 
-bool Spazio(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 // What each byte may be in a name: 1 its first character, 2 a later one; every byte of a
 // character past ASCII counts as a letter.
 constexpr struct TabellaNomi {

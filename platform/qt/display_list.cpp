@@ -1,3 +1,5 @@
+#include "riempi.h"
+
 #include <teliera/display_list.h>
 
 #include <QFontMetricsF>
@@ -5,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace teliera {
@@ -217,9 +218,7 @@ namespace {
 // Qt's raster engine hands a fill of more than about a hundred scan lines to its thread pool,
 // which costs more than the drawing of one line many times over: a line along an axis, on whole
 // pixels and opaque, is filled as the rectangle of the pixels it covers, both ends included,
-// where the area shows it, in pieces below that size.
-constexpr int Pezzo = 64;
-
+// where the area shows it, in the pieces Riempi keeps below that size.
 bool Intero(float v) {
     return std::floor(v) == v;
 }
@@ -241,16 +240,12 @@ bool DisegnaLineaDiritta(QPainter& painter, float x1, float y1, float x2, float 
         std::max(std::min(orizzontale ? x1 : y1, orizzontale ? x2 : y2), static_cast<float>(primo));
     const float a = std::min(std::max(orizzontale ? x1 : y1, orizzontale ? x2 : y2),
                              static_cast<float>(ultimo));
-    const QColor colore = QColor::fromRgba(colour);
     const int f = static_cast<int>(fisso);
-    // A row is one scan line however long: only columns go in pieces.
-    const int passo = orizzontale ? std::numeric_limits<int>::max() : Pezzo;
-    const int fine = static_cast<int>(a);
-    for (int k = static_cast<int>(da); k <= fine;) {
-        const int n = std::min(passo, fine - k + 1);
-        painter.fillRect(orizzontale ? QRect(k, f, n, 1) : QRect(f, k, 1, n), colore);
-        k += n;
-    }
+    const int k = static_cast<int>(da);
+    const int n = static_cast<int>(a) - k + 1;
+    if (n > 0)
+        Riempi(painter, orizzontale ? QRect(k, f, n, 1) : QRect(f, k, 1, n),
+               QColor::fromRgba(colour));
     return true;
 }
 

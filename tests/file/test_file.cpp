@@ -76,6 +76,26 @@ TEST(ScriviConDispositivo, IlGuastoDelDispositivoArrivaAlChiamante) {
     }
 }
 
+// Small writes gather in memory and a large one goes straight out: whatever the mix, the bytes
+// reach the file in the order they were given.
+TEST(ScritturaFile, PezziPiccoliEGrandiInOrdine) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("misto.bin").toStdString();
+    const auto pezzo = [](std::size_t n, char c) { return std::string(n, c); };
+    const std::string pezzi[] = {pezzo(10, 'a'),    pezzo(200000, 'b'), pezzo(3, 'c'),
+                                 pezzo(65536, 'd'), pezzo(65535, 'e'),  pezzo(2, 'f')};
+    std::string atteso;
+    {
+        ScritturaFile scrittura(file);
+        for (const std::string& p : pezzi) {
+            scrittura.Scrivi(p);
+            atteso += p;
+        }
+        scrittura.Conferma();
+    }
+    EXPECT_EQ(LeggiFile(file, atteso.size()), atteso);
+}
+
 TEST(ScritturaFile, PermessiTenutiENessunResiduo) {
     QTemporaryDir dir;
     const std::string file = dir.filePath("nota.xml").toStdString();
