@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <string>
+#include <string_view>
 
 namespace teliera {
 
@@ -13,6 +14,11 @@ inline void AccodaIntero(std::string& out, int v) {
     const auto fine = std::to_chars(cifre, cifre + sizeof cifre, v).ptr;
     out.append(cifre, fine);
 }
+
+/// Appends `testo` as XML text: the three escapes, a carriage return as a reference, and U+FFFD
+/// for what no XML file can hold (the C0 controls other than tab and line feed, U+FFFE, U+FFFF,
+/// bytes that are not UTF-8).
+void AccodaTesto(std::string& out, std::string_view testo);
 
 /// Whether s is empty or holds blanks only.
 inline bool SoloBlank(const std::string& s) {

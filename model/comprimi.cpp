@@ -198,13 +198,18 @@ private:
         return fine;
     }
 
-    // The run boundaries of `chiave`, from 0 to its length.
-    static std::vector<std::size_t> Confini(Vista chiave) {
+    // The number of runs of a text that is not empty.
+    static std::size_t ContaCorse(Vista chiave) {
         std::size_t corse = 1;
         for (std::size_t i = 1; i < chiave.size(); ++i)
             corse += chiave[i] != chiave[i - 1];
+        return corse;
+    }
+
+    // The run boundaries of `chiave`, from 0 to its length.
+    static std::vector<std::size_t> Confini(Vista chiave) {
         std::vector<std::size_t> confine;
-        confine.reserve(corse + 1);
+        confine.reserve(ContaCorse(chiave) + 1);
         confine.push_back(0);
         for (std::size_t i = 1; i < chiave.size(); ++i)
             if (chiave[i] != chiave[i - 1])
@@ -221,9 +226,7 @@ private:
         std::vector<std::size_t> ogni16;
 
         explicit Corse(Vista chiave) {
-            std::size_t m = 1;
-            for (std::size_t i = 1; i < chiave.size(); ++i)
-                m += chiave[i] != chiave[i - 1];
+            const std::size_t m = ContaCorse(chiave);
             valore.reserve(m);
             ogni16.reserve(m / 16 + 1);
             for (std::size_t i = 0; i < chiave.size();) {
@@ -488,10 +491,6 @@ private:
     std::vector<Soluzione> soluzioni_;
     std::unordered_map<Vista, std::size_t> memo_;
 };
-
-} // namespace
-
-namespace {
 
 // Checks the text and hands the compressor a view of it: of the bytes themselves when every
 // colour is ASCII, else of its code points.

@@ -23,10 +23,10 @@ void Aggiungi(Conteggi& conta, const TotaliFili& totali, uint64_t volte, uint64_
 }
 
 // Adds the colours of the first `resto` threads of the expansion of `g` (its own repeat
-// included), which is longer than `resto`. Whole passes of a group multiply its totals; only the
-// pass where the threads end is entered, so this is a walk down one path, not a loop.
-void ContaPrimi(const Gruppo* g, uint64_t resto, Conteggi& conta) {
-    TotaliFili tutto = g->Totali();
+// included), whose totals are `tutto` and which is longer than `resto`. Whole passes of a group
+// multiply its totals; only the pass where the threads end is entered, so this is a walk down one
+// path, not a loop.
+void ContaPrimi(const Gruppo* g, TotaliFili tutto, uint64_t resto, Conteggi& conta) {
     while (resto > 0) {
         const auto r = static_cast<uint64_t>(g->Ripetizione());
         const uint64_t passo = tutto.Totale / r;
@@ -129,7 +129,7 @@ FabbisognoFilati Fabbisogno(const Gruppo& nota, const DatiFabbisogno& dati) {
     if (fili > 0) {
         Aggiungi(conta, ripetizione, fili / ripetizione.Totale, 1);
         if (fili % ripetizione.Totale != 0)
-            ContaPrimi(&nota, fili % ripetizione.Totale, conta);
+            ContaPrimi(&nota, ripetizione, fili % ripetizione.Totale, conta);
     }
 
     FabbisognoFilati out;

@@ -162,8 +162,6 @@ bool Gruppo::Raccogli(std::size_t da, std::size_t a, const GruppoPtr& nuovo) {
 }
 
 bool Gruppo::Sostituisci(std::size_t da, std::size_t a, const std::vector<Elemento>& items) {
-    if (da > a || a > elementi_.size())
-        return false;
     return elementi_.Sostituisci(da, a, items);
 }
 

@@ -199,14 +199,7 @@ public:
     // A colour is one code point, never a blank: the entry always writes its element.
     void Voce(int16_t n, std::string_view colore) {
         out_ += "<Filo><CodiceFilato>";
-        if (colore == "&")
-            out_ += "&amp;";
-        else if (colore == "<")
-            out_ += "&lt;";
-        else if (colore == ">")
-            out_ += "&gt;";
-        else
-            out_ += colore;
+        AccodaTesto(out_, colore);
         out_ += "</CodiceFilato>";
         if (n > 1) {
             out_ += "<NumeroFili>";

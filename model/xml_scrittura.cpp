@@ -11,12 +11,9 @@
 
 namespace teliera {
 
-namespace {
-
-// Text as XML holds it: the three escapes; a carriage return as a reference, since a reader turns
-// a bare one into a line feed; and U+FFFD for what no XML file can hold (the C0 controls other
-// than tab and line feed, U+FFFE, U+FFFF, bytes that are not UTF-8), so that every note written
-// is well-formed whatever a host put into its texts.
+// A carriage return is written as a reference since a reader turns a bare one into a line
+// feed; U+FFFD stands for what no XML file can hold, so that every note written is well-formed
+// whatever a host put into its texts.
 void AccodaTesto(std::string& out, std::string_view testo) {
     static constexpr std::string_view Sostituto = "\xEF\xBF\xBD";
     std::size_t da = 0;
@@ -53,6 +50,8 @@ void AccodaTesto(std::string& out, std::string_view testo) {
     }
     out.append(testo, da);
 }
+
+namespace {
 
 void AccodaElemento(std::string& out, std::string_view apertura, std::string_view testo,
                     std::string_view chiusura) {
