@@ -1,4 +1,5 @@
 #include "identita.h"
+#include "riserva_blocchi.h"
 
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
@@ -8,7 +9,7 @@ namespace teliera {
 Filo::Filo(Chiave) : id_(NuovoID()) {}
 
 FiloPtr Filo::Nuovo() {
-    return std::make_shared<Filo>(Chiave{});
+    return std::allocate_shared<Filo>(detail::AllocatoreBlocchi<Filo>(), Chiave{});
 }
 
 const std::string& Filo::Descrizione() const {

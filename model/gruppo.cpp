@@ -1,4 +1,5 @@
 #include "identita.h"
+#include "riserva_blocchi.h"
 
 #include <teliera/cammino.h>
 #include <teliera/errore.h>
@@ -32,7 +33,7 @@ Gruppo::~Gruppo() {
 }
 
 GruppoPtr Gruppo::Nuovo() {
-    return std::make_shared<Gruppo>(Chiave{});
+    return std::allocate_shared<Gruppo>(detail::AllocatoreBlocchi<Gruppo>(), Chiave{});
 }
 
 bool Gruppo::Aggiungi(const Elemento& item, const RiferimentoOpzionale& before,

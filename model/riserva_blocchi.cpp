@@ -1,0 +1,202 @@
+#include "riserva_blocchi.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TELIERA_BLOCCHI_DAL_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TELIERA_BLOCCHI_DAL_HEAP 1
+#endif
+#endif
+
+namespace teliera::detail {
+
+struct RiservaBlocchi::Blocco {
+    Blocco* prossimo; // the next free block of its list
+};
+
+struct RiservaBlocchi::Lastra {
+    Blocco* liberi = nullptr;     // the blocks given back to this slab
+    std::size_t quanti = 0;       // in liberi
+    Lastra* seguente = nullptr;   // in the list of slabs with free blocks
+    Lastra* precedente = nullptr; // in the list of every slab, so that none looks leaked
+    bool parziale = false;        // in the list of slabs with free blocks
+};
+
+struct RiservaBlocchi::Cache {
+    Blocco* corrente = nullptr; // blocks taken from and given back to first
+    std::size_t quanti = 0;     // blocks in corrente
+    Blocco* pieno = nullptr;    // a whole batch kept aside, or none
+};
+
+namespace {
+
+// Blocks given back at a time by a thread: the lock is taken once for them.
+constexpr std::size_t Lotto = 256;
+// A slab's size and alignment: the slab of a block is found from the block's address.
+constexpr std::size_t DimensioneLastra = std::size_t(64) << 10;
+constexpr std::size_t MassimoRiserve = 8;
+
+std::atomic<RiservaBlocchi*> riserve[MassimoRiserve];
+
+// Whether this thread's guard has run: from then on the thread's blocks go straight to the
+// reserve, as objects of static or thread duration may still be freed.
+bool& Finita() {
+    thread_local bool finita = false;
+    return finita;
+}
+
+} // namespace
+
+struct RiservaBlocchi::Guardia {
+    Guardia() = default;
+    Guardia(const Guardia&) = delete;
+    Guardia& operator=(const Guardia&) = delete;
+    ~Guardia() {
+        Finita() = true;
+        for (std::size_t i = 0; i < MassimoRiserve; ++i) {
+            RiservaBlocchi* r = riserve[i].load(std::memory_order_acquire);
+            Cache& c = CacheDi(i);
+            if (!r)
+                continue;
+            if (c.corrente)
+                r->RendiLotto(c.corrente, c.quanti);
+            if (c.pieno)
+                r->RendiLotto(c.pieno, Lotto);
+            c = Cache();
+        }
+    }
+};
+
+void RiservaBlocchi::Sorveglia() {
+    thread_local Guardia guardia;
+    (void)guardia;
+}
+
+RiservaBlocchi::Cache& RiservaBlocchi::CacheDi(std::size_t indice) {
+    thread_local Cache cache[MassimoRiserve];
+    return cache[indice];
+}
+
+RiservaBlocchi::RiservaBlocchi(std::size_t dimensione, std::size_t indice)
+    : dimensione_(dimensione), indice_(indice) {}
+
+RiservaBlocchi& RiservaBlocchi::Di(std::size_t dimensione) {
+    // A free block holds the links of its batch; every block starts at a multiple of 8.
+    dimensione = (std::max(dimensione, sizeof(Blocco)) + 7) / 8 * 8;
+    static std::mutex mutex;
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::size_t i = 0;
+    for (; i < MassimoRiserve; ++i) {
+        RiservaBlocchi* r = riserve[i].load(std::memory_order_acquire);
+        if (!r)
+            break;
+        if (r->dimensione_ == dimensione)
+            return *r;
+    }
+    if (i == MassimoRiserve)
+        throw std::bad_alloc(); // made for the few kinds of a note's objects only
+    auto* nuova = new RiservaBlocchi(dimensione, i);
+    riserve[i].store(nuova, std::memory_order_release);
+    return *nuova;
+}
+
+RiservaBlocchi::Blocco* RiservaBlocchi::PrendiLotto(std::size_t& quanti) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (Lastra* l = parziali_) {
+        parziali_ = l->seguente;
+        l->parziale = false;
+        quanti = l->quanti;
+        l->quanti = 0;
+        return std::exchange(l->liberi, nullptr);
+    }
+    // A new slab, carved in address order.
+    auto* memoria = static_cast<unsigned char*>(::operator new(DimensioneLastra, std::align_val_t(DimensioneLastra)));
+    auto* l = new (memoria) Lastra();
+    l->precedente = lastre_;
+    lastre_ = l;
+    constexpr std::size_t Testa =
+        (sizeof(Lastra) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+        alignof(std::max_align_t);
+    unsigned char* primo = memoria + Testa;
+    quanti = (DimensioneLastra - Testa) / dimensione_;
+    for (std::size_t k = 0; k < quanti; ++k)
+        reinterpret_cast<Blocco*>(primo + k * dimensione_)->prossimo =
+            k + 1 < quanti ? reinterpret_cast<Blocco*>(primo + (k + 1) * dimensione_) : nullptr;
+    return reinterpret_cast<Blocco*>(primo);
+}
+
+void RiservaBlocchi::RendiLotto(Blocco* testa, std::size_t quanti) noexcept {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (std::size_t k = 0; k < quanti; ++k) {
+        Blocco* b = std::exchange(testa, testa->prossimo);
+        auto* l = reinterpret_cast<Lastra*>(reinterpret_cast<std::uintptr_t>(b) &
+                                            ~std::uintptr_t(DimensioneLastra - 1));
+        b->prossimo = l->liberi;
+        l->liberi = b;
+        ++l->quanti;
+        if (!l->parziale) {
+            l->parziale = true;
+            l->seguente = parziali_;
+            parziali_ = l;
+        }
+    }
+}
+
+void* RiservaBlocchi::Prendi() {
+#ifdef TELIERA_BLOCCHI_DAL_HEAP
+    return ::operator new(dimensione_);
+#else
+    Cache& c = CacheDi(indice_);
+    if (!c.corrente) {
+        if (c.pieno) {
+            c.corrente = std::exchange(c.pieno, nullptr);
+            c.quanti = Lotto;
+        } else if (Finita()) {
+            std::size_t quanti = 0;
+            Blocco* lotto = PrendiLotto(quanti);
+            RendiLotto(lotto->prossimo, quanti - 1);
+            return lotto;
+        } else {
+            Sorveglia();
+            c.corrente = PrendiLotto(c.quanti);
+        }
+    }
+    Blocco* b = c.corrente;
+    c.corrente = b->prossimo;
+    --c.quanti;
+    return b;
+#endif
+}
+
+void RiservaBlocchi::Rendi(void* blocco) noexcept {
+#ifdef TELIERA_BLOCCHI_DAL_HEAP
+    ::operator delete(blocco);
+#else
+    auto* b = static_cast<Blocco*>(blocco);
+    if (Finita()) {
+        b->prossimo = nullptr;
+        RendiLotto(b, 1);
+        return;
+    }
+    Cache& c = CacheDi(indice_);
+    if (c.quanti == Lotto) {
+        if (c.pieno)
+            RendiLotto(c.pieno, Lotto);
+        c.pieno = std::exchange(c.corrente, nullptr);
+        c.quanti = 0;
+    } else if (!c.corrente && !c.pieno) {
+        Sorveglia(); // this thread may free blocks it never took
+    }
+    b->prossimo = c.corrente;
+    c.corrente = b;
+    ++c.quanti;
+#endif
+}
+
+} // namespace teliera::detail
