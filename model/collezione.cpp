@@ -41,9 +41,10 @@ std::size_t IndiceID::Cerca(int32_t id) const {
     if (capienza == 0)
         return 0;
     for (std::size_t i = Slot(id, capienza);; i = (i + 1) & (capienza - 1)) {
-        if (posti_[i].stato == Libero)
+        const uint32_t posizione = posti_[i].posizione;
+        if (posizione == Libero)
             return capienza;
-        if (posti_[i].stato == Pieno && posti_[i].chiave == id)
+        if (posizione != Tolto && posti_[i].chiave == id)
             return i;
     }
 }
@@ -61,11 +62,11 @@ void IndiceID::Sposta(int32_t id, std::size_t posizione) {
 
 void IndiceID::Ricostruisci(std::size_t capienza) {
     // The new table is made before the old one is given up: a failed allocation keeps the keys.
-    std::vector<Posto> vecchi(capienza, Posto{0, 0, Libero});
+    std::vector<Posto> vecchi(capienza, Posto{0, Libero});
     vecchi.swap(posti_);
     pieni_ = occupati_ = 0;
     for (const Posto& p : vecchi)
-        if (p.stato == Pieno)
+        if (p.posizione != Libero && p.posizione != Tolto)
             Inserisci(p.chiave, p.posizione);
 }
 
@@ -77,19 +78,22 @@ bool IndiceID::Inserisci(int32_t id, std::size_t posizione) {
     std::size_t libero = capienza;
     for (std::size_t i = Slot(id, capienza);; i = (i + 1) & (capienza - 1)) {
         const Posto& p = posti_[i];
-        if (p.stato == Pieno && p.chiave == id)
-            return false;
-        if (p.stato == Tolto && libero == capienza)
-            libero = i;
-        if (p.stato == Libero) {
+        if (p.posizione == Tolto) {
+            if (libero == capienza)
+                libero = i;
+            continue;
+        }
+        if (p.posizione == Libero) {
             if (libero == capienza) {
                 libero = i;
                 ++occupati_;
             }
             break;
         }
+        if (p.chiave == id)
+            return false;
     }
-    posti_[libero] = Posto{id, static_cast<uint32_t>(posizione), Pieno};
+    posti_[libero] = Posto{id, static_cast<uint32_t>(posizione)};
     ++pieni_;
     return true;
 }
@@ -102,7 +106,7 @@ void IndiceID::Riserva(std::size_t quanti) {
 void IndiceID::Rimuovi(int32_t id) {
     const std::size_t i = Cerca(id);
     if (i != posti_.size()) {
-        posti_[i].stato = Tolto;
+        posti_[i].posizione = Tolto;
         --pieni_;
     }
 }

@@ -25,15 +25,17 @@ public:
     void Riserva(std::size_t quanti);
 
 private:
-    enum : uint8_t { Libero, Pieno, Tolto };
+    // A slot's position, or what the slot holds when it has no key: a position never reaches
+    // these values, as a collection of four billion items would not fit in memory.
+    static constexpr uint32_t Libero = 0xFFFFFFFF, Tolto = 0xFFFFFFFE;
     std::size_t Cerca(int32_t id) const; // the slot of id, or the table size when absent
     void Ricostruisci(std::size_t capienza);
 
-    // A key, its position and its state side by side: a lookup touches one cache line.
+    // A key and its position side by side in eight bytes: a lookup touches one cache line,
+    // and a large table takes little of the caches.
     struct Posto {
         int32_t chiave;
-        uint32_t posizione;
-        uint8_t stato;
+        uint32_t posizione; // or Libero, or Tolto
     };
     std::vector<Posto> posti_;
     std::size_t pieni_ = 0;    // slots holding a key

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <unordered_map>
+
 using namespace teliera;
 using test::Colori;
 using test::F;
@@ -266,4 +269,34 @@ TEST(Gruppo, SostituisciReplacesAStretchAndRefusesWhole) {
     EXPECT_EQ(g->Elementi().TrovaID(a->ID()), 0);
     ASSERT_TRUE(g->Sostituisci(0, 4, {b}));
     EXPECT_EQ(g->ToNODUX(), "2B");
+}
+
+// Keys taken, moved and given back at random, most of them in neighbouring runs as the IDs of
+// a note are: the index answers as a plain map does, removal marks and rebuilds included.
+TEST(Collezione, KeyIndexAgreesWithAMapUnderChurn) {
+    detail::IndiceID indice;
+    std::unordered_map<int32_t, std::size_t> atteso;
+    std::mt19937 caso(7);
+    for (int passo = 0; passo < 200000; ++passo) {
+        const int32_t id = static_cast<int32_t>(caso() % 4 == 0 ? caso() : 1000 + caso() % 5000);
+        const std::size_t posizione = caso() % 100000;
+        switch (caso() % 3) {
+        case 0:
+            ASSERT_EQ(indice.Inserisci(id, posizione), atteso.emplace(id, posizione).second);
+            break;
+        case 1:
+            if (atteso.count(id)) {
+                indice.Sposta(id, posizione);
+                atteso[id] = posizione;
+            }
+            break;
+        default:
+            if (atteso.erase(id))
+                indice.Rimuovi(id);
+        }
+        const auto it = atteso.find(id);
+        ASSERT_EQ(indice.Posizione(id), it == atteso.end() ? -1 : std::ptrdiff_t(it->second));
+    }
+    for (const auto& [id, posizione] : atteso)
+        ASSERT_EQ(indice.Posizione(id), std::ptrdiff_t(posizione));
 }
