@@ -170,6 +170,9 @@ void* RiservaBlocchi::Prendi() {
     Blocco* b = c.corrente;
     c.corrente = b->prossimo;
     --c.quanti;
+    // The next block lies wherever it was freed: it is fetched while this one is filled in.
+    if (c.corrente)
+        __builtin_prefetch(c.corrente, 1);
     return b;
 #endif
 }
