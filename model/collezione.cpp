@@ -194,6 +194,24 @@ std::vector<Elemento> Collezione::Estrai(std::size_t da, std::size_t a) {
     return estratti;
 }
 
+void Collezione::Svuota() noexcept {
+    constexpr std::size_t Anticipo = 8;
+    const auto oggetto = [](const Elemento& e) -> const void* {
+        if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
+            return f->get();
+        if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
+            return g->get();
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < elementi_.size(); ++i) {
+        if (i + Anticipo < elementi_.size())
+            if (const void* avanti = oggetto(elementi_[i + Anticipo]))
+                __builtin_prefetch(avanti, 1);
+        elementi_[i] = std::monostate{};
+    }
+    *this = Collezione();
+}
+
 bool Collezione::InserisciTutti(std::size_t indice, const std::vector<Elemento>& items) {
     return Sostituisci(indice, indice, items);
 }

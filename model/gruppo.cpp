@@ -22,7 +22,7 @@ Gruppo::~Gruppo() {
         for (std::size_t i = c.size(); i-- > 0;)
             if (const GruppoPtr* g = std::get_if<GruppoPtr>(&c[i]); g && *g && g->use_count() == 1)
                 morenti.push_back(*g);
-        c = Collezione();
+        c.Svuota();
     };
     prendiGruppi(elementi_);
     while (!morenti.empty()) {

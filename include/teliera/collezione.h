@@ -78,6 +78,11 @@ public:
     /// an allocation failure leaves the collection as it was.
     bool Sostituisci(std::size_t da, std::size_t a, const std::vector<Elemento>& items);
 
+    /// Removes every item, in order, and gives the memory back. The items' objects lie apart in
+    /// memory: each is fetched a few items ahead of its release, so that freeing a large
+    /// collection waits for several at once.
+    void Svuota() noexcept;
+
     std::size_t size() const { return elementi_.size(); }
     const Elemento& operator[](std::size_t i) const { return elementi_[i]; }
     const std::vector<Elemento>& Elementi() const { return elementi_; }
