@@ -3,7 +3,8 @@
 // - full redraw of a note nested 999 deep (two rows a level) against 2,000 rows flat;
 // - reading the note XML and writing NODUX (what `teliera nodux` does), nested 998 deep with 20
 //   rows a level against the same 19,960 rows flat;
-// - building a group of n items, each added after the last one's key, 120,000 against 15,000;
+// - building a group of n items, each added after the last one's key, 120,000 against 15,000,
+//   with the heap as a fresh process has it and with a warm one;
 // and the time of one redraw of a chain of 100,000 nested groups.
 
 #include <teliera/control.h>
@@ -16,6 +17,8 @@
 #include "registro_tempi.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -110,6 +113,25 @@ BENCHMARK(BM_AggiungiDopoUltimo)
     ->Unit(benchmark::kMillisecond)
     ->Apply(Mediane);
 
+// The same with a warm heap, as a long-running host building group after group has it: the
+// allocator keeps the memory it was given instead of handing the top of the heap back and
+// having the kernel clear the pages again for the next group. Registered last, as the setting
+// holds for the rest of the process.
+void BM_AggiungiDopoUltimoHeapCaldo(benchmark::State& state) {
+    static const bool caldo = [] {
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        return true;
+    }();
+    (void)caldo;
+    BM_AggiungiDopoUltimo(state);
+}
+BENCHMARK(BM_AggiungiDopoUltimoHeapCaldo)
+    ->Arg(15000)
+    ->Arg(120000)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(Mediane);
+
 class Registro : public RegistroTempi {
 public:
     void Rapporto(const char* cosa, const std::string& grande, const std::string& piccolo,
@@ -135,6 +157,9 @@ int main(int argc, char** argv) {
                       "BM_NoduxProfondo/0", "<= 1.5");
     registro.Rapporto("adding after the last key, 120,000 vs 15,000 items",
                       "BM_AggiungiDopoUltimo/120000", "BM_AggiungiDopoUltimo/15000", "<= 10");
+    registro.Rapporto("adding after the last key, 120,000 vs 15,000 items, warm heap",
+                      "BM_AggiungiDopoUltimoHeapCaldo/120000",
+                      "BM_AggiungiDopoUltimoHeapCaldo/15000", "<= 10");
     if (benchmark::GetBenchmarkFilter().empty() || benchmark::GetBenchmarkFilter() == "all") {
         // One redraw of a chain of 100,000 groups, a row each: it must take seconds at most.
         auto t = ControlloBench();

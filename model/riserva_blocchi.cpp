@@ -116,13 +116,13 @@ RiservaBlocchi::Blocco* RiservaBlocchi::PrendiLotto(std::size_t& quanti) {
         return std::exchange(l->liberi, nullptr);
     }
     // A new slab, carved in address order.
-    auto* memoria = static_cast<unsigned char*>(::operator new(DimensioneLastra, std::align_val_t(DimensioneLastra)));
+    auto* memoria = static_cast<unsigned char*>(
+        ::operator new(DimensioneLastra, std::align_val_t(DimensioneLastra)));
     auto* l = new (memoria) Lastra();
     l->precedente = lastre_;
     lastre_ = l;
-    constexpr std::size_t Testa =
-        (sizeof(Lastra) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-        alignof(std::max_align_t);
+    constexpr std::size_t Testa = (sizeof(Lastra) + alignof(std::max_align_t) - 1) /
+                                  alignof(std::max_align_t) * alignof(std::max_align_t);
     unsigned char* primo = memoria + Testa;
     quanti = (DimensioneLastra - Testa) / dimensione_;
     for (std::size_t k = 0; k < quanti; ++k)

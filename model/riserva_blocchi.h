@@ -54,13 +54,11 @@ private:
 
 /// The allocator that puts single objects, and the shared_ptr blocks made with them by
 /// std::allocate_shared, into the reserve of their size; arrays go to the heap.
-template <typename T>
-struct AllocatoreBlocchi {
+template <typename T> struct AllocatoreBlocchi {
     using value_type = T;
 
     AllocatoreBlocchi() = default;
-    template <typename U>
-    AllocatoreBlocchi(const AllocatoreBlocchi<U>&) noexcept {}
+    template <typename U> AllocatoreBlocchi(const AllocatoreBlocchi<U>&) noexcept {}
 
     T* allocate(std::size_t n) {
         if (n != 1)
@@ -75,8 +73,7 @@ struct AllocatoreBlocchi {
             Riserva().Rendi(p);
     }
 
-    template <typename U>
-    bool operator==(const AllocatoreBlocchi<U>&) const noexcept {
+    template <typename U> bool operator==(const AllocatoreBlocchi<U>&) const noexcept {
         return true;
     }
 
