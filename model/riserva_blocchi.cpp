@@ -23,8 +23,9 @@ struct RiservaBlocchi::Blocco {
 struct RiservaBlocchi::Lastra {
     Blocco* liberi = nullptr;     // the blocks given back to this slab
     std::size_t quanti = 0;       // in liberi
+    std::size_t capienza = 0;     // the blocks carved from it
     Lastra* seguente = nullptr;   // in the list of slabs with free blocks
-    Lastra* precedente = nullptr; // in the list of every slab, so that none looks leaked
+    Lastra* precedente = nullptr; // in the list of slabs with free blocks
     bool parziale = false;        // in the list of slabs with free blocks
 };
 
@@ -40,6 +41,10 @@ namespace {
 constexpr std::size_t Lotto = 256;
 // A slab's size and alignment: the slab of a block is found from the block's address.
 constexpr std::size_t DimensioneLastra = std::size_t(64) << 10;
+// Slabs whose blocks are all free kept for the next objects, 16 MiB: a note of a hundred
+// thousand entries read again and again reuses its memory instead of carving it anew, and a
+// note far larger gives the rest back once freed.
+constexpr std::size_t LastreVuoteTenute = 256;
 constexpr std::size_t MassimoRiserve = 8;
 
 std::atomic<RiservaBlocchi*> riserve[MassimoRiserve];
@@ -106,25 +111,31 @@ RiservaBlocchi& RiservaBlocchi::Di(std::size_t dimensione) {
     return *nuova;
 }
 
+void RiservaBlocchi::Stacca(Lastra* l) noexcept {
+    (l->precedente ? l->precedente->seguente : parziali_) = l->seguente;
+    if (l->seguente)
+        l->seguente->precedente = l->precedente;
+    l->seguente = l->precedente = nullptr;
+    l->parziale = false;
+    if (l->quanti == l->capienza)
+        --vuote_;
+}
+
 RiservaBlocchi::Blocco* RiservaBlocchi::PrendiLotto(std::size_t& quanti) {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (Lastra* l = parziali_) {
-        parziali_ = l->seguente;
-        l->parziale = false;
-        quanti = l->quanti;
-        l->quanti = 0;
+        Stacca(l);
+        quanti = std::exchange(l->quanti, 0);
         return std::exchange(l->liberi, nullptr);
     }
     // A new slab, carved in address order.
     auto* memoria = static_cast<unsigned char*>(
         ::operator new(DimensioneLastra, std::align_val_t(DimensioneLastra)));
     auto* l = new (memoria) Lastra();
-    l->precedente = lastre_;
-    lastre_ = l;
     constexpr std::size_t Testa = (sizeof(Lastra) + alignof(std::max_align_t) - 1) /
                                   alignof(std::max_align_t) * alignof(std::max_align_t);
     unsigned char* primo = memoria + Testa;
-    quanti = (DimensioneLastra - Testa) / dimensione_;
+    l->capienza = quanti = (DimensioneLastra - Testa) / dimensione_;
     for (std::size_t k = 0; k < quanti; ++k)
         reinterpret_cast<Blocco*>(primo + k * dimensione_)->prossimo =
             k + 1 < quanti ? reinterpret_cast<Blocco*>(primo + (k + 1) * dimensione_) : nullptr;
@@ -142,8 +153,19 @@ void RiservaBlocchi::RendiLotto(Blocco* testa, std::size_t quanti) noexcept {
         ++l->quanti;
         if (!l->parziale) {
             l->parziale = true;
+            l->precedente = nullptr;
             l->seguente = parziali_;
+            if (parziali_)
+                parziali_->precedente = l;
             parziali_ = l;
+        }
+        // Every block of the slab came back, so none of the batch's others lies in it: past a
+        // few such slabs, the memory goes back to the heap.
+        if (l->quanti == l->capienza && ++vuote_ > LastreVuoteTenute) {
+            Stacca(l); // which counts it out again
+            l->~Lastra();
+            ::operator delete(static_cast<void*>(l), DimensioneLastra,
+                              std::align_val_t(DimensioneLastra));
         }
     }
 }

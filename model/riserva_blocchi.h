@@ -17,9 +17,10 @@ namespace teliera::detail {
 /// and a freed block goes back to its own slab: a thread takes all the free blocks of one slab
 /// at a time under the lock, so that the objects made one after another lie close together
 /// however the earlier ones were freed. Each thread keeps up to two batches of free blocks of
-/// its own and gives them back a batch at a time; a thread that ends gives its blocks back. The
-/// memory stays with the process, to make the next note's objects from. Under AddressSanitizer
-/// every block comes from the heap, so that a use after free is caught.
+/// its own and gives them back a batch at a time; a thread that ends gives its blocks back. A
+/// few slabs whose blocks are all free are kept for the next note's objects, the others go back
+/// to the heap. Under AddressSanitizer every block comes from the heap, so that a use after
+/// free is caught.
 class RiservaBlocchi {
 public:
     /// The reserve of blocks of `dimensione` bytes, made on first use and never freed.
@@ -42,6 +43,7 @@ private:
     RiservaBlocchi(std::size_t dimensione, std::size_t indice);
     Blocco* PrendiLotto(std::size_t& quanti);
     void RendiLotto(Blocco* testa, std::size_t quanti) noexcept;
+    void Stacca(Lastra* l) noexcept; // out of the list of slabs with free blocks
     static Cache& CacheDi(std::size_t indice);
     static void Sorveglia(); // makes sure that this thread gives its blocks back when it ends
 
@@ -49,7 +51,7 @@ private:
     const std::size_t indice_; // this reserve's place among each thread's caches
     std::mutex mutex_;
     Lastra* parziali_ = nullptr; // the slabs with free blocks, not taken by a thread
-    Lastra* lastre_ = nullptr;   // every slab carved
+    std::size_t vuote_ = 0;      // of them, the ones whose blocks are all free
 };
 
 /// The allocator that puts single objects, and the shared_ptr blocks made with them by

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -90,6 +92,22 @@ TEST(RiservaBlocchi, AThreadThatEndsGivesItsBlocksBack) {
         }).join();
     // Blocks a thread still held when it ended, lost, would add up to thousands a thread.
     EXPECT_LT(visti.size(), std::size_t(4 * Quanti));
+}
+
+// A very large note, once freed, leaves the reserve the slabs it keeps for the next notes
+// only: the rest of its memory is the heap's again, for whatever the host allocates next.
+TEST(RiservaBlocchi, AVeryLargeNoteFreedGivesItsMemoryBack) {
+    if (DalHeap)
+        GTEST_SKIP() << "under AddressSanitizer the heap is the sanitizer's";
+    constexpr std::size_t MiB = std::size_t(1) << 20;
+    const std::size_t prima = mallinfo2().uordblks;
+    {
+        auto g = teliera::Gruppo::Nuovo();
+        for (int i = 0; i < 500000; ++i)
+            g->AggiungiNuovoFilo(1, "A");
+        ASSERT_GT(mallinfo2().uordblks, prima + 48 * MiB);
+    }
+    EXPECT_LT(mallinfo2().uordblks, prima + 20 * MiB);
 }
 
 // The objects of a note made on one thread and dropped on another, with their back links.
