@@ -1,10 +1,10 @@
 #include "codifica.h"
+#include "ricerche.h"
 
 #include <teliera/nodux/documento.h>
 #include <teliera/nodux/lettore.h>
 #include <teliera/testo.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -12,53 +12,9 @@ namespace teliera::nodux {
 
 namespace {
 
-// What each byte may be in a name: 1 its first character, 2 a later one; every byte of a
-// character past ASCII counts as a letter.
-constexpr struct TabellaNomi {
-    unsigned char v[256] = {};
-    constexpr TabellaNomi() {
-        for (int c = 0; c < 256; ++c) {
-            const bool inizio = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-                                c == ':' || c >= 0x80;
-            const bool segue = inizio || (c >= '0' && c <= '9') || c == '-' || c == '.';
-            v[c] = static_cast<unsigned char>((inizio ? 1 : 0) | (segue ? 2 : 0));
-        }
-    }
-} Nomi;
-
-bool InizioNome(char c) {
-    return Nomi.v[static_cast<unsigned char>(c)] & 1;
-}
-
-bool DelNome(char c) {
-    return Nomi.v[static_cast<unsigned char>(c)] & 2;
-}
-
 bool SoloSpazi(std::string_view s) {
     for (const char c : s)
         if (!Spazio(c))
-            return false;
-    return true;
-}
-
-// Whether the text at `p` begins with `nome`, an earlier name of the same text; eight bytes
-// are compared at a time while both have eight more before `fine`.
-bool Uguali(const char* p, std::string_view nome, const char* fine) {
-    const std::size_t n = nome.size();
-    std::size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i < n && p + i + 8 <= fine && nome.data() + i + 8 <= fine; i += 8) {
-            uint64_t a, b;
-            std::memcpy(&a, p + i, 8);
-            std::memcpy(&b, nome.data() + i, 8);
-            const std::size_t resto = n - i;
-            const uint64_t maschera = resto >= 8 ? ~0ull : (1ull << (8 * resto)) - 1;
-            if ((a ^ b) & maschera)
-                return false;
-        }
-    }
-    for (; i < n; ++i)
-        if (p[i] != nome[i])
             return false;
     return true;
 }
@@ -95,19 +51,18 @@ Posizione LettoreXML::PosizioneDi(std::size_t offset) const {
     return PosizioneNelTesto(sorgente_, offset);
 }
 
-void LettoreXML::Fallisce(const std::string& cosa, const char* dove) const {
-    throw ErroreXML(cosa, PosizioneDi(static_cast<std::size_t>(dove - sorgente_.data())));
+void LettoreXML::Fallisce(std::string_view cosa, const char* dove) const {
+    throw ErroreXML(std::string(cosa),
+                    PosizioneDi(static_cast<std::size_t>(dove - sorgente_.data())));
 }
 
-void LettoreXML::Rinvia(const std::string& cosa, const char* dove) {
+void LettoreXML::Rinvia(std::string_view cosa, const char* dove) {
     if (!rinviato_)
-        rinviato_ = Rinviato{cosa, static_cast<std::size_t>(dove - sorgente_.data())};
+        rinviato_ = Rinviato{std::string(cosa), static_cast<std::size_t>(dove - sorgente_.data())};
 }
 
-const char* LettoreXML::Nome(const char* p) const {
-    while (p < fine_ && DelNome(*p))
-        ++p;
-    return p;
+inline const char* LettoreXML::Nome(const char* p) const {
+    return FineNome(p, fine_);
 }
 
 void LettoreXML::Riferimento(const char*& p, const char* fine, std::string& out) const {
@@ -166,55 +121,50 @@ LettoreXML::Evento LettoreXML::Prossimo() {
         return Evento::Chiusura; // the name and place of the Apertura stay
     }
     for (;;) {
-        if (p_ == fine_) {
-            if (!aperti_.empty())
-                Fallisce("il testo finisce con elementi ancora aperti", fine_);
-            if (rinviato_) {
-                const Rinviato r = *rinviato_;
-                rinviato_.reset();
-                throw ErroreXML(r.cosa, PosizioneDi(r.offset));
-            }
-            if (!radice_) {
-                radice_ = true; // raised once
-                Fallisce(SoloSpazi(sorgente_) ? "nessun elemento radice: il testo ha solo spazi"
-                                              : "nessun elemento radice",
-                         fine_);
-            }
-            return Evento::Fine;
-        }
+        if (p_ == fine_)
+            return Finisce();
         if (*p_ != '<')
             return LeggiTesto();
         if (p_ + 1 == fine_)
             Fallisce("marcatore non riconosciuto", fine_);
         const char c = p_[1];
+        if (InizioNome(c))
+            return LeggiApertura();
         if (c == '/')
             return LeggiChiusura();
-        if (c == '!' || c == '?') {
-            if (LeggiSpeciale())
-                return Evento::Testo;
-            continue;
-        }
-        if (!InizioNome(c))
+        if (c != '!' && c != '?')
             Fallisce("marcatore non riconosciuto", p_ + 1);
-        return LeggiApertura();
+        if (LeggiSpeciale())
+            return Evento::Testo;
     }
+}
+
+LettoreXML::Evento LettoreXML::Finisce() {
+    if (!aperti_.empty())
+        Fallisce("il testo finisce con elementi ancora aperti", fine_);
+    if (rinviato_) {
+        const Rinviato r = *rinviato_;
+        rinviato_.reset();
+        throw ErroreXML(r.cosa, PosizioneDi(r.offset));
+    }
+    if (!radice_) {
+        radice_ = true; // raised once
+        Fallisce(SoloSpazi(sorgente_) ? "nessun elemento radice: il testo ha solo spazi"
+                                      : "nessun elemento radice",
+                 fine_);
+    }
+    return Evento::Fine;
 }
 
 LettoreXML::Evento LettoreXML::LeggiTesto() {
     const char* inizio = p_;
-    // The texts of a note are short: looked through by hand first, with a search after.
-    const char* fine = p_;
+    const char* fine = FineTesto(p_, fine_);
     const char* e = nullptr;
-    const char* breve = fine_ - p_ > 16 ? p_ + 16 : fine_;
-    while (fine < breve && *fine != '<' && *fine != '&')
-        ++fine;
-    if (fine == breve || *fine == '&') {
-        const char* prima = fine;
-        const auto* lt = static_cast<const char*>(
-            std::memchr(prima, '<', static_cast<std::size_t>(fine_ - prima)));
+    if (fine != fine_ && *fine == '&') {
+        e = fine;
+        const auto* lt =
+            static_cast<const char*>(std::memchr(e, '<', static_cast<std::size_t>(fine_ - e)));
         fine = lt ? lt : fine_;
-        e = static_cast<const char*>(
-            std::memchr(prima, '&', static_cast<std::size_t>(fine - prima)));
     }
     if (!e) {
         testo_ = std::string_view(inizio, static_cast<std::size_t>(fine - inizio));
@@ -244,19 +194,24 @@ LettoreXML::Evento LettoreXML::LeggiTesto() {
 
 LettoreXML::Evento LettoreXML::LeggiApertura() {
     const char* lt = p_;
-    const char* fineNome = Nome(p_ + 1);
-    nome_ = std::string_view(p_ + 1, static_cast<std::size_t>(fineNome - p_ - 1));
+    const char* fineNome = Nome(lt + 1);
+    // Kept from a local: read back from the member, the name would wait on its own two stores.
+    const std::string_view nome(lt + 1, static_cast<std::size_t>(fineNome - lt - 1));
     // The common tag has no attributes.
     const char* q = fineNome < fine_ && *fineNome == '>' ? fineNome + 1 : FineApertura(fineNome);
-    if (aperti_.empty()) {
-        if (radice_)
-            Rinvia("un secondo elemento radice <" + std::string(nome_) + ">", lt);
-        radice_ = true;
-    }
-    aperti_.push_back(nome_);
+    if (aperti_.empty())
+        ApreRadice(nome, lt);
+    aperti_.push_back(nome);
+    nome_ = nome;
     offset_ = static_cast<std::size_t>(lt - sorgente_.data());
     p_ = q;
     return Evento::Apertura;
+}
+
+void LettoreXML::ApreRadice(std::string_view nome, const char* lt) {
+    if (radice_)
+        Rinvia("un secondo elemento radice <" + std::string(nome) + ">", lt);
+    radice_ = true;
 }
 
 const char* LettoreXML::FineApertura(const char* q) {
@@ -310,17 +265,22 @@ LettoreXML::Evento LettoreXML::LeggiChiusura() {
     const char* lt = p_;
     const char* inizioNome = p_ + 2;
     // Only the name of the element open can follow.
-    const std::string_view atteso = aperti_.empty() ? std::string_view() : aperti_.back();
-    const char* fineNome = inizioNome + atteso.size();
-    if (aperti_.empty() || atteso.size() > static_cast<std::size_t>(fine_ - inizioNome) ||
-        !Uguali(inizioNome, atteso, fine_) || (fineNome < fine_ && DelNome(*fineNome)))
+    if (aperti_.empty())
         Fallisce("il tag di chiusura non corrisponde a quello aperto", inizioNome);
-    const char* q = fineNome;
-    while (q < fine_ && Spazio(*q))
-        ++q;
-    if (q == fine_ || *q != '>')
-        Fallisce("tag di chiusura non valido", q);
-    nome_ = aperti_.back();
+    const std::string_view atteso = aperti_.back();
+    const char* q = inizioNome + atteso.size();
+    if (atteso.size() > static_cast<std::size_t>(fine_ - inizioNome) ||
+        !StessiByte(inizioNome, atteso.data(), atteso.size(), fine_))
+        Fallisce("il tag di chiusura non corrisponde a quello aperto", inizioNome);
+    if (q == fine_ || *q != '>') { // the common end tag has no blanks
+        if (q < fine_ && DelNome(*q))
+            Fallisce("il tag di chiusura non corrisponde a quello aperto", inizioNome);
+        while (q < fine_ && Spazio(*q))
+            ++q;
+        if (q == fine_ || *q != '>')
+            Fallisce("tag di chiusura non valido", q);
+    }
+    nome_ = atteso;
     aperti_.pop_back();
     offset_ = static_cast<std::size_t>(lt - sorgente_.data());
     p_ = q + 1;

@@ -54,7 +54,7 @@ public:
     /// reader.
     std::string_view Nome() const { return nome_; }
 
-    /// The text of a Testo event, references resolved; valid until the next call.
+    /// The text of a Testo event, references resolved; valid until the next Testo event.
     std::string_view Testo() const { return testo_; }
 
     /// Whether the Testo event is a CDATA section.
@@ -74,10 +74,12 @@ public:
     Posizione PosizioneDi(std::size_t offset) const;
 
 private:
-    [[noreturn]] void Fallisce(const std::string& cosa, const char* dove) const;
-    void Rinvia(const std::string& cosa, const char* dove);
+    [[noreturn]] void Fallisce(std::string_view cosa, const char* dove) const;
+    void Rinvia(std::string_view cosa, const char* dove);
+    Evento Finisce(); // at the end of the text
     Evento LeggiTesto();
     Evento LeggiApertura();
+    void ApreRadice(std::string_view nome, const char* lt); // a root element, or a second one
     const char* FineApertura(const char* q); // past the tag's attributes and its ">" or "/>"
     Evento LeggiChiusura();
     bool LeggiSpeciale(); // "<!" and "<?"; true for a CDATA section
