@@ -55,33 +55,31 @@ enum class NomeNoto {
 };
 
 // The element that `nome` names in any letter case: told apart by length first, so that one
-// or two comparisons decide.
-NomeNoto Riconosci(std::string_view nome) {
+// or two comparisons decide, the lengths of a note's commonest elements asked first.
+inline NomeNoto Riconosci(std::string_view nome) {
     const char* p = nome.data();
-    switch (nome.size()) {
-    case 4:
+    const std::size_t n = nome.size();
+    if (n == 4)
         return Uguale(p, "FILO")   ? NomeNoto::Filo
                : Uguale(p, "NOTA") ? NomeNoto::Nota
                                    : NomeNoto::Altro;
-    case 6:
-        return Uguale(p, "GRUPPO") ? NomeNoto::Gruppo : NomeNoto::Altro;
-    case 7:
-        return Uguale(p, "NOTAXML") ? NomeNoto::Nota : NomeNoto::Altro;
-    case 8:
-        return Uguale(p, "COMMENTO") ? NomeNoto::Commento : NomeNoto::Altro;
-    case 10:
-        return Uguale(p, "NUMEROFILI") ? NomeNoto::NumeroFili : NomeNoto::Altro;
-    case 11:
-        return Uguale(p, "RIPETIZIONI")   ? NomeNoto::Ripetizioni
-               : Uguale(p, "DESCRIZIONE") ? NomeNoto::Descrizione
-                                          : NomeNoto::Altro;
-    case 12:
+    if (n == 12)
         return Uguale(p, "CODICEFILATO")   ? NomeNoto::CodiceFilato
                : Uguale(p, "DISPOSIZIONE") ? NomeNoto::Disposizione
                                            : NomeNoto::Altro;
-    default:
-        return NomeNoto::Altro;
-    }
+    if (n == 10)
+        return Uguale(p, "NUMEROFILI") ? NomeNoto::NumeroFili : NomeNoto::Altro;
+    if (n == 6)
+        return Uguale(p, "GRUPPO") ? NomeNoto::Gruppo : NomeNoto::Altro;
+    if (n == 11)
+        return Uguale(p, "RIPETIZIONI")   ? NomeNoto::Ripetizioni
+               : Uguale(p, "DESCRIZIONE") ? NomeNoto::Descrizione
+                                          : NomeNoto::Altro;
+    if (n == 8)
+        return Uguale(p, "COMMENTO") ? NomeNoto::Commento : NomeNoto::Altro;
+    if (n == 7)
+        return Uguale(p, "NOTAXML") ? NomeNoto::Nota : NomeNoto::Altro;
+    return NomeNoto::Altro;
 }
 
 // The text quoted in a message, cut short so a huge element does not make a huge message.
