@@ -218,9 +218,9 @@ private:
     }
 
     // The text content of the element just opened: all the text inside it, in order. The
-    // common element holds one text, handed on as the reader gives it; a text of the reader's
-    // own decoded text stays as long as the reader, one it resolved references in only until
-    // its next text, so that one is kept here before reading on. What comes back lasts until
+    // common element holds one text, handed on as the reader gives it: a view of the reader's
+    // own decoded text stays as long as the reader, while a text it resolved references in
+    // lasts only until it reads on, so that one is copied first. What comes back lasts until
     // the next Valore().
     std::string_view Valore() {
         Evento e = r_.Prossimo();

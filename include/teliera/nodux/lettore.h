@@ -54,7 +54,7 @@ public:
     /// reader.
     std::string_view Nome() const { return nome_; }
 
-    /// The text of a Testo event, references resolved; valid until the next Testo event.
+    /// The text of a Testo event, references resolved; valid until the next call.
     std::string_view Testo() const { return testo_; }
 
     /// Whether the Testo event is a CDATA section.
