@@ -117,7 +117,7 @@ void LettoreXML::Riferimento(const char*& p, const char* fine, std::string& out)
 LettoreXML::Evento LettoreXML::Prossimo() {
     if (chiudiVuoto_) {
         chiudiVuoto_ = false;
-        aperti_.pop_back();
+        --profondita_;
         return Evento::Chiusura; // the name and place of the Apertura stay
     }
     for (;;) {
@@ -140,7 +140,7 @@ LettoreXML::Evento LettoreXML::Prossimo() {
 }
 
 LettoreXML::Evento LettoreXML::Finisce() {
-    if (!aperti_.empty())
+    if (profondita_ != 0)
         Fallisce("il testo finisce con elementi ancora aperti", fine_);
     if (rinviato_) {
         const Rinviato r = *rinviato_;
@@ -159,34 +159,38 @@ LettoreXML::Evento LettoreXML::Finisce() {
 LettoreXML::Evento LettoreXML::LeggiTesto() {
     const char* inizio = p_;
     const char* fine = FineTesto(p_, fine_);
-    const char* e = nullptr;
-    if (fine != fine_ && *fine == '&') {
-        e = fine;
-        const auto* lt =
-            static_cast<const char*>(std::memchr(e, '<', static_cast<std::size_t>(fine_ - e)));
-        fine = lt ? lt : fine_;
-    }
-    if (!e) {
-        testo_ = std::string_view(inizio, static_cast<std::size_t>(fine - inizio));
-    } else {
-        riferimenti_.assign(inizio, e);
-        for (const char* q = e; q < fine;) {
-            if (*q == '&') {
-                Riferimento(q, fine, riferimenti_);
-                continue;
-            }
-            const auto* prossimo =
-                static_cast<const char*>(std::memchr(q, '&', static_cast<std::size_t>(fine - q)));
-            const char* fino = prossimo ? prossimo : fine;
-            riferimenti_.append(q, fino);
-            q = fino;
-        }
-        testo_ = riferimenti_;
-    }
+    if (fine != fine_ && *fine == '&')
+        return TestoConRiferimenti(inizio, fine);
+    testo_ = std::string_view(inizio, static_cast<std::size_t>(fine - inizio));
     cdata_ = false;
     offset_ = static_cast<std::size_t>(inizio - sorgente_.data());
     p_ = fine;
-    if (aperti_.empty() &&
+    if (profondita_ == 0 && !SoloSpazi(testo_))
+        Rinvia("testo fuori dall'elemento radice", inizio);
+    return Evento::Testo;
+}
+
+LettoreXML::Evento LettoreXML::TestoConRiferimenti(const char* inizio, const char* e) {
+    const auto* lt =
+        static_cast<const char*>(std::memchr(e, '<', static_cast<std::size_t>(fine_ - e)));
+    const char* fine = lt ? lt : fine_;
+    riferimenti_.assign(inizio, e);
+    for (const char* q = e; q < fine;) {
+        if (*q == '&') {
+            Riferimento(q, fine, riferimenti_);
+            continue;
+        }
+        const auto* prossimo =
+            static_cast<const char*>(std::memchr(q, '&', static_cast<std::size_t>(fine - q)));
+        const char* fino = prossimo ? prossimo : fine;
+        riferimenti_.append(q, fino);
+        q = fino;
+    }
+    testo_ = riferimenti_;
+    cdata_ = false;
+    offset_ = static_cast<std::size_t>(inizio - sorgente_.data());
+    p_ = fine;
+    if (profondita_ == 0 &&
         !SoloSpazi(std::string_view(inizio, static_cast<std::size_t>(fine - inizio))))
         Rinvia("testo fuori dall'elemento radice", inizio);
     return Evento::Testo;
@@ -197,11 +201,27 @@ LettoreXML::Evento LettoreXML::LeggiApertura() {
     const char* fineNome = Nome(lt + 1);
     // Kept from a local: read back from the member, the name would wait on its own two stores.
     const std::string_view nome(lt + 1, static_cast<std::size_t>(fineNome - lt - 1));
-    // The common tag has no attributes.
+    // The common tag: no attributes, inside the root, at a depth the stack has room for.
+    if (fineNome < fine_ && *fineNome == '>' && profondita_ != 0 && profondita_ < aperti_.size()) {
+        aperti_[profondita_++] = nome;
+        nome_ = nome;
+        offset_ = static_cast<std::size_t>(lt - sorgente_.data());
+        p_ = fineNome + 1;
+        return Evento::Apertura;
+    }
+    return AperturaGenerale(lt, fineNome);
+}
+
+LettoreXML::Evento LettoreXML::AperturaGenerale(const char* lt, const char* fineNome) {
+    const std::string_view nome(lt + 1, static_cast<std::size_t>(fineNome - lt - 1));
     const char* q = fineNome < fine_ && *fineNome == '>' ? fineNome + 1 : FineApertura(fineNome);
-    if (aperti_.empty())
+    if (profondita_ == 0)
         ApreRadice(nome, lt);
-    aperti_.push_back(nome);
+    if (profondita_ == aperti_.size())
+        aperti_.push_back(nome);
+    else
+        aperti_[profondita_] = nome;
+    ++profondita_;
     nome_ = nome;
     offset_ = static_cast<std::size_t>(lt - sorgente_.data());
     p_ = q;
@@ -264,24 +284,37 @@ const char* LettoreXML::FineApertura(const char* q) {
 LettoreXML::Evento LettoreXML::LeggiChiusura() {
     const char* lt = p_;
     const char* inizioNome = p_ + 2;
+    // The common end tag: the short name of the element open, right before ">".
+    if (profondita_ != 0) {
+        const std::string_view atteso = aperti_[profondita_ - 1];
+        const char* q = inizioNome + atteso.size();
+        if (atteso.size() <= 16 && fine_ - inizioNome > 16 &&
+            StessiByte(inizioNome, atteso.data(), atteso.size(), fine_) && *q == '>') {
+            nome_ = atteso;
+            --profondita_;
+            offset_ = static_cast<std::size_t>(lt - sorgente_.data());
+            p_ = q + 1;
+            return Evento::Chiusura;
+        }
+    }
+    return ChiusuraGenerale(lt, inizioNome);
+}
+
+LettoreXML::Evento LettoreXML::ChiusuraGenerale(const char* lt, const char* inizioNome) {
     // Only the name of the element open can follow.
-    if (aperti_.empty())
+    if (profondita_ == 0)
         Fallisce("il tag di chiusura non corrisponde a quello aperto", inizioNome);
-    const std::string_view atteso = aperti_.back();
+    const std::string_view atteso = aperti_[profondita_ - 1];
     const char* q = inizioNome + atteso.size();
     if (atteso.size() > static_cast<std::size_t>(fine_ - inizioNome) ||
-        !StessiByte(inizioNome, atteso.data(), atteso.size(), fine_))
+        !StessiByte(inizioNome, atteso.data(), atteso.size(), fine_) || (q < fine_ && DelNome(*q)))
         Fallisce("il tag di chiusura non corrisponde a quello aperto", inizioNome);
-    if (q == fine_ || *q != '>') { // the common end tag has no blanks
-        if (q < fine_ && DelNome(*q))
-            Fallisce("il tag di chiusura non corrisponde a quello aperto", inizioNome);
-        while (q < fine_ && Spazio(*q))
-            ++q;
-        if (q == fine_ || *q != '>')
-            Fallisce("tag di chiusura non valido", q);
-    }
+    while (q < fine_ && Spazio(*q))
+        ++q;
+    if (q == fine_ || *q != '>')
+        Fallisce("tag di chiusura non valido", q);
     nome_ = atteso;
-    aperti_.pop_back();
+    --profondita_;
     offset_ = static_cast<std::size_t>(lt - sorgente_.data());
     p_ = q + 1;
     return Evento::Chiusura;
@@ -310,7 +343,7 @@ bool LettoreXML::LeggiSpeciale() {
         const char* chiude = Cerca(inizio, fine_, "]]>");
         if (!chiude)
             Fallisce("sezione CDATA non valida", fine_ - 1);
-        if (aperti_.empty())
+        if (profondita_ == 0)
             Rinvia("testo fuori dall'elemento radice", lt);
         testo_ = std::string_view(inizio, static_cast<std::size_t>(chiude - inizio));
         cdata_ = true;
@@ -321,7 +354,7 @@ bool LettoreXML::LeggiSpeciale() {
     if (resto.starts_with("<!DOCTYPE")) {
         // Before the root only; its declarations are passed over with their quoted texts and
         // brackets, and none of its entities is read.
-        if (radice_ || !aperti_.empty())
+        if (radice_ || profondita_ != 0)
             Fallisce("dichiarazione del tipo di documento non valida", lt);
         int parentesi = 0;
         for (const char* q = p_ + 9; q < fine_; ++q) {
