@@ -1,8 +1,9 @@
 #pragma once
 
 // The searches the reader makes on every tag and text, sixteen bytes at a time where the
-// processor has SSE2, a byte at a time elsewhere. The names and texts of a note are a few
-// bytes long, so one step finds the end of most without a branch that depends on the length.
+// processor has SSE2, a byte at a time elsewhere (the check for ASCII eight at a time). The
+// names and texts of a note are a few bytes long, so one step finds the end of most without a
+// branch that depends on the length.
 
 #include <bit>
 #include <cstddef>
