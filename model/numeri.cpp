@@ -42,6 +42,18 @@ bool cifra(char c) {
 } // namespace
 
 int16_t toInt16(std::string_view testo) {
+    // The common count, a few digits alone, read straight away: nothing to trim or round, and
+    // four digits stay in range.
+    if (testo.size() - 1 < 4) {
+        int v = 0;
+        bool cifre = true;
+        for (const char c : testo) {
+            cifre = cifre && cifra(c);
+            v = v * 10 + (c - '0');
+        }
+        if (cifre)
+            return static_cast<int16_t>(v);
+    }
     std::size_t i = 0, fine = testo.size();
     while (i < fine && testo[i] == ' ')
         ++i;

@@ -11,44 +11,87 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace teliera {
 
 namespace {
 
-// Whether `nome` is `maiuscolo` in any letter case. The names looked for are capital ASCII
-// letters only, and clearing bit 5 of a byte gives such a letter exactly from that letter in
-// either case, so eight bytes are compared at a time.
-bool Nome(std::string_view nome, std::string_view maiuscolo) {
-    const std::size_t n = nome.size();
-    if (n != maiuscolo.size())
-        return false;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+// Whether the `N - 1` bytes at `p` are `maiuscolo` in any letter case. The names looked for are
+// capital ASCII letters only, and clearing bit 5 of a byte gives such a letter exactly from
+// that letter in either case, so eight bytes are compared at a time.
+template <std::size_t N> bool Uguale(const char* p, const char (&maiuscolo)[N]) {
+    constexpr std::size_t n = N - 1, pieni = n / 8 * 8;
+    constexpr uint64_t Maiuscole = 0xDFDFDFDFDFDFDFDFull;
+    for (std::size_t i = 0; i < pieni; i += 8) {
         uint64_t a, b;
-        std::memcpy(&a, nome.data() + i, 8);
-        std::memcpy(&b, maiuscolo.data() + i, 8);
-        if ((a & 0xDFDFDFDFDFDFDFDFull) != b)
+        std::memcpy(&a, p + i, 8);
+        std::memcpy(&b, maiuscolo + i, 8);
+        if ((a & Maiuscole) != b)
             return false;
     }
-    for (; i < n; ++i)
-        if ((static_cast<unsigned char>(nome[i]) & 0xDF) !=
-            static_cast<unsigned char>(maiuscolo[i]))
-            return false;
+    if constexpr (n > pieni) {
+        uint64_t a = 0, b = 0;
+        std::memcpy(&a, p + pieni, n - pieni);
+        std::memcpy(&b, maiuscolo + pieni, n - pieni);
+        return (a & Maiuscole) == b;
+    }
     return true;
 }
 
-// The text quoted in a message, cut short so a huge element does not make a huge message.
-std::string Citato(const std::string& testo) {
-    constexpr std::size_t Massimo = 40;
-    if (testo.size() <= Massimo)
-        return '"' + testo + '"';
-    const std::size_t fine = InizioCarattere(testo, Massimo); // no character cut in two
-    return '"' + testo.substr(0, fine) + "...\"";
+// The elements that the readers of a note look at.
+enum class NomeNoto {
+    Altro,
+    Filo,
+    Gruppo,
+    Ripetizioni,
+    Descrizione,
+    Commento,
+    Disposizione,
+    Nota, // NOTA or NOTAXML
+    CodiceFilato,
+    NumeroFili,
+};
+
+// The element that `nome` names in any letter case: told apart by length first, so that one
+// or two comparisons decide, the lengths of a note's commonest elements asked first.
+inline NomeNoto Riconosci(std::string_view nome) {
+    const char* p = nome.data();
+    const std::size_t n = nome.size();
+    if (n == 4)
+        return Uguale(p, "FILO")   ? NomeNoto::Filo
+               : Uguale(p, "NOTA") ? NomeNoto::Nota
+                                   : NomeNoto::Altro;
+    if (n == 12)
+        return Uguale(p, "CODICEFILATO")   ? NomeNoto::CodiceFilato
+               : Uguale(p, "DISPOSIZIONE") ? NomeNoto::Disposizione
+                                           : NomeNoto::Altro;
+    if (n == 10)
+        return Uguale(p, "NUMEROFILI") ? NomeNoto::NumeroFili : NomeNoto::Altro;
+    if (n == 6)
+        return Uguale(p, "GRUPPO") ? NomeNoto::Gruppo : NomeNoto::Altro;
+    if (n == 11)
+        return Uguale(p, "RIPETIZIONI")   ? NomeNoto::Ripetizioni
+               : Uguale(p, "DESCRIZIONE") ? NomeNoto::Descrizione
+                                          : NomeNoto::Altro;
+    if (n == 8)
+        return Uguale(p, "COMMENTO") ? NomeNoto::Commento : NomeNoto::Altro;
+    if (n == 7)
+        return Uguale(p, "NOTAXML") ? NomeNoto::Nota : NomeNoto::Altro;
+    return NomeNoto::Altro;
 }
 
-[[noreturn]] void NumeroNonValido(const std::string& testo, std::string_view nome,
+// The text quoted in a message, cut short so a huge element does not make a huge message.
+std::string Citato(std::string_view testo) {
+    constexpr std::size_t Massimo = 40;
+    if (testo.size() <= Massimo)
+        return '"' + std::string(testo) + '"';
+    const std::size_t fine = InizioCarattere(testo, Massimo); // no character cut in two
+    return '"' + std::string(testo.substr(0, fine)) + "...\"";
+}
+
+[[noreturn]] void NumeroNonValido(std::string_view testo, std::string_view nome,
                                   nodux::Posizione dove, const char* perche) {
     throw ErroreConversione(Citato(testo) + perche + " in <" + std::string(nome) + "> alla riga " +
                             std::to_string(dove.riga) + ", colonna " +
@@ -58,7 +101,7 @@ std::string Citato(const std::string& testo) {
 // A count as a 16-bit integer; any failure is a conversion error that names the element and
 // its place, found only then.
 template <typename Dove>
-int16_t Intero(const std::string& testo, std::string_view nome, Dove&& dove) {
+int16_t Intero(std::string_view testo, std::string_view nome, Dove&& dove) {
     const char* perche = nullptr;
     try {
         return toInt16(testo);
@@ -118,28 +161,37 @@ private:
 
     // The child element just opened, read into `g`, whose own content stands at `livello`.
     void Figlio(Gruppo& g, int livello) {
-        const std::string_view nome = r_.Nome();
-        if (Nome(nome, "FILO")) {
+        switch (Riconosci(r_.Nome())) {
+        case NomeNoto::Filo: {
             FiloPtr f = Filo::Nuovo();
             LeggiFilo(*f);
             g.AggiungiFilo(f);
-        } else if (Nome(nome, "GRUPPO")) {
+            break;
+        }
+        case NomeNoto::Gruppo: {
             // Taken in while still empty: the same tree as adding it once read, as a failed
             // reading leaves nothing, without looking through it for this group again.
             GruppoPtr sotto = Gruppo::Nuovo();
             g.AggiungiGruppo(sotto);
             Contenuto(*sotto, livello + 1);
-        } else if (Nome(nome, "RIPETIZIONI")) {
+            break;
+        }
+        case NomeNoto::Ripetizioni:
             g.SetRipetizione(ValoreIntero());
-        } else if (Nome(nome, "DESCRIZIONE")) {
-            g.SetDescrizione(Valore());
-        } else if (Nome(nome, "COMMENTO")) {
-            g.SetCommento(Valore());
-        } else if (Nome(nome, "DISPOSIZIONE")) {
-            g.SetDisposizione(Valore());
-        } else if (Nome(nome, "NOTA") || Nome(nome, "NOTAXML")) {
+            break;
+        case NomeNoto::Descrizione:
+            g.SetDescrizione(std::string(Valore()));
+            break;
+        case NomeNoto::Commento:
+            g.SetCommento(std::string(Valore()));
+            break;
+        case NomeNoto::Disposizione:
+            g.SetDisposizione(std::string(Valore()));
+            break;
+        case NomeNoto::Nota:
             Contenuto(g, livello + 1); // merged into this group
-        } else {
+            break;
+        default:
             Salta();
         }
     }
@@ -149,46 +201,67 @@ private:
              e = r_.Prossimo()) {
             if (e != Evento::Apertura)
                 continue;
-            const std::string_view nome = r_.Nome();
-            if (Nome(nome, "CODICEFILATO"))
-                f.SetColore(Valore());
-            else if (Nome(nome, "NUMEROFILI"))
+            switch (Riconosci(r_.Nome())) {
+            case NomeNoto::CodiceFilato:
+                f.SetColore(std::string(Valore()));
+                break;
+            case NomeNoto::NumeroFili:
                 f.SetNumero(ValoreIntero());
-            else if (Nome(nome, "DESCRIZIONE"))
-                f.SetDescrizione(Valore());
-            else
+                break;
+            case NomeNoto::Descrizione:
+                f.SetDescrizione(std::string(Valore()));
+                break;
+            default:
                 Salta();
+            }
         }
     }
 
-    // The text content of the element just opened: all the text inside it, in order.
-    std::string Valore() {
-        std::string testo;
+    // The text content of the element just opened: all the text inside it, in order. The
+    // common element holds one text, handed on as the reader gives it: a view of the reader's
+    // own decoded text stays as long as the reader, while a text it resolved references in
+    // lasts only until it reads on, so that one is copied first. What comes back lasts until
+    // the next Valore().
+    std::string_view Valore() {
         Evento e = r_.Prossimo();
         if (e == Evento::Chiusura)
-            return testo;
-        if (e == Evento::Testo) { // the common case: one text and the end tag
-            testo.assign(r_.Testo());
+            return {};
+        std::string_view primo;
+        if (e == Evento::Testo) {
+            primo = r_.Testo();
+            if (!NelTesto(primo)) {
+                valore_.assign(primo);
+                primo = valore_;
+            }
             e = r_.Prossimo();
             if (e == Evento::Chiusura)
-                return testo;
+                return primo;
         }
+        if (primo.data() != valore_.data())
+            valore_.assign(primo);
         for (std::size_t dentro = 0;; e = r_.Prossimo()) {
             switch (e) {
             case Evento::Testo:
-                testo += r_.Testo();
+                valore_ += r_.Testo();
                 break;
             case Evento::Apertura:
                 ++dentro;
                 break;
             case Evento::Chiusura:
                 if (dentro-- == 0)
-                    return testo;
+                    return valore_;
                 break;
             case Evento::Fine:
-                return testo; // not reached: the reader refuses an element left open
+                return valore_; // not reached: the reader refuses an element left open
             }
         }
+    }
+
+    bool NelTesto(std::string_view testo) const {
+        const std::string_view tutto = r_.TestoIntero();
+        const std::less_equal<const char*> prima;
+        return prima(tutto.data(), testo.data()) &&
+               prima(testo.data() + testo.size(), tutto.data() + tutto.size());
     }
 
     int16_t ValoreIntero() {
@@ -210,6 +283,7 @@ private:
     }
 
     nodux::LettoreXML& r_;
+    std::string valore_; // a text put together, or resolved by the reader
 };
 
 } // namespace
@@ -218,13 +292,19 @@ void Filo::Parse(const nodux::Nodo& nodo) {
     if (!nodo || !nodo.hasChildNodes())
         return;
     for (const nodux::Nodo& figlio : nodo.childNodes()) {
-        const std::string_view nome = figlio.nodeName();
-        if (Nome(nome, "CODICEFILATO"))
+        switch (Riconosci(figlio.nodeName())) {
+        case NomeNoto::CodiceFilato:
             colore_ = figlio.nodeTypedValue();
-        else if (Nome(nome, "NUMEROFILI"))
+            break;
+        case NomeNoto::NumeroFili:
             numero_ = ValoreIntero(figlio);
-        else if (Nome(nome, "DESCRIZIONE"))
+            break;
+        case NomeNoto::Descrizione:
             SetDescrizione(figlio.nodeTypedValue());
+            break;
+        default:
+            break;
+        }
     }
 }
 
@@ -238,25 +318,36 @@ void Gruppo::Leggi(const nodux::Nodo& nodo, int livello) {
     if (livello > LimiteAnnidamento)
         TroppoAnnidata(nodo.nodeName(), nodo.Dove());
     for (const nodux::Nodo& figlio : nodo.childNodes()) {
-        const std::string_view nome = figlio.nodeName();
-        if (Nome(nome, "FILO")) {
+        switch (Riconosci(figlio.nodeName())) {
+        case NomeNoto::Filo: {
             FiloPtr f = Filo::Nuovo();
             f->Parse(figlio);
             AggiungiFilo(f);
-        } else if (Nome(nome, "GRUPPO")) {
+            break;
+        }
+        case NomeNoto::Gruppo: {
             GruppoPtr g = Gruppo::Nuovo();
             g->Leggi(figlio, livello + 1);
             AggiungiGruppo(g);
-        } else if (Nome(nome, "RIPETIZIONI")) {
+            break;
+        }
+        case NomeNoto::Ripetizioni:
             ripetizione_ = ValoreIntero(figlio);
-        } else if (Nome(nome, "DESCRIZIONE")) {
+            break;
+        case NomeNoto::Descrizione:
             descrizione_ = figlio.nodeTypedValue();
-        } else if (Nome(nome, "COMMENTO")) {
+            break;
+        case NomeNoto::Commento:
             commento_ = figlio.nodeTypedValue();
-        } else if (Nome(nome, "DISPOSIZIONE")) {
+            break;
+        case NomeNoto::Disposizione:
             disposizione_ = figlio.nodeTypedValue();
-        } else if (Nome(nome, "NOTA") || Nome(nome, "NOTAXML")) {
+            break;
+        case NomeNoto::Nota:
             Leggi(figlio, livello + 1); // merged into this group
+            break;
+        default:
+            break;
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "codifica.h"
+#include "ricerche.h"
 
 #include <teliera/nodux/documento.h>
 #include <teliera/testo.h>
@@ -60,28 +61,9 @@ std::string DaUTF16(std::string_view byte, bool grande) {
 void VerificaUTF8(std::string_view testo) {
     const auto* s = reinterpret_cast<const unsigned char*>(testo.data());
     const std::size_t n = testo.size();
-    std::size_t i = 0;
-    while (i < n) {
-        // A block of ASCII without NUL, the common case of a note, in one test that the
-        // compiler can do in vector registers.
-        constexpr uint64_t Alti = 0x8080808080808080ull, Uni = 0x0101010101010101ull;
-        if (i + 32 <= n) {
-            uint64_t w[4];
-            std::memcpy(w, s + i, 32);
-            uint64_t altro = 0;
-            for (const uint64_t x : w)
-                altro |= x | ((x - Uni) & ~x); // a high bit, or a byte that was zero
-            if ((altro & Alti) == 0) {
-                i += 32;
-                continue;
-            }
-        }
+    for (std::size_t i = AsciiSenzaNul(s, n); i < n; i += AsciiSenzaNul(s + i, n - i)) {
         if (s[i] == 0)
             throw ErroreXML("carattere nullo", PosizioneNelTesto(testo, i));
-        if (s[i] < 0x80) {
-            ++i;
-            continue;
-        }
         const std::size_t lunghezza = LeggiUTF8(testo, i).byte;
         if (lunghezza == 0)
             throw ErroreXML("byte che non forma un carattere UTF-8 valido",

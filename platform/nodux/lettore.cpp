@@ -1,10 +1,10 @@
 #include "codifica.h"
+#include "ricerche.h"
 
 #include <teliera/nodux/documento.h>
 #include <teliera/nodux/lettore.h>
 #include <teliera/testo.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -12,53 +12,9 @@ namespace teliera::nodux {
 
 namespace {
 
-// What each byte may be in a name: 1 its first character, 2 a later one; every byte of a
-// character past ASCII counts as a letter.
-constexpr struct TabellaNomi {
-    unsigned char v[256] = {};
-    constexpr TabellaNomi() {
-        for (int c = 0; c < 256; ++c) {
-            const bool inizio = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-                                c == ':' || c >= 0x80;
-            const bool segue = inizio || (c >= '0' && c <= '9') || c == '-' || c == '.';
-            v[c] = static_cast<unsigned char>((inizio ? 1 : 0) | (segue ? 2 : 0));
-        }
-    }
-} Nomi;
-
-bool InizioNome(char c) {
-    return Nomi.v[static_cast<unsigned char>(c)] & 1;
-}
-
-bool DelNome(char c) {
-    return Nomi.v[static_cast<unsigned char>(c)] & 2;
-}
-
 bool SoloSpazi(std::string_view s) {
     for (const char c : s)
         if (!Spazio(c))
-            return false;
-    return true;
-}
-
-// Whether the text at `p` begins with `nome`, an earlier name of the same text; eight bytes
-// are compared at a time while both have eight more before `fine`.
-bool Uguali(const char* p, std::string_view nome, const char* fine) {
-    const std::size_t n = nome.size();
-    std::size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i < n && p + i + 8 <= fine && nome.data() + i + 8 <= fine; i += 8) {
-            uint64_t a, b;
-            std::memcpy(&a, p + i, 8);
-            std::memcpy(&b, nome.data() + i, 8);
-            const std::size_t resto = n - i;
-            const uint64_t maschera = resto >= 8 ? ~0ull : (1ull << (8 * resto)) - 1;
-            if ((a ^ b) & maschera)
-                return false;
-        }
-    }
-    for (; i < n; ++i)
-        if (p[i] != nome[i])
             return false;
     return true;
 }
@@ -95,19 +51,18 @@ Posizione LettoreXML::PosizioneDi(std::size_t offset) const {
     return PosizioneNelTesto(sorgente_, offset);
 }
 
-void LettoreXML::Fallisce(const std::string& cosa, const char* dove) const {
-    throw ErroreXML(cosa, PosizioneDi(static_cast<std::size_t>(dove - sorgente_.data())));
+void LettoreXML::Fallisce(std::string_view cosa, const char* dove) const {
+    throw ErroreXML(std::string(cosa),
+                    PosizioneDi(static_cast<std::size_t>(dove - sorgente_.data())));
 }
 
-void LettoreXML::Rinvia(const std::string& cosa, const char* dove) {
+void LettoreXML::Rinvia(std::string_view cosa, const char* dove) {
     if (!rinviato_)
-        rinviato_ = Rinviato{cosa, static_cast<std::size_t>(dove - sorgente_.data())};
+        rinviato_ = Rinviato{std::string(cosa), static_cast<std::size_t>(dove - sorgente_.data())};
 }
 
-const char* LettoreXML::Nome(const char* p) const {
-    while (p < fine_ && DelNome(*p))
-        ++p;
-    return p;
+inline const char* LettoreXML::Nome(const char* p) const {
+    return FineNome(p, fine_);
 }
 
 void LettoreXML::Riferimento(const char*& p, const char* fine, std::string& out) const {
@@ -162,81 +117,80 @@ void LettoreXML::Riferimento(const char*& p, const char* fine, std::string& out)
 LettoreXML::Evento LettoreXML::Prossimo() {
     if (chiudiVuoto_) {
         chiudiVuoto_ = false;
-        aperti_.pop_back();
+        --profondita_;
         return Evento::Chiusura; // the name and place of the Apertura stay
     }
     for (;;) {
-        if (p_ == fine_) {
-            if (!aperti_.empty())
-                Fallisce("il testo finisce con elementi ancora aperti", fine_);
-            if (rinviato_) {
-                const Rinviato r = *rinviato_;
-                rinviato_.reset();
-                throw ErroreXML(r.cosa, PosizioneDi(r.offset));
-            }
-            if (!radice_) {
-                radice_ = true; // raised once
-                Fallisce(SoloSpazi(sorgente_) ? "nessun elemento radice: il testo ha solo spazi"
-                                              : "nessun elemento radice",
-                         fine_);
-            }
-            return Evento::Fine;
-        }
+        if (p_ == fine_)
+            return Finisce();
         if (*p_ != '<')
             return LeggiTesto();
         if (p_ + 1 == fine_)
             Fallisce("marcatore non riconosciuto", fine_);
         const char c = p_[1];
+        if (InizioNome(c))
+            return LeggiApertura();
         if (c == '/')
             return LeggiChiusura();
-        if (c == '!' || c == '?') {
-            if (LeggiSpeciale())
-                return Evento::Testo;
-            continue;
-        }
-        if (!InizioNome(c))
+        if (c != '!' && c != '?')
             Fallisce("marcatore non riconosciuto", p_ + 1);
-        return LeggiApertura();
+        if (LeggiSpeciale())
+            return Evento::Testo;
     }
+}
+
+LettoreXML::Evento LettoreXML::Finisce() {
+    if (profondita_ != 0)
+        Fallisce("il testo finisce con elementi ancora aperti", fine_);
+    if (rinviato_) {
+        const Rinviato r = *rinviato_;
+        rinviato_.reset();
+        throw ErroreXML(r.cosa, PosizioneDi(r.offset));
+    }
+    if (!radice_) {
+        radice_ = true; // raised once
+        Fallisce(SoloSpazi(sorgente_) ? "nessun elemento radice: il testo ha solo spazi"
+                                      : "nessun elemento radice",
+                 fine_);
+    }
+    return Evento::Fine;
 }
 
 LettoreXML::Evento LettoreXML::LeggiTesto() {
     const char* inizio = p_;
-    // The texts of a note are short: looked through by hand first, with a search after.
-    const char* fine = p_;
-    const char* e = nullptr;
-    const char* breve = fine_ - p_ > 16 ? p_ + 16 : fine_;
-    while (fine < breve && *fine != '<' && *fine != '&')
-        ++fine;
-    if (fine == breve || *fine == '&') {
-        const char* prima = fine;
-        const auto* lt = static_cast<const char*>(
-            std::memchr(prima, '<', static_cast<std::size_t>(fine_ - prima)));
-        fine = lt ? lt : fine_;
-        e = static_cast<const char*>(
-            std::memchr(prima, '&', static_cast<std::size_t>(fine - prima)));
-    }
-    if (!e) {
-        testo_ = std::string_view(inizio, static_cast<std::size_t>(fine - inizio));
-    } else {
-        riferimenti_.assign(inizio, e);
-        for (const char* q = e; q < fine;) {
-            if (*q == '&') {
-                Riferimento(q, fine, riferimenti_);
-                continue;
-            }
-            const auto* prossimo =
-                static_cast<const char*>(std::memchr(q, '&', static_cast<std::size_t>(fine - q)));
-            const char* fino = prossimo ? prossimo : fine;
-            riferimenti_.append(q, fino);
-            q = fino;
-        }
-        testo_ = riferimenti_;
-    }
+    const char* fine = FineTesto(p_, fine_);
+    if (fine != fine_ && *fine == '&')
+        return TestoConRiferimenti(inizio, fine);
+    testo_ = std::string_view(inizio, static_cast<std::size_t>(fine - inizio));
     cdata_ = false;
     offset_ = static_cast<std::size_t>(inizio - sorgente_.data());
     p_ = fine;
-    if (aperti_.empty() &&
+    if (profondita_ == 0 && !SoloSpazi(testo_))
+        Rinvia("testo fuori dall'elemento radice", inizio);
+    return Evento::Testo;
+}
+
+LettoreXML::Evento LettoreXML::TestoConRiferimenti(const char* inizio, const char* e) {
+    const auto* lt =
+        static_cast<const char*>(std::memchr(e, '<', static_cast<std::size_t>(fine_ - e)));
+    const char* fine = lt ? lt : fine_;
+    riferimenti_.assign(inizio, e);
+    for (const char* q = e; q < fine;) {
+        if (*q == '&') {
+            Riferimento(q, fine, riferimenti_);
+            continue;
+        }
+        const auto* prossimo =
+            static_cast<const char*>(std::memchr(q, '&', static_cast<std::size_t>(fine - q)));
+        const char* fino = prossimo ? prossimo : fine;
+        riferimenti_.append(q, fino);
+        q = fino;
+    }
+    testo_ = riferimenti_;
+    cdata_ = false;
+    offset_ = static_cast<std::size_t>(inizio - sorgente_.data());
+    p_ = fine;
+    if (profondita_ == 0 &&
         !SoloSpazi(std::string_view(inizio, static_cast<std::size_t>(fine - inizio))))
         Rinvia("testo fuori dall'elemento radice", inizio);
     return Evento::Testo;
@@ -244,19 +198,40 @@ LettoreXML::Evento LettoreXML::LeggiTesto() {
 
 LettoreXML::Evento LettoreXML::LeggiApertura() {
     const char* lt = p_;
-    const char* fineNome = Nome(p_ + 1);
-    nome_ = std::string_view(p_ + 1, static_cast<std::size_t>(fineNome - p_ - 1));
-    // The common tag has no attributes.
-    const char* q = fineNome < fine_ && *fineNome == '>' ? fineNome + 1 : FineApertura(fineNome);
-    if (aperti_.empty()) {
-        if (radice_)
-            Rinvia("un secondo elemento radice <" + std::string(nome_) + ">", lt);
-        radice_ = true;
+    const char* fineNome = Nome(lt + 1);
+    // Kept from a local: read back from the member, the name would wait on its own two stores.
+    const std::string_view nome(lt + 1, static_cast<std::size_t>(fineNome - lt - 1));
+    // The common tag: no attributes, inside the root, at a depth the stack has room for.
+    if (fineNome < fine_ && *fineNome == '>' && profondita_ != 0 && profondita_ < aperti_.size()) {
+        aperti_[profondita_++] = nome;
+        nome_ = nome;
+        offset_ = static_cast<std::size_t>(lt - sorgente_.data());
+        p_ = fineNome + 1;
+        return Evento::Apertura;
     }
-    aperti_.push_back(nome_);
+    return AperturaGenerale(lt, fineNome);
+}
+
+LettoreXML::Evento LettoreXML::AperturaGenerale(const char* lt, const char* fineNome) {
+    const std::string_view nome(lt + 1, static_cast<std::size_t>(fineNome - lt - 1));
+    const char* q = fineNome < fine_ && *fineNome == '>' ? fineNome + 1 : FineApertura(fineNome);
+    if (profondita_ == 0)
+        ApreRadice(nome, lt);
+    if (profondita_ == aperti_.size())
+        aperti_.push_back(nome);
+    else
+        aperti_[profondita_] = nome;
+    ++profondita_;
+    nome_ = nome;
     offset_ = static_cast<std::size_t>(lt - sorgente_.data());
     p_ = q;
     return Evento::Apertura;
+}
+
+void LettoreXML::ApreRadice(std::string_view nome, const char* lt) {
+    if (radice_)
+        Rinvia("un secondo elemento radice <" + std::string(nome) + ">", lt);
+    radice_ = true;
 }
 
 const char* LettoreXML::FineApertura(const char* q) {
@@ -309,19 +284,37 @@ const char* LettoreXML::FineApertura(const char* q) {
 LettoreXML::Evento LettoreXML::LeggiChiusura() {
     const char* lt = p_;
     const char* inizioNome = p_ + 2;
+    // The common end tag: the short name of the element open, right before ">".
+    if (profondita_ != 0) {
+        const std::string_view atteso = aperti_[profondita_ - 1];
+        const char* q = inizioNome + atteso.size();
+        if (atteso.size() <= 16 && fine_ - inizioNome > 16 &&
+            StessiByte(inizioNome, atteso.data(), atteso.size(), fine_) && *q == '>') {
+            nome_ = atteso;
+            --profondita_;
+            offset_ = static_cast<std::size_t>(lt - sorgente_.data());
+            p_ = q + 1;
+            return Evento::Chiusura;
+        }
+    }
+    return ChiusuraGenerale(lt, inizioNome);
+}
+
+LettoreXML::Evento LettoreXML::ChiusuraGenerale(const char* lt, const char* inizioNome) {
     // Only the name of the element open can follow.
-    const std::string_view atteso = aperti_.empty() ? std::string_view() : aperti_.back();
-    const char* fineNome = inizioNome + atteso.size();
-    if (aperti_.empty() || atteso.size() > static_cast<std::size_t>(fine_ - inizioNome) ||
-        !Uguali(inizioNome, atteso, fine_) || (fineNome < fine_ && DelNome(*fineNome)))
+    if (profondita_ == 0)
         Fallisce("il tag di chiusura non corrisponde a quello aperto", inizioNome);
-    const char* q = fineNome;
+    const std::string_view atteso = aperti_[profondita_ - 1];
+    const char* q = inizioNome + atteso.size();
+    if (atteso.size() > static_cast<std::size_t>(fine_ - inizioNome) ||
+        !StessiByte(inizioNome, atteso.data(), atteso.size(), fine_) || (q < fine_ && DelNome(*q)))
+        Fallisce("il tag di chiusura non corrisponde a quello aperto", inizioNome);
     while (q < fine_ && Spazio(*q))
         ++q;
     if (q == fine_ || *q != '>')
         Fallisce("tag di chiusura non valido", q);
-    nome_ = aperti_.back();
-    aperti_.pop_back();
+    nome_ = atteso;
+    --profondita_;
     offset_ = static_cast<std::size_t>(lt - sorgente_.data());
     p_ = q + 1;
     return Evento::Chiusura;
@@ -350,7 +343,7 @@ bool LettoreXML::LeggiSpeciale() {
         const char* chiude = Cerca(inizio, fine_, "]]>");
         if (!chiude)
             Fallisce("sezione CDATA non valida", fine_ - 1);
-        if (aperti_.empty())
+        if (profondita_ == 0)
             Rinvia("testo fuori dall'elemento radice", lt);
         testo_ = std::string_view(inizio, static_cast<std::size_t>(chiude - inizio));
         cdata_ = true;
@@ -361,7 +354,7 @@ bool LettoreXML::LeggiSpeciale() {
     if (resto.starts_with("<!DOCTYPE")) {
         // Before the root only; its declarations are passed over with their quoted texts and
         // brackets, and none of its entities is read.
-        if (radice_ || !aperti_.empty())
+        if (radice_ || profondita_ != 0)
             Fallisce("dichiarazione del tipo di documento non valida", lt);
         int parentesi = 0;
         for (const char* q = p_ + 9; q < fine_; ++q) {

@@ -178,6 +178,16 @@ TEST(XML, Reader) {
          "<![CDATA[<&>]]>&amp;&#x41;</CodiceFilato><!--y--><NumeroFili>1<!--z-->2</NumeroFili>"
          "</Filo></Nota>",
          "{: 12'<&>&A'}"},
+        {"names of a known length with other letters skipped",
+         "<Nota><Fila><CodiceFilato>Z</CodiceFilato></Fila><Filo><CodiceFilatO>A</CodiceFilatO>"
+         "<NumeroFilo>3</NumeroFilo><Descrizion_>x</Descrizion_></Filo><Commentx>c</Commentx>"
+         "<Disposizionf>d</Disposizionf><Notb><Filo><CodiceFilato>Y</CodiceFilato></Filo></Notb>"
+         "</Nota>",
+         "{: 1'A'}"},
+        {"references on both sides of a comment",
+         "<Nota><Commento>&amp;x<!--c-->&lt;y</Commento><Filo><CodiceFilato>&#x41;<![CDATA[b]]>"
+         "&amp;</CodiceFilato></Filo></Nota>",
+         "{ c=&x<y: 1'Ab&'}"},
         {"the ordinary number conversion",
          "<Nota><Filo><CodiceFilato>A</CodiceFilato><NumeroFili> 2.5 </NumeroFili></Filo><Filo>"
          "<CodiceFilato>B</CodiceFilato><NumeroFili>3.5</NumeroFili></Filo><Filo><CodiceFilato>"

@@ -65,7 +65,7 @@ public:
     std::size_t Offset() const { return offset_; }
 
     /// The elements open after the event (an Apertura counts its own element).
-    std::size_t Profondita() const { return aperti_.size(); }
+    std::size_t Profondita() const { return profondita_; }
 
     /// The decoded text, UTF-8.
     std::string_view TestoIntero() const { return sorgente_; }
@@ -74,12 +74,18 @@ public:
     Posizione PosizioneDi(std::size_t offset) const;
 
 private:
-    [[noreturn]] void Fallisce(const std::string& cosa, const char* dove) const;
-    void Rinvia(const std::string& cosa, const char* dove);
+    [[noreturn]] void Fallisce(std::string_view cosa, const char* dove) const;
+    void Rinvia(std::string_view cosa, const char* dove);
+    Evento Finisce(); // at the end of the text
     Evento LeggiTesto();
+    [[gnu::noinline]] Evento TestoConRiferimenti(const char* inizio, const char* e); // at "&"
     Evento LeggiApertura();
+    // The tags other than the common ones, kept apart so that reading those needs no frame.
+    [[gnu::noinline]] Evento AperturaGenerale(const char* lt, const char* fineNome);
+    void ApreRadice(std::string_view nome, const char* lt); // a root element, or a second one
     const char* FineApertura(const char* q); // past the tag's attributes and its ">" or "/>"
     Evento LeggiChiusura();
+    [[gnu::noinline]] Evento ChiusuraGenerale(const char* lt, const char* inizioNome);
     bool LeggiSpeciale(); // "<!" and "<?"; true for a CDATA section
     void Riferimento(const char*& p, const char* fine, std::string& out) const;
     const char* Nome(const char* p) const;
@@ -95,7 +101,8 @@ private:
     bool cdata_ = false;
     bool chiudiVuoto_ = false; // an empty-element tag still owes its Chiusura
     bool radice_ = false;
-    std::vector<std::string_view> aperti_;
+    std::vector<std::string_view> aperti_; // the names of the open elements: the first
+    std::size_t profondita_ = 0;           // profondita_ of them, the rest room to go deeper
     struct Rinviato {
         std::string cosa;
         std::size_t offset;
