@@ -8,6 +8,8 @@
 #include <teliera/model.h>
 #include <teliera/nodux/lettore.h>
 
+#include "nota_lettura.h"
+
 #include <pugixml.hpp>
 
 #include <malloc.h>
@@ -24,40 +26,8 @@ using namespace teliera;
 
 namespace {
 
-// The note of bench_xml: groups of 1,000 items, each repeated twice, every 50th item a nested
-// group of 5 entries.
-GruppoPtr Nota(int voci) {
-    auto root = Gruppo::Nuovo();
-    root->SetCommento("Ordito di prova & misura");
-    GruppoPtr g;
-    int inGruppo = 0;
-    for (int i = 0; i < voci;) {
-        if (!g || inGruppo == 1000) {
-            g = Gruppo::Nuovo();
-            g->SetRipetizione(2);
-            root->AggiungiGruppo(g);
-            inGruppo = 0;
-        }
-        ++inGruppo;
-        if (i % 50 == 49) {
-            auto sotto = Gruppo::Nuovo();
-            sotto->SetRipetizione(3);
-            sotto->SetDescrizione("cimosa");
-            for (int k = 0; k < 5; ++k, ++i)
-                sotto->AggiungiNuovoFilo(static_cast<int16_t>(1 + k), std::string(1, 'V' + k));
-            g->AggiungiGruppo(sotto);
-        } else {
-            g->AggiungiNuovoFilo(static_cast<int16_t>(1 + i % 40),
-                                 std::string(1, static_cast<char>('A' + i % 20)));
-            ++i;
-        }
-    }
-    return root;
-}
-
 std::string Testo10MB() {
-    const std::size_t campione = Nota(10000)->ToXML().size();
-    return Nota(static_cast<int>(10e6 / static_cast<double>(campione) * 10000))->ToXML();
+    return bench::NotaDiMB(10)->ToXML();
 }
 
 // Escapes and CDATA resolved, blank texts kept: what the note reader needs of a parser.

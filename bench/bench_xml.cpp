@@ -5,6 +5,8 @@
 
 #include <teliera/model.h>
 
+#include "nota_lettura.h"
+
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
@@ -21,49 +23,12 @@ using namespace teliera;
 
 namespace {
 
-// A note of `voci` entries in groups of 1,000 items, each group repeated twice and holding
-// every 50th item as a nested group of 5 entries.
-GruppoPtr Nota(int voci) {
-    auto root = Gruppo::Nuovo();
-    root->SetCommento("Ordito di prova & misura");
-    GruppoPtr g;
-    int inGruppo = 0;
-    for (int i = 0; i < voci;) {
-        if (!g || inGruppo == 1000) {
-            g = Gruppo::Nuovo();
-            g->SetRipetizione(2);
-            root->AggiungiGruppo(g);
-            inGruppo = 0;
-        }
-        ++inGruppo;
-        if (i % 50 == 49) {
-            auto sotto = Gruppo::Nuovo();
-            sotto->SetRipetizione(3);
-            sotto->SetDescrizione("cimosa");
-            for (int k = 0; k < 5; ++k, ++i)
-                sotto->AggiungiNuovoFilo(static_cast<int16_t>(1 + k), std::string(1, 'V' + k));
-            g->AggiungiGruppo(sotto);
-        } else {
-            g->AggiungiNuovoFilo(static_cast<int16_t>(1 + i % 40),
-                                 std::string(1, static_cast<char>('A' + i % 20)));
-            ++i;
-        }
-    }
-    return root;
-}
-
-// A note whose XML is about `mb` megabytes.
-GruppoPtr NotaDiMB(double mb) {
-    const std::size_t campione = Nota(10000)->ToXML().size();
-    return Nota(static_cast<int>(mb * 1e6 / static_cast<double>(campione) * 10000));
-}
-
 // Escapes and CDATA resolved, blank texts kept: what the note reader needs of a parser.
 constexpr unsigned int OpzioniPugixml =
     pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata | pugi::parse_fragment;
 
 const std::string& Testo10MB() {
-    static const std::string testo = NotaDiMB(10)->ToXML();
+    static const std::string testo = bench::NotaDiMB(10)->ToXML();
     return testo;
 }
 
@@ -149,7 +114,7 @@ BENCHMARK(LeggiNota10MB)->ArgName("heap_caldo")->Arg(1)->Unit(benchmark::kMillis
 BENCHMARK(LetturaControPugixml)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 void ScriviXML(benchmark::State& state) {
-    const GruppoPtr nota = NotaDiMB(static_cast<double>(state.range(0)));
+    const GruppoPtr nota = bench::NotaDiMB(static_cast<double>(state.range(0)));
     std::size_t byte = 0;
     for (auto _ : state) {
         std::string s = nota->ToXML();
@@ -161,7 +126,7 @@ void ScriviXML(benchmark::State& state) {
 BENCHMARK(ScriviXML)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void ScriviNODUX(benchmark::State& state) {
-    const GruppoPtr nota = NotaDiMB(static_cast<double>(state.range(0)));
+    const GruppoPtr nota = bench::NotaDiMB(static_cast<double>(state.range(0)));
     std::size_t byte = 0;
     for (auto _ : state) {
         std::string s = nota->ToNODUX();
