@@ -32,12 +32,21 @@ void* operator new(std::size_t n) {
         return p;
     throw std::bad_alloc();
 }
+// The replaced operator new takes its memory from malloc, so free is its match; the compiler,
+// seeing a delete expression inlined here, would call it a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void operator delete(void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace {
 
