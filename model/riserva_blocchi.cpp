@@ -164,8 +164,7 @@ void RiservaBlocchi::RendiLotto(Blocco* testa, std::size_t quanti) noexcept {
         if (l->quanti == l->capienza && ++vuote_ > LastreVuoteTenute) {
             Stacca(l); // which counts it out again
             l->~Lastra();
-            ::operator delete(static_cast<void*>(l), DimensioneLastra,
-                              std::align_val_t(DimensioneLastra));
+            ::operator delete(static_cast<void*>(l), std::align_val_t(DimensioneLastra));
         }
     }
 }

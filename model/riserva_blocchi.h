@@ -48,7 +48,8 @@ private:
     static void Sorveglia(); // makes sure that this thread gives its blocks back when it ends
 
     const std::size_t dimensione_;
-    const std::size_t indice_; // this reserve's place among each thread's caches
+    // This reserve's place among each thread's caches; unused where the heap serves every block.
+    [[maybe_unused]] const std::size_t indice_;
     std::mutex mutex_;
     Lastra* parziali_ = nullptr; // the slabs with free blocks, not taken by a thread
     std::size_t vuote_ = 0;      // of them, the ones whose blocks are all free
