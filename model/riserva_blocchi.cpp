@@ -1,7 +1,6 @@
 #include "riserva_blocchi.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <utility>
@@ -94,6 +93,9 @@ RiservaBlocchi::RiservaBlocchi(std::size_t dimensione, std::size_t indice)
 RiservaBlocchi& RiservaBlocchi::Di(std::size_t dimensione) {
     // A free block holds the links of its batch; every block starts at a multiple of 8.
     dimensione = (std::max(dimensione, sizeof(Blocco)) + 7) / 8 * 8;
+    // Made for the small objects of a note: a slab holds many of them.
+    if (dimensione > DimensioneLastra / 16)
+        throw std::bad_alloc();
     static std::mutex mutex;
     const std::lock_guard<std::mutex> lock(mutex);
     std::size_t i = 0;
