@@ -8,11 +8,10 @@
 #include <teliera/model.h>
 #include <teliera/nodux/lettore.h>
 
+#include "heap_caldo.h"
 #include "nota_lettura.h"
 
 #include <pugixml.hpp>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,10 +28,6 @@ namespace {
 std::string Testo10MB() {
     return bench::NotaDiMB(10)->ToXML();
 }
-
-// Escapes and CDATA resolved, blank texts kept: what the note reader needs of a parser.
-constexpr unsigned int OpzioniPugixml =
-    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata | pugi::parse_fragment;
 
 using Orologio = std::chrono::steady_clock;
 
@@ -58,9 +53,7 @@ double Mediana(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     const int giri = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    // A warm heap that keeps its memory, as a long-running host reading note after note has.
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    bench::HeapCaldo();
     const std::string testo = Testo10MB();
 
     std::vector<double> pugi, lettore, nota, rLettore, rNota;
@@ -68,7 +61,7 @@ int main(int argc, char** argv) {
     for (int giro = -1; giro < giri; ++giro) { // the first round only warms up
         auto doc = std::make_unique<pugi::xml_document>();
         const auto t0 = Orologio::now();
-        doc->load_buffer(testo.data(), testo.size(), OpzioniPugixml, pugi::encoding_utf8);
+        doc->load_buffer(testo.data(), testo.size(), bench::OpzioniPugixml, pugi::encoding_utf8);
         const auto t1 = Orologio::now();
         controllo += doc->first_child() ? 1 : 0;
         doc.reset();

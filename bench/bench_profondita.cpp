@@ -13,12 +13,11 @@
 #include <QApplication>
 
 #include "controllo_bench.h"
+#include "heap_caldo.h"
 #include "nota_helpers.h"
 #include "registro_tempi.h"
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -113,17 +112,10 @@ BENCHMARK(BM_AggiungiDopoUltimo)
     ->Unit(benchmark::kMillisecond)
     ->Apply(Mediane);
 
-// The same with a warm heap, as a long-running host building group after group has it: the
-// allocator keeps the memory it was given instead of handing the top of the heap back and
-// having the kernel clear the pages again for the next group. Registered last, as the setting
-// holds for the rest of the process.
+// The same with a warm heap (bench::HeapCaldo); registered last, as the setting holds for the
+// rest of the process.
 void BM_AggiungiDopoUltimoHeapCaldo(benchmark::State& state) {
-    static const bool caldo = [] {
-        mallopt(M_MMAP_THRESHOLD, 1 << 30);
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
-        return true;
-    }();
-    (void)caldo;
+    bench::HeapCaldo();
     BM_AggiungiDopoUltimo(state);
 }
 BENCHMARK(BM_AggiungiDopoUltimoHeapCaldo)

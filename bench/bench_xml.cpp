@@ -5,12 +5,11 @@
 
 #include <teliera/model.h>
 
+#include "heap_caldo.h"
 #include "nota_lettura.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,10 +22,6 @@ using namespace teliera;
 
 namespace {
 
-// Escapes and CDATA resolved, blank texts kept: what the note reader needs of a parser.
-constexpr unsigned int OpzioniPugixml =
-    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata | pugi::parse_fragment;
-
 const std::string& Testo10MB() {
     static const std::string testo = bench::NotaDiMB(10)->ToXML();
     return testo;
@@ -34,24 +29,16 @@ const std::string& Testo10MB() {
 
 // Both sides of the comparison are measured twice: first with the allocator as a fresh process
 // has it, where every big allocation comes from the system and is faulted in again, then with
-// a warm heap that keeps its memory, as a long-running host reading note after note has it.
-void HeapCaldo() {
-    static const bool fatto = [] {
-        mallopt(M_MMAP_THRESHOLD, 1 << 30);
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
-        return true;
-    }();
-    (void)fatto;
-}
+// a warm heap (bench::HeapCaldo).
 
 void PugixmlSoltanto(benchmark::State& state) {
     if (state.range(0))
-        HeapCaldo();
+        bench::HeapCaldo();
     const std::string& testo = Testo10MB();
     for (auto _ : state) {
         pugi::xml_document doc;
-        benchmark::DoNotOptimize(
-            doc.load_buffer(testo.data(), testo.size(), OpzioniPugixml, pugi::encoding_utf8));
+        benchmark::DoNotOptimize(doc.load_buffer(testo.data(), testo.size(), bench::OpzioniPugixml,
+                                                 pugi::encoding_utf8));
         state.PauseTiming(); // the floor leaves freeing out, as the reading does
         doc.reset();
         state.ResumeTiming();
@@ -61,7 +48,7 @@ void PugixmlSoltanto(benchmark::State& state) {
 
 void LeggiNota10MB(benchmark::State& state) {
     if (state.range(0))
-        HeapCaldo();
+        bench::HeapCaldo();
     const std::string& testo = Testo10MB();
     for (auto _ : state) {
         GruppoPtr nota = LeggiNota(testo);
@@ -79,15 +66,15 @@ void LeggiNota10MB(benchmark::State& state) {
 std::vector<double> rapportiCaldi;
 
 void LetturaControPugixml(benchmark::State& state) {
-    HeapCaldo();
+    bench::HeapCaldo();
     const std::string& testo = Testo10MB();
     using Orologio = std::chrono::steady_clock;
     for (auto _ : state) {
         const auto t0 = Orologio::now();
         {
             pugi::xml_document doc;
-            benchmark::DoNotOptimize(
-                doc.load_buffer(testo.data(), testo.size(), OpzioniPugixml, pugi::encoding_utf8));
+            benchmark::DoNotOptimize(doc.load_buffer(testo.data(), testo.size(),
+                                                     bench::OpzioniPugixml, pugi::encoding_utf8));
             const auto t1 = Orologio::now();
             state.PauseTiming();
             doc.reset();

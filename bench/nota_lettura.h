@@ -1,12 +1,19 @@
 #pragma once
 
-// The note that the reading benchmarks read and write, at any size.
+// The note that the reading benchmarks read and write, at any size, and what they ask of
+// pugixml, the parser they compare with.
 
 #include <teliera/model.h>
+
+#include <pugixml.hpp>
 
 #include <string>
 
 namespace bench {
+
+// Escapes and CDATA resolved, blank texts kept: what the note reader needs of a parser.
+constexpr unsigned int OpzioniPugixml =
+    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata | pugi::parse_fragment;
 
 // A note of `voci` entries in groups of 1,000 items, each group repeated twice and holding
 // every 50th item as a nested group of 5 entries.

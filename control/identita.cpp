@@ -9,15 +9,6 @@ namespace teliera {
 
 namespace {
 
-// The object an item holds, for comparing identities; null for the empty value.
-const void* Oggetto(const Elemento& e) {
-    if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
-        return f->get();
-    if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
-        return g->get();
-    return nullptr;
-}
-
 GruppoPtr PadreDi(const Elemento& e) {
     if (const FiloPtr* f = std::get_if<FiloPtr>(&e); f && *f)
         return (*f)->Padre();
@@ -29,8 +20,8 @@ GruppoPtr PadreDi(const Elemento& e) {
 } // namespace
 
 bool Stesso(const Elemento& a, const Elemento& b) {
-    const void* oggetto = Oggetto(a);
-    return oggetto && oggetto == Oggetto(b);
+    const void* oggetto = OggettoElemento(a);
+    return oggetto && oggetto == OggettoElemento(b);
 }
 
 int32_t Posizione(const Gruppo& padre, const Elemento& elemento) {

@@ -196,16 +196,9 @@ std::vector<Elemento> Collezione::Estrai(std::size_t da, std::size_t a) {
 
 void Collezione::Svuota() noexcept {
     constexpr std::size_t Anticipo = 8;
-    const auto oggetto = [](const Elemento& e) -> const void* {
-        if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
-            return f->get();
-        if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
-            return g->get();
-        return nullptr;
-    };
     for (std::size_t i = 0; i < elementi_.size(); ++i) {
         if (i + Anticipo < elementi_.size())
-            if (const void* avanti = oggetto(elementi_[i + Anticipo]))
+            if (const void* avanti = OggettoElemento(elementi_[i + Anticipo]))
                 __builtin_prefetch(avanti, 1);
         elementi_[i] = std::monostate{};
     }

@@ -161,8 +161,8 @@ void RiservaBlocchi::RendiLotto(Blocco* testa, std::size_t quanti) noexcept {
                 parziali_->precedente = l;
             parziali_ = l;
         }
-        // Every block of the slab came back, so none of the batch's others lies in it: past a
-        // few such slabs, the memory goes back to the heap.
+        // Every block of the slab came back, so none of the batch's others lies in it: past the
+        // slabs kept, the memory goes back to the heap.
         if (l->quanti == l->capienza && ++vuote_ > LastreVuoteTenute) {
             Stacca(l); // which counts it out again
             l->~Lastra();

@@ -17,9 +17,9 @@ namespace teliera::detail {
 /// and a freed block goes back to its own slab: a thread takes all the free blocks of one slab
 /// at a time under the lock, so that the objects made one after another lie close together
 /// however the earlier ones were freed. Each thread keeps up to two batches of free blocks of
-/// its own and gives them back a batch at a time; a thread that ends gives its blocks back. A
-/// few slabs whose blocks are all free are kept for the next note's objects, the others go back
-/// to the heap. Under AddressSanitizer every block comes from the heap, so that a use after
+/// its own and gives them back a batch at a time; a thread that ends gives its blocks back. Up to
+/// 16 MiB of slabs whose blocks are all free are kept for the next note's objects, the others go
+/// back to the heap. Under AddressSanitizer every block comes from the heap, so that a use after
 /// free is caught.
 class RiservaBlocchi {
 public:

@@ -28,6 +28,16 @@ std::string ChiaveID(int32_t id);
 /// The ID of an item (a Filo or a Gruppo); 0 for the empty value.
 int32_t IDElemento(const Elemento& e);
 
+/// The object an item holds (its Filo or its Gruppo), for telling identities apart; null for the
+/// empty value.
+inline const void* OggettoElemento(const Elemento& e) {
+    if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
+        return f->get();
+    if (const GruppoPtr* g = std::get_if<GruppoPtr>(&e))
+        return g->get();
+    return nullptr;
+}
+
 /// Whether e holds no object.
 inline bool Vuoto(const Elemento& e) {
     return std::holds_alternative<std::monostate>(e);
