@@ -22,9 +22,8 @@ struct Stato;
 
 /// The five appearance properties of the control, handed on to the pieces with widgets of their
 /// own (their background, their font, their layout), and their saving and loading in the host's
-/// property bag. Colours are the
-/// system's colour numbers (0x00BBGGRR, or a system colour with the high bit set), kept as
-/// given and resolved through the palette for drawing.
+/// property bag. Colours are the system's colour numbers (0x00BBGGRR, or a system colour with
+/// the high bit set), kept as given and resolved through the palette for drawing.
 class Aspetto : public QObject {
 public:
     /// The appearance of `controllo`, over its canvas, its repeat labels and `parti`, styled in

@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace teliera {
 
 SottoAngolo::SottoAngolo(QWidget& angolo, PctDraw& canvas)
@@ -59,9 +61,10 @@ void SottoAngolo::paintEvent(QPaintEvent* evento) {
         return;
     QPainter painter(this);
     painter.translate(-origine);
-    bool pannelli = false;
-    for (const QWidget* figlio : canvas_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        pannelli = pannelli || (!figlio->isHidden() && figlio->geometry().intersects(area));
+    const auto figli = canvas_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const bool pannelli = std::any_of(figli.begin(), figli.end(), [&](const QWidget* figlio) {
+        return !figlio->isHidden() && figlio->geometry().intersects(area);
+    });
     if (!pannelli) {
         // What the canvas paints itself, the same way.
         canvas_.Dipingi(painter, area);

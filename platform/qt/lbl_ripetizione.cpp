@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace teliera {
 
@@ -20,16 +21,13 @@ int LblRipetizione::Load() {
         // An element unloaded before is loaded again in place: a redraw that loads as many
         // labels as the one before frees and allocates none of them.
         Etichetta& e = elementi_[caricati_];
-        e.Caption = modello.Caption;
-        e.Left = modello.Left;
-        e.Top = modello.Top;
-        e.Width = modello.Width;
-        e.Height = modello.Height;
+        QString tag = std::move(e.Tag);
+        e = modello;
         // An empty tag keeps its room for the next SetTag.
-        if (modello.Tag.isEmpty())
-            e.Tag.resize(0);
-        else
-            e.Tag = modello.Tag;
+        if (modello.Tag.isEmpty()) {
+            tag.resize(0);
+            e.Tag = std::move(tag);
+        }
     }
     elementi_[caricati_].Visible = false;
     ++caricati_;

@@ -54,7 +54,7 @@ protected:
     void MostraRiga(int32_t indice) override { scorrimento.MostraRiga(indice); }
     PosizioneBarre Barre() const override { return {}; }
     void RiportaBarre(const PosizioneBarre&) override {}
-    bool PannelloFiloAperto() const override { return !pannello.PctEdit().isHidden(); }
+    bool PannelloFiloAperto() const override { return pannello.Aperto(); }
     void ConfermaPannelloFilo() override { pannello.Conferma(); }
     void SegnalaUpdate() override {}
     void MostraPannelloGruppo(int32_t) override { chiamate.push_back("MostraPannelloGruppo"); }
