@@ -206,10 +206,10 @@ private:
         return corse;
     }
 
-    // The run boundaries of `chiave`, from 0 to its length.
-    static std::vector<std::size_t> Confini(Vista chiave) {
+    // The run boundaries of `chiave`, which has `corse` runs, from 0 to its length.
+    static std::vector<std::size_t> Confini(Vista chiave, std::size_t corse) {
         std::vector<std::size_t> confine;
-        confine.reserve(ContaCorse(chiave) + 1);
+        confine.reserve(corse + 1);
         confine.push_back(0);
         for (std::size_t i = 1; i < chiave.size(); ++i)
             if (chiave[i] != chiave[i - 1])
@@ -263,8 +263,10 @@ private:
         if (lavoro_ >= lunghezza) {
             lavoro_ -= lunghezza;
             std::vector<Regione> regioni;
+            std::size_t numeroCorse = 0;
             {
                 const Corse corse(chiave);
+                numeroCorse = corse.valore.size();
                 TrovaTrattiPeriodici(corse.valore, [&](const TrattoPeriodico& t) {
                     if (auto r = Allarga(t, corse))
                         regioni.push_back(*r);
@@ -273,7 +275,7 @@ private:
             // By period, and by start within one: the order in which they offer groups.
             std::stable_sort(regioni.begin(), regioni.end(),
                              [](const Regione& x, const Regione& y) { return x.corse < y.corse; });
-            confine = Confini(chiave);
+            confine = Confini(chiave, numeroCorse);
             // Where one stretch ends another may have to begin, inside the same run.
             std::vector<std::size_t> estremi;
             for (const Regione& r : regioni) {
@@ -286,7 +288,7 @@ private:
                 Candidati(inizio, r, confine, estremi, passi);
         } else {
             lavoro_ = 0;
-            confine = Confini(chiave);
+            confine = Confini(chiave, ContaCorse(chiave));
         }
 
         // Positions of a text below 2^32 threads take 32 bits.

@@ -22,21 +22,20 @@ namespace {
 
 // The tool's own file, symbolic links resolved, so that a link to it in another folder still
 // finds the program installed with the real one.
-std::string Eseguibile() {
+std::filesystem::path Eseguibile() {
     std::error_code errore;
-    const std::filesystem::path percorso = std::filesystem::read_symlink("/proc/self/exe", errore);
+    std::filesystem::path percorso = std::filesystem::read_symlink("/proc/self/exe", errore);
     if (errore)
         throw Errore("impossibile trovare il programma in esecuzione (/proc/self/exe): " +
                      errore.message());
-    return percorso.string();
+    return percorso;
 }
 
 // The drawing program: at the path the install layout gives it from the tool's own folder (the
 // build tree lays it out the same), never one looked up in PATH or in the environment, so that
 // nobody but the installer chooses what runs.
 std::string Programma() {
-    const std::filesystem::path cartella = std::filesystem::path(Eseguibile()).parent_path();
-    return (cartella / TELIERA_GRAFICA_RELATIVO).lexically_normal().string();
+    return (Eseguibile().parent_path() / TELIERA_GRAFICA_RELATIVO).lexically_normal().string();
 }
 
 // Replaces this process with the drawing program running `comando` with `argomenti`: it
