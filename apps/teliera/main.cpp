@@ -47,6 +47,20 @@ int Fallisci(const std::string& messaggio, int stato) {
     return stato;
 }
 
+// The usage of one command, for its --help.
+void StampaUsoComando(const Comando& c) {
+    const std::string uso = "Uso: teliera " + std::string(c.nome) + " " + std::string(c.argomenti) +
+                            "\n  " + std::string(c.aiuto) + "\n";
+    std::fputs(uso.c_str(), stdout);
+}
+
+bool ChiedeAiuto(Argomenti argomenti) {
+    for (const std::string_view a : argomenti)
+        if (a == "--help" || a == "-h")
+            return true;
+    return false;
+}
+
 const Comando* Trova(std::string_view nome) {
     for (const Comando& c : Comandi())
         if (c.nome == nome)
@@ -69,6 +83,10 @@ int main(int argc, char** argv) {
         return Fallisci(
             "comando sconosciuto: " + std::string(argomenti[0]) + " (teliera --help per l'uso)", 2);
 
+    if (ChiedeAiuto(Argomenti(argomenti).subspan(1))) {
+        StampaUsoComando(*comando);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     std::string uscita;
     try {
         comando->esegui(Argomenti(argomenti).subspan(1), uscita);
