@@ -17,11 +17,12 @@ namespace {
 
 enum class Forma { XML, NODUX };
 
-// What a walk keeps of each group: the row its first entry stands on, and whether its content,
-// once, adds threads to the expansion.
+// What a walk keeps of each group: the row its first entry stands on, whether its content,
+// once, adds threads to the expansion, and whether the XML writes any of its items.
 struct Livello {
     std::size_t riga = 0;
     bool fili = false;
+    bool scritto = false;
 };
 
 std::string Voce(std::size_t riga, const Filo& f) {
@@ -73,14 +74,22 @@ void Verifica(const Gruppo& nota, Forma forma) {
     for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
         if (passo == PassoCammino::Entra) {
             c.Dati().riga = righe + 1;
+            if (c.Attuale().Dimensione() != 0)
+                c.DatiSopra().scritto = true;
         } else if (passo == PassoCammino::Filo) {
             const Filo& f = *c.FiloAttuale();
             VerificaFilo(f, ++righe, forma);
-            if (f.Numero() > 0 && !f.Colore().empty())
-                c.Dati().fili = true;
+            c.Dati().fili = c.Dati().fili || (f.Numero() > 0 && !f.Colore().empty());
+            c.Dati().scritto = c.Dati().scritto || !SoloBlank(f.Colore());
         } else if (passo == PassoCammino::Esce) {
             const Gruppo& g = c.Attuale();
             const Livello dati = c.Dati();
+            // Read back, a group whose items the XML leaves all out is empty, and NODUX writes
+            // no "()*n" for it.
+            if (forma == Forma::XML && c.Livello() > 0 && g.Dimensione() != 0 && !dati.scritto &&
+                g.Ripetizione() > 1)
+                throw Errore("il gruppo che comincia alla voce " + std::to_string(dati.riga) +
+                             " non ha voci che l'XML scriva, e si rileggerebbe vuoto");
             if (!dati.fili)
                 continue;
             const std::string volte = std::to_string(g.Ripetizione());

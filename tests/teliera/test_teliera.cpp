@@ -710,3 +710,67 @@ TEST_F(Teliera, ControlCharactersAreNoColours) {
 }
 
 } // namespace
+
+namespace {
+
+// A note of one entry of `numero` threads of `colore`, in XML.
+std::string UnaVoce(const std::string& colore, const std::string& numero) {
+    return "<Nota><Filo><CodiceFilato>" + colore + "</CodiceFilato><NumeroFili>" + numero +
+           "</NumeroFili></Filo></Nota>";
+}
+
+} // namespace
+
+// A form written reads back to the same note, or the command refuses it naming the entry.
+TEST_F(Teliera, FormsThatWouldReadBackAsAnotherNoteAreRefused) {
+    const std::string gruppoZero =
+        "<Nota><Gruppo><Ripetizioni>1</Ripetizioni><Filo><CodiceFilato>A</CodiceFilato></Filo>"
+        "</Gruppo><Gruppo><Ripetizioni>0</Ripetizioni><Filo><CodiceFilato>B</CodiceFilato>"
+        "<NumeroFili>2</NumeroFili></Filo></Gruppo></Nota>";
+    const CasoErrore casi[] = {
+        {{"xml"}, UnaVoce("A", "0"), 1, "teliera: stdin: la voce 1 (0 di \"A\"): l'XML non"},
+        {{"xml"}, UnaVoce("B", "-32768"), 1, "teliera: stdin: la voce 1 (-32768 di \"B\")"},
+        {{"leggi-nodux"},
+         "2C -5A 0B",
+         1,
+         "teliera: stdin: NODUX non valido alla riga 1, colonna 4: si attende un numero di fili "
+         "da 1 in su"},
+        {{"nodux"},
+         gruppoZero,
+         1,
+         "teliera: stdin: il gruppo che comincia alla voce 2 e' ripetuto 0 volte"},
+        {{"nodux"},
+         UnaVoce("AB", "3"),
+         1,
+         "teliera: stdin: la voce 1 (3 di \"AB\"): il colore ha piu' di un carattere"},
+        {{"nodux", "a.xml", "--colori"}, "", 2, "teliera: nodux: opzione sconosciuta: --colori\n"},
+        {{"sviluppo", "-x"}, "", 2, "teliera: sviluppo: opzione sconosciuta: -x\n"},
+    };
+    for (const auto& c : casi)
+        FallisceCosi(Esegui(c.argomenti, c.ingresso), c.stato, c.errore);
+
+    // What the forms can hold goes through: repeats below 1 in the XML, counts below 1 in NODUX.
+    Esito e = Esegui({"sviluppo"}, gruppoZero);
+    EXPECT_EQ(e.uscita, "A\n");
+    e = Esegui({"xml"}, gruppoZero);
+    EXPECT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(Esegui({"sviluppo"}, e.uscita).uscita, "A\n");
+    e = Esegui({"nodux"}, UnaVoce("A", "0"));
+    EXPECT_EQ(e.uscita, "0A\n");
+
+    // A note of a comment alone keeps it.
+    e = Esegui({"xml"}, "<Nota><Commento>solo un commento</Commento></Nota>");
+    EXPECT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(e.uscita,
+              "<?xml version=\"1.0\"?><Nota><Commento>solo un commento</Commento></Nota>\n");
+}
+
+TEST_F(Teliera, ACommandsHelpIsItsUsage) {
+    for (const char* comando : {"nodux", "comprimi", "filati"}) {
+        SCOPED_TRACE(comando);
+        const Esito e = Esegui({comando, "--help"});
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        EXPECT_EQ(e.uscita.rfind("Uso: teliera " + std::string(comando) + " ", 0), 0u) << e.uscita;
+        EXPECT_EQ(e.errori, "");
+    }
+}
