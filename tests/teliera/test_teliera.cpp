@@ -704,6 +704,23 @@ TEST_F(Teliera, ControlCharactersAreNoColours) {
          "AB\x1B",
          1,
          "teliera: stdin: sviluppo non valido alla riga 1, colonna 3: si attende un colore\n"},
+        // The XML refuses a control character raw as it refuses it by reference, in every
+        // encoding.
+        {{"nodux"},
+         "<Nota><Filo><CodiceFilato>\x01</CodiceFilato></Filo></Nota>",
+         1,
+         "teliera: stdin: XML non valido alla riga 1, colonna 27: carattere di controllo "
+         "\"U+0001\", che un file XML non puo' contenere\n"},
+        {{"nodux"},
+         "<Nota><Filo><CodiceFilato>&#1;</CodiceFilato></Filo></Nota>",
+         1,
+         "teliera: stdin: XML non valido alla riga 1, colonna 27: riferimento a un carattere"},
+        {{"nodux"},
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<Nota><Filo><CodiceFilato>\x1F"
+         "</CodiceFilato></Filo></Nota>",
+         1,
+         "teliera: stdin: XML non valido alla riga 2, colonna 27: carattere di controllo "
+         "\"U+001F\""},
     };
     for (const auto& c : casi)
         FallisceCosi(Esegui(c.argomenti, c.ingresso), c.stato, c.errore);
