@@ -7,6 +7,7 @@
 #include <teliera/errore.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -71,6 +72,9 @@ const Comando* Trova(std::string_view nome) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past the file-size limit a write then fails with EFBIG, reported as any failed write,
+    // instead of the signal ending the tool with no word and a temporary left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string_view> argomenti(argv + 1, argv + argc);
     if (argomenti.empty())
         return Fallisci("manca il comando (teliera --help per l'uso)", 2);

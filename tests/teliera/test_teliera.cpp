@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -790,4 +791,44 @@ TEST_F(Teliera, ACommandsHelpIsItsUsage) {
         EXPECT_EQ(e.uscita.rfind("Uso: teliera " + std::string(comando) + " ", 0), 0u) << e.uscita;
         EXPECT_EQ(e.errori, "");
     }
+}
+
+// The file-size limit is a failed write like a full disk, and what a writer killed on the way
+// left beside the target goes with the next write, unless a living writer still holds it.
+TEST_F(Teliera, SizeLimitAndKilledWritersLeaveNoTemporaries) {
+    std::string xml = "<Nota><Gruppo><Ripetizioni>300</Ripetizioni><Filo><CodiceFilato>A"
+                      "</CodiceFilato></Filo><Filo><CodiceFilato>B</CodiceFilato></Filo>"
+                      "</Gruppo></Nota>";
+    const std::string nota = Scrivi("nota.xml", xml).string();
+    const fs::path prove = cartella_ / "prove", vecchio = prove / "vecchio.wif";
+    fs::create_directories(prove);
+    std::ofstream(vecchio, std::ios::binary) << "vecchio";
+
+    // No trap for the signal this time: the tool itself must take it as an error.
+    const Esito limite = Lancia("/bin/sh",
+                                {"/bin/sh", "-c", "ulimit -f 2; exec \"$@\"", "sh",
+                                 TELIERA_ESEGUIBILE, "nota-wif", nota, "-o", vecchio.string()},
+                                "", "");
+    FallisceCosi(limite, 1, "teliera: " + vecchio.string() + ": File too large\n");
+    EXPECT_EQ(Leggi(vecchio), "vecchio");
+    EXPECT_EQ(std::distance(fs::directory_iterator(prove), fs::directory_iterator()), 1);
+
+    // Left by killed writers, held by a living one, and names the writer never makes.
+    for (const char* nome : {".vecchio.wif.AbC123", ".vecchio.wif.zz9999", ".vecchio.wif.tenuto",
+                             ".vecchio.wif.parziale", ".vecchio.wif.ab-123", "vecchio.wif.AbC123"})
+        std::ofstream(prove / nome, std::ios::binary) << "resto";
+    const int tenuto = ::open((prove / ".vecchio.wif.tenuto").c_str(), O_RDONLY);
+    ASSERT_GE(tenuto, 0);
+    ASSERT_EQ(::flock(tenuto, LOCK_EX), 0);
+    const Esito e = Esegui({"nota-wif", nota, "-o", vecchio.string()});
+    ::close(tenuto);
+    EXPECT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(Leggi(vecchio).rfind("[WIF]", 0), 0u);
+    std::vector<std::string> restano;
+    for (const fs::directory_entry& f : fs::directory_iterator(prove))
+        restano.push_back(f.path().filename().string());
+    std::sort(restano.begin(), restano.end());
+    EXPECT_EQ(restano, (std::vector<std::string>{".vecchio.wif.ab-123", ".vecchio.wif.parziale",
+                                                 ".vecchio.wif.tenuto", "vecchio.wif",
+                                                 "vecchio.wif.AbC123"}));
 }
