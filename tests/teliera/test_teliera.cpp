@@ -832,3 +832,24 @@ TEST_F(Teliera, SizeLimitAndKilledWritersLeaveNoTemporaries) {
                                                  ".vecchio.wif.tenuto", "vecchio.wif",
                                                  "vecchio.wif.AbC123"}));
 }
+
+#ifdef TELIERA_QT
+// A printout whose preview is out of size replaces neither file, and says the size as a whole
+// number of pixels.
+TEST_F(Teliera, PrintoutAndPreviewLandTogether) {
+    std::string xml = "<Nota>";
+    for (int i = 0; i < 7000; ++i)
+        xml += "<Filo><CodiceFilato>A</CodiceFilato></Filo><Filo><CodiceFilato>B</CodiceFilato>"
+               "</Filo>";
+    const std::string nota = Scrivi("lunga.xml", xml + "</Nota>").string();
+    const fs::path pdf = Scrivi("vecchio.pdf", "vecchio"), png = Scrivi("vecchio.png", "vecchio");
+    const Esito e = Esegui({"stampa", nota, "-o", pdf.string(), "--anteprima", png.string()});
+    FallisceCosi(e, 1,
+                 "teliera: Anteprima fuori misura: altezza di 211816 pixel (al massimo "
+                 "200000)\n");
+    EXPECT_EQ(Leggi(pdf), "vecchio");
+    EXPECT_EQ(Leggi(png), "vecchio");
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_), fs::directory_iterator()), 6)
+        << "no temporary left: the note, the two files, in, out, err";
+}
+#endif
