@@ -853,3 +853,30 @@ TEST_F(Teliera, PrintoutAndPreviewLandTogether) {
         << "no temporary left: the note, the two files, in, out, err";
 }
 #endif
+
+// A value refused says what is wrong with it, quoted short.
+TEST_F(Teliera, OptionValuesSayWhatIsWrong) {
+    const std::string lunghissimo(400, '9');
+    const struct {
+        std::vector<std::string> opzioni;
+        std::string errore;
+    } casi[] = {
+        {{"--lunghezza", "1e308"},
+         "teliera: filati: --lunghezza: \"1e308\" non si legge: si scrive con le cifre, senza "
+         "esponente"},
+        {{"--lunghezza", lunghissimo},
+         "teliera: filati: --lunghezza: \"" + std::string(40, '9') +
+             "...\" e' troppo grande: al massimo 1000000000000000\n"},
+        {{"--lunghezza", "1", "--fili", lunghissimo},
+         "teliera: filati: --fili: \"" + std::string(40, '9') + "...\" non e' un numero intero"},
+        {{"--lunghezza", "1", "--sfrido", "cinque"},
+         "teliera: filati: --sfrido: \"cinque\" non e' un numero (0 o piu'"},
+    };
+    for (const auto& c : casi) {
+        std::vector<std::string> argomenti{"filati", Ordito};
+        argomenti.insert(argomenti.end(), c.opzioni.begin(), c.opzioni.end());
+        FallisceCosi(Esegui(argomenti), 2, c.errore);
+    }
+    const Esito e = Esegui({"filati", Ordito, "--lunghezza", "1000000000000000"});
+    EXPECT_EQ(e.stato, 0) << e.errori;
+}
