@@ -852,6 +852,20 @@ TEST_F(Teliera, PrintoutAndPreviewLandTogether) {
     EXPECT_EQ(std::distance(fs::directory_iterator(cartella_), fs::directory_iterator()), 6)
         << "no temporary left: the note, the two files, in, out, err";
 }
+
+// A diagram taller than a PNG may be is refused before it is drawn, saying the limit.
+TEST_F(Teliera, ADiagramTooTallIsRefusedFirst) {
+    std::string xml = "<Nota>";
+    for (int i = 0; i < 40000; ++i)
+        xml += "<Filo><CodiceFilato>A</CodiceFilato></Filo><Filo><CodiceFilato>B</CodiceFilato>"
+               "</Filo>";
+    const std::string nota = Scrivi("alta.xml", xml + "</Nota>").string();
+    const fs::path png = cartella_ / "alta.png";
+    FallisceCosi(Esegui({"disegna", nota, "-o", png.string()}), 1,
+                 "teliera: il disegno di 80000 righe, alto 1120000 pixel, e' troppo grande (al "
+                 "massimo 1000000 pixel di altezza");
+    EXPECT_FALSE(fs::exists(png));
+}
 #endif
 
 // A value refused says what is wrong with it, quoted short.
