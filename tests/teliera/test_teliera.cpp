@@ -834,14 +834,23 @@ TEST_F(Teliera, SizeLimitAndKilledWritersLeaveNoTemporaries) {
 }
 
 #ifdef TELIERA_QT
+namespace {
+
+// A note of `righe` entries of one thread, A and B in turn.
+std::string NotaDiRighe(int righe) {
+    std::string xml = "<Nota>";
+    for (int i = 0; i < righe; ++i)
+        xml += i % 2 ? "<Filo><CodiceFilato>B</CodiceFilato></Filo>"
+                     : "<Filo><CodiceFilato>A</CodiceFilato></Filo>";
+    return xml + "</Nota>";
+}
+
+} // namespace
+
 // A printout whose preview is out of size replaces neither file, and says the size as a whole
 // number of pixels.
 TEST_F(Teliera, PrintoutAndPreviewLandTogether) {
-    std::string xml = "<Nota>";
-    for (int i = 0; i < 7000; ++i)
-        xml += "<Filo><CodiceFilato>A</CodiceFilato></Filo><Filo><CodiceFilato>B</CodiceFilato>"
-               "</Filo>";
-    const std::string nota = Scrivi("lunga.xml", xml + "</Nota>").string();
+    const std::string nota = Scrivi("lunga.xml", NotaDiRighe(14000)).string();
     const fs::path pdf = Scrivi("vecchio.pdf", "vecchio"), png = Scrivi("vecchio.png", "vecchio");
     const Esito e = Esegui({"stampa", nota, "-o", pdf.string(), "--anteprima", png.string()});
     FallisceCosi(e, 1,
@@ -855,11 +864,7 @@ TEST_F(Teliera, PrintoutAndPreviewLandTogether) {
 
 // A diagram taller than a PNG may be is refused before it is drawn, saying the limit.
 TEST_F(Teliera, ADiagramTooTallIsRefusedFirst) {
-    std::string xml = "<Nota>";
-    for (int i = 0; i < 40000; ++i)
-        xml += "<Filo><CodiceFilato>A</CodiceFilato></Filo><Filo><CodiceFilato>B</CodiceFilato>"
-               "</Filo>";
-    const std::string nota = Scrivi("alta.xml", xml + "</Nota>").string();
+    const std::string nota = Scrivi("alta.xml", NotaDiRighe(80000)).string();
     const fs::path png = cartella_ / "alta.png";
     FallisceCosi(Esegui({"disegna", nota, "-o", png.string()}), 1,
                  "teliera: il disegno di 80000 righe, alto 1120000 pixel, e' troppo grande (al "
