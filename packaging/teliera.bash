@@ -34,7 +34,7 @@ _teliera() {
         -o | --logo | --anteprima | --trama) ;;
         *)
             if [[ $cur == -* ]]; then
-                mapfile -t COMPREPLY < <(compgen -W "${opzioni[${COMP_WORDS[1]}]} --help" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "${opzioni[${COMP_WORDS[1]}]}" -- "$cur")
                 return
             fi
             ;;
