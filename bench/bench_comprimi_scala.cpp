@@ -1,7 +1,9 @@
 // Compression and NODUX reading at scale, through the teliera command: the time of `comprimi`
-// on 8 M random threads against 1 M, its peak memory per thread, and the peak memory of
-// `leggi-nodux` against the size of its text. Each figure is the median of several runs of a
-// child process, its peak the resident set that the system reports for it.
+// on 8 M random threads against 1 M, its peak memory per thread, the same for texts that are
+// one long repeat (ABAB..., AABBBCAABBBC...) and their time against random threads of the same
+// length, and the peak memory of `leggi-nodux` against the size of its text. Each figure is the
+// median of several runs of a child process, its peak the resident set that the system reports for
+// it.
 //
 //   bench_comprimi_scala [TELIERA] [--grande]
 //
@@ -87,6 +89,15 @@ std::string Casuale(std::size_t fili, std::mt19937& rng) {
     return s;
 }
 
+// `motivo` over and over, `fili` threads.
+std::string Periodico(std::size_t fili, const std::string& motivo) {
+    std::string s;
+    s.reserve(fili);
+    while (s.size() + motivo.size() <= fili)
+        s += motivo;
+    return s + motivo.substr(0, fili - s.size());
+}
+
 // NODUX of random entries and nested groups, about `byte` long.
 std::string NoduxCasuale(std::size_t byte, std::mt19937& rng) {
     std::string out;
@@ -140,6 +151,20 @@ int main(int argc, char** argv) {
                 "%.1fx the text (goal <= 20x)\n",
                 testoNodux.size() / 1e6, en.secondi, en.picco / 1048576.0,
                 en.picco / static_cast<double>(testoNodux.size()));
+    for (const char* motivo : {"AB", "AABBBC"}) {
+        const std::string p1 = Scrivi("_p1m", Periodico(1'000'000, motivo));
+        const std::string p8 = Scrivi("_p8m", Periodico(8'000'000, motivo));
+        const Esito q1 = Misura(teliera, "comprimi", p1, 5);
+        const Esito q8 = Misura(teliera, "comprimi", p8, 5);
+        std::printf("comprimi of %s... repeated, medians of 5 runs:\n"
+                    "  cpu: 1 M threads %.3f s, 8 M threads %.3f s: ratio 8 M / 1 M %.2fx (goal "
+                    "<= 10x); 8 M against random 8 M %.2fx\n"
+                    "  peak at 8 M: %.1f MiB, %.1f bytes a thread\n",
+                    motivo, q1.cpu, q8.cpu, q8.cpu / q1.cpu, q8.cpu / e8.cpu, q8.picco / 1048576.0,
+                    q8.picco / 8e6);
+        std::remove(p1.c_str());
+        std::remove(p8.c_str());
+    }
     std::remove(uno.c_str());
     std::remove(otto.c_str());
     std::remove(nodux.c_str());

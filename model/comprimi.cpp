@@ -182,12 +182,15 @@ private:
         uint64_t costo = 0;
         std::vector<Parte> parti;
     };
-    // A group over the threads [da, a) of the text being compressed.
+    // The groups of one content from thread `da` of the text being compressed, repeated 2 to
+    // `volte` times: one record for them all, as a long repeat offers thousands. `costo` is the
+    // length of the content and the brackets, without the count.
     struct Passo {
-        std::size_t da, a;
+        std::size_t da, periodo;
         uint64_t costo;
         std::size_t contenuto;
         uint64_t volte;
+        std::size_t Fine(uint64_t k) const { return da + k * periodo; }
     };
 
     // The end of the run that holds thread `pos` of `chiave`.
@@ -310,10 +313,10 @@ private:
         std::vector<Pos> posto;
         {
             std::vector<Pos> estremi;
-            estremi.reserve(2 * passi.size());
             for (const Passo& p : passi) {
                 estremi.push_back(static_cast<Pos>(p.da));
-                estremi.push_back(static_cast<Pos>(p.a));
+                for (uint64_t k = 2; k <= p.volte; ++k)
+                    estremi.push_back(static_cast<Pos>(p.Fine(k)));
             }
             std::sort(estremi.begin(), estremi.end());
             posto.reserve(confine.size() + estremi.size());
@@ -356,10 +359,12 @@ private:
             }
             for (; prossimo < passi.size() && passi[prossimo].da == posto[i]; ++prossimo) {
                 const Passo& p = passi[prossimo];
-                const std::size_t j = indice(p.a);
-                if (qui + p.costo < costo[j]) {
-                    costo[j] = qui + p.costo;
-                    ritorno[j] = static_cast<uint32_t>(PerGruppo + prossimo);
+                for (uint64_t k = 2; k <= p.volte; ++k) {
+                    const std::size_t j = indice(p.Fine(k));
+                    if (const uint64_t c = qui + p.costo + Cifre(k); c < costo[j]) {
+                        costo[j] = c;
+                        ritorno[j] = static_cast<uint32_t>(PerGruppo + prossimo);
+                    }
                 }
             }
         }
@@ -371,7 +376,7 @@ private:
         for (std::size_t j = posto.size() - 1, i; j > 0; j = i) {
             if (ritorno[j] >= PerGruppo) {
                 const Passo& p = passi[ritorno[j] - PerGruppo];
-                s.parti.push_back({Tipo::Gruppo, 0, p.volte, p.contenuto});
+                s.parti.push_back({Tipo::Gruppo, 0, (posto[j] - p.da) / p.periodo, p.contenuto});
                 i = indice(p.da);
                 continue;
             }
@@ -460,9 +465,7 @@ private:
                 continue;
             lavoro_ -= peso;
             const std::size_t contenuto = Risolvi(inizio + x, periodo);
-            const uint64_t costo = soluzioni_[contenuto].costo + 4;
-            for (uint64_t k = 2; k <= volte; ++k)
-                passi.push_back({x, x + k * periodo, costo + Cifre(k), contenuto, k});
+            passi.push_back({x, periodo, soluzioni_[contenuto].costo + 4, contenuto, volte});
         }
     }
 

@@ -56,12 +56,13 @@ public:
                 dove_.Chiudi(Numero());
                 --livelli;
             } else if (Cifra(testo_[pos_]) || c == U'-') {
+                const std::size_t inizio = colonna_;
                 const int16_t n = Numero();
                 if (Fine() || !CarattereColore(Corrente()))
                     Errore("un colore");
-                Voce(n);
+                Voce(n, inizio);
             } else if (CarattereColore(c)) {
-                Voce(1);
+                Voce(1, colonna_);
             } else {
                 Errore(livelli == 1 ? "un numero, un colore o '('"
                                     : "un numero, un colore, '(' o ')'");
@@ -105,10 +106,10 @@ private:
         }
     }
 
-    // The entry of `n` threads of the colour at pos_, kept as written.
-    void Voce(int16_t n) {
+    // The entry of `n` threads of the colour at pos_, kept as written; it starts at `colonna`.
+    void Voce(int16_t n, std::size_t colonna) {
         Corrente();
-        dove_.Voce(n, testo_.substr(pos_, cp_.byte));
+        dove_.Voce(n, testo_.substr(pos_, cp_.byte), colonna);
         Avanza();
     }
 
@@ -144,7 +145,7 @@ public:
             g.AggiungiGruppo(Gruppo::Nuovo());
         aperti_.pop_back();
     }
-    void Voce(int16_t n, std::string_view colore) {
+    void Voce(int16_t n, std::string_view colore, std::size_t) {
         aperti_.back()->AggiungiNuovoFilo(n, std::string(colore));
     }
 
@@ -153,12 +154,13 @@ private:
 };
 
 // The first reading for the XML: the repeats of the groups in the order they open (a group's
-// element comes before its items, its repeat only after them), and whether the note holds
-// anything at all.
+// element comes before its items, its repeat only after them), whether the note holds anything
+// at all, and where the first entry of fewer than 1 thread starts (0 for none).
 class Ripetizioni {
 public:
     std::vector<int16_t> ripetizioni;
     bool vuota = true;
+    std::size_t sottoUno = 0;
 
     void Apri() {
         vuota = false;
@@ -169,7 +171,11 @@ public:
         ripetizioni[aperti_.back()] = ripetizione;
         aperti_.pop_back();
     }
-    void Voce(int16_t, std::string_view) { vuota = false; }
+    void Voce(int16_t n, std::string_view, std::size_t colonna) {
+        vuota = false;
+        if (n < 1 && sottoUno == 0)
+            sottoUno = colonna;
+    }
 
 private:
     std::vector<std::size_t> aperti_;
@@ -197,7 +203,7 @@ public:
         Svuota(false);
     }
     // A colour is one code point, never a blank: the entry always writes its element.
-    void Voce(int16_t n, std::string_view colore) {
+    void Voce(int16_t n, std::string_view colore, std::size_t) {
         out_ += "<Filo><CodiceFilato>";
         AccodaTesto(out_, colore);
         out_ += "</CodiceFilato>";
@@ -239,16 +245,34 @@ GruppoPtr LeggiNODUX(std::string_view testo) {
     return albero.radice;
 }
 
-void ScriviXMLDaNODUX(std::string_view testo, const std::function<void(std::string_view)>& scrivi,
-                      std::size_t pezzo) {
+namespace {
+
+void ScriviXMLDa(std::string_view testo, const std::function<void(std::string_view)>& scrivi,
+                 std::size_t pezzo, bool fedele) {
     Ripetizioni prima;
     Lettore(testo, prima).Leggi();
+    if (fedele && prima.sottoUno != 0)
+        throw ErroreColonna(prima.sottoUno, "un numero di fili da 1 in su: l'XML non scrive "
+                                            "un numero sotto 1 e lo rileggerebbe come 1");
     if (prima.vuota)
         return;
     XML xml(prima.ripetizioni, scrivi, pezzo);
     xml.Inizio();
     Lettore(testo, xml).Leggi();
     xml.Fine();
+}
+
+} // namespace
+
+void ScriviXMLDaNODUX(std::string_view testo, const std::function<void(std::string_view)>& scrivi,
+                      std::size_t pezzo) {
+    ScriviXMLDa(testo, scrivi, pezzo, false);
+}
+
+void ScriviXMLFedeleDaNODUX(std::string_view testo,
+                            const std::function<void(std::string_view)>& scrivi,
+                            std::size_t pezzo) {
+    ScriviXMLDa(testo, scrivi, pezzo, true);
 }
 
 } // namespace teliera

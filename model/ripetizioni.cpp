@@ -1,6 +1,7 @@
 #include "ripetizioni.h"
 
 #include <algorithm>
+#include <map>
 
 namespace teliera {
 
@@ -190,11 +191,45 @@ void TrovaTrattiPeriodici(const std::vector<uint64_t>& seq,
             periodoMassimo = k + g;
             break;
         }
+    // Long stretches of the shorter periods, once every one of them is known, by start. A
+    // stretch [c, d) of primitive period q holds no p - 2 elements in a row equal to those p
+    // further on, for p >= q + 2, but for q of them at most: it would have period p mod q, or q
+    // would not be primitive. So a scan for p finds nothing from a position q inside it and
+    // p + q before its end, and no stretch of a period beyond 2 max(c, m - d) + q + 2 exists
+    // at all: a text that is one long repeat is done with a few periods, not m / 2.
+    struct Copertura {
+        std::size_t fine, periodo;
+    };
+    std::map<std::size_t, Copertura> coperture;
+    bool copre = false;
+    auto registra = [&](const TrattoPeriodico& t) {
+        trovato(t);
+        const std::size_t lungo = t.fine - t.inizio;
+        if (!copre || lungo < std::max<std::size_t>(64, 4 * t.periodo))
+            return;
+        coperture[t.inizio] = {t.fine, t.periodo};
+        periodoMassimo =
+            std::min(periodoMassimo, 2 * std::max(t.inizio, m - t.fine) + t.periodo + 4);
+    };
+    // The next position worth a look from i for period p, past a long stretch that holds it.
+    auto dentro = [&](std::size_t p, std::size_t i, std::size_t s) {
+        auto it = coperture.upper_bound(i);
+        if (it == coperture.begin())
+            return i;
+        --it;
+        const std::size_t c = it->first, d = it->second.fine, q = it->second.periodo;
+        if (p < q + 2 || i < c + q || i + p + q > d)
+            return i;
+        return ((d - p - q) / s + 1) * s;
+    };
     // A stretch of period p and at least 2p - 2 elements holds one of the positions 0, s, 2s...
     // (s = p - 1) together with the one p further on; each is found from the first such
     // position in it. One step of the scan for period p looks at position i and gives the next.
     auto passo = [&](std::size_t p, std::size_t i) -> std::size_t {
         const std::size_t s = std::max<std::size_t>(1, p - 1);
+        if (!coperture.empty())
+            if (const std::size_t oltre = dentro(p, i, s); oltre != i)
+                return oltre;
         // Half the stretch lies on one side of a position or the other: for a long period, two
         // hashes rule most positions out before any extension is measured.
         const std::size_t meta = (p - 1) / 2;
@@ -214,7 +249,7 @@ void TrovaTrattiPeriodici(const std::vector<uint64_t>& seq,
             for (std::size_t k = inizio + p; k < fine && esatto; ++k)
                 esatto = seq[k] == seq[k - p];
             if (esatto)
-                trovato({inizio, fine, p});
+                registra({inizio, fine, p});
         }
         // Two stretches of one period overlap by less than p elements.
         const std::size_t prossimo = fine - p + 1;
@@ -236,6 +271,8 @@ void TrovaTrattiPeriodici(const std::vector<uint64_t>& seq,
                 break;
         }
     } else {
+        // One period after the other: those below p are all known when p is scanned.
+        copre = true;
         for (std::size_t p = 2; 2 * p - 2 <= m && p <= periodoMassimo; ++p) {
             std::size_t i = 0;
             scorri(p, i, m);

@@ -82,19 +82,10 @@ inline NomeNoto Riconosci(std::string_view nome) {
     return NomeNoto::Altro;
 }
 
-// The text quoted in a message, cut short so a huge element does not make a huge message.
-std::string Citato(std::string_view testo) {
-    constexpr std::size_t Massimo = 40;
-    if (testo.size() <= Massimo)
-        return '"' + std::string(testo) + '"';
-    const std::size_t fine = InizioCarattere(testo, Massimo); // no character cut in two
-    return '"' + std::string(testo.substr(0, fine)) + "...\"";
-}
-
 [[noreturn]] void NumeroNonValido(std::string_view testo, std::string_view nome,
                                   nodux::Posizione dove, const char* perche) {
-    throw ErroreConversione(Citato(testo) + perche + " in <" + std::string(nome) + "> alla riga " +
-                            std::to_string(dove.riga) + ", colonna " +
+    throw ErroreConversione(TestoCitato(testo) + perche + " in <" + std::string(nome) +
+                            "> alla riga " + std::to_string(dove.riga) + ", colonna " +
                             std::to_string(dove.colonna));
 }
 

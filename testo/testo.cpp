@@ -68,4 +68,22 @@ bool UnColore(std::string_view s) {
     return c.byte == s.size() && CarattereColore(c.valore);
 }
 
+std::string TestoCitato(std::string_view s, std::size_t massimo) {
+    const bool lungo = s.size() > massimo;
+    if (lungo)
+        s = s.substr(0, InizioCarattere(s, massimo));
+    std::string out = "\"";
+    for (const char c : s) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char Esa[] = "0123456789ABCDEF";
+            out += "U+00";
+            out += Esa[(c >> 4) & 0xF];
+            out += Esa[c & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + (lungo ? "...\"" : "\"");
+}
+
 } // namespace teliera

@@ -4,6 +4,7 @@
 #include "motivo_errore.h"
 #include "protezione.h"
 
+#include <teliera/forme_fedeli.h>
 #include <teliera/gruppo.h>
 #include <teliera/lettura_file.h>
 #include <teliera/scrittura_file.h>
@@ -188,18 +189,24 @@ bool AzioniFile::SalvaConNome() {
 }
 
 bool AzioniFile::SalvaSu(const QString& percorso) {
-    const QByteArray xml = teliera_.XML().toUtf8() + '\n';
-    // A file that would not open again is no save: the reader refuses, for one, groups nested
-    // deeper than it can walk, which a host or many groupings can build.
+    // A file that would not open again, or open as another note, is no save: the reader
+    // refuses, for one, groups nested deeper than it can walk, which a host or many groupings
+    // can build, and the XML writes no count below 1, which a NODUX typed in can hold. A note
+    // of a comment alone is written with its comment.
+    std::string testo;
     try {
-        LeggiNota(std::string_view(xml.constData(), std::size_t(xml.size())));
+        const GruppoPtr nota = teliera_.GruppoNota();
+        VerificaXMLFedele(*nota);
+        ScriviXMLFedele(*nota, [&](std::string_view pezzo) { testo += pezzo; });
+        testo += '\n';
+        LeggiNota(testo);
     } catch (const std::exception& e) {
         dialoghi_.Errore(&finestra_, tr("La nota non si può salvare in %1: non si potrebbe "
                                         "riaprire.\n%2")
                                          .arg(percorso, Testo(e)));
         return false;
     }
-    if (!ScriviFile(percorso, xml))
+    if (!ScriviFile(percorso, QByteArray::fromStdString(testo)))
         return false;
     SegnaPulita(percorso);
     return true;

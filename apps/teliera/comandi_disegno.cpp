@@ -5,6 +5,7 @@
 #include "uscita_file.h"
 #include "valori_opzioni.h"
 
+#include <teliera/cammino.h>
 #include <teliera/control.h>
 #include <teliera/dispositivo_file.h>
 
@@ -25,6 +26,26 @@ QVariantMap MappaQt(const MappaColori& colori) {
     return out;
 }
 
+// The tallest PNG that libpng writes, and so reads back, unless told otherwise.
+constexpr int64_t AltezzaMassimaDisegno = 1000000;
+// As for a fabric: a picture that a viewer still opens.
+constexpr int64_t PixelMassimiDisegno = 256ll * 1024 * 1024;
+
+int64_t Righe(const Gruppo& nota) {
+    int64_t righe = 0;
+    Cammino<> c(nota);
+    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza())
+        righe += passo == PassoCammino::Filo;
+    return righe;
+}
+
+// `misura` says how large the picture would be.
+[[noreturn]] void FuoriMisura(int64_t righe, const std::string& misura) {
+    throw Errore("il disegno di " + std::to_string(righe) + " righe, " + misura +
+                 ", e' troppo grande (al massimo " + std::to_string(AltezzaMassimaDisegno) +
+                 " pixel di altezza e " + std::to_string(PixelMassimiDisegno) + " in tutto)");
+}
+
 /// The diagram of `nota` drawn whole: the grid reaches across all of it and nothing is cut.
 QImage Disegna(const GruppoPtr& nota, const MappaColori& colori) {
     auto ambiente = std::make_shared<Ambiente>();
@@ -33,6 +54,10 @@ QImage Disegna(const GruppoPtr& nota, const MappaColori& colori) {
     Teliera teliera(nullptr, ambiente);
     if (!colori.empty())
         teliera.SetColori(MappaQt(colori));
+    // A row each entry: a picture too tall is refused before the long drawing of it.
+    const int64_t righe = Righe(*nota);
+    if (const int64_t alto = righe * teliera.Vista().AltezzaRiga(); alto > AltezzaMassimaDisegno)
+        FuoriMisura(righe, "alto " + std::to_string(alto) + " pixel");
     teliera.SetGruppo(nota);
     const VistaTeliera vista = teliera.Vista();
     // The grid is drawn before the diagram's width is known: draw again on a canvas that wide.
@@ -40,6 +65,10 @@ QImage Disegna(const GruppoPtr& nota, const MappaColori& colori) {
     teliera.SetGruppo(nota);
 
     const QSize dimensioni(vista.LarghezzaDisegno(), vista.AltezzaDisegno());
+    if (dimensioni.height() > AltezzaMassimaDisegno ||
+        int64_t(dimensioni.width()) * dimensioni.height() > PixelMassimiDisegno)
+        FuoriMisura(righe, std::to_string(dimensioni.width()) + " x " +
+                               std::to_string(dimensioni.height()) + " pixel");
     QImage immagine(dimensioni, QImage::Format_RGB32);
     if (immagine.isNull())
         throw Errore("il disegno di " + std::to_string(dimensioni.width()) + " x " +

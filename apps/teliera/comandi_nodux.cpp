@@ -101,7 +101,7 @@ void EseguiLeggiNodux(Argomenti argomenti, std::string& uscita) {
             c = ' ';
     // The XML is many times the text: it goes out in pieces, once the whole text has read.
     try {
-        ScriviXMLDaNODUX(nodux, ScriviSuUscita);
+        ScriviXMLFedeleDaNODUX(nodux, ScriviSuUscita);
     } catch (const ErroreScrittura&) {
         throw;
     } catch (const ErroreColonna& e) {

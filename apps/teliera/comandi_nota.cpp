@@ -2,10 +2,16 @@
 #include "ingresso.h"
 #include "uscita_standard.h"
 
+#include <teliera/forme_fedeli.h>
+
 namespace teliera::app {
 
 void EseguiNodux(Argomenti argomenti, std::string& uscita) {
-    ConNota(argomenti, [&](const Gruppo& nota) { nota.ScriviNODUX(uscita); });
+    ConNota(argomenti, [&](const Gruppo& nota) {
+        // A text that would read back to another note is no NODUX of this one.
+        VerificaNODUXFedele(nota);
+        nota.ScriviNODUX(uscita);
+    });
     uscita += '\n';
 }
 
@@ -23,9 +29,14 @@ void EseguiSviluppo(Argomenti argomenti, std::string& uscita) {
 void EseguiXML(Argomenti argomenti, std::string& uscita) {
     // The XML is about as long as the file it came from: it goes out in pieces once the note
     // has read, instead of beside the note whole. Writing it raises nothing but the failures of
-    // standard output (and of memory), which name no input.
-    const GruppoPtr nota = LeggiNotaDa(argomenti);
-    nota->ScriviXML(ScriviSuUscita);
+    // standard output (and of memory), which name no input; an XML that would read back to
+    // another note is refused first, naming the input.
+    const Gruppo* letta = nullptr;
+    ConNota(argomenti, [&](const Gruppo& nota) {
+        VerificaXMLFedele(nota);
+        letta = &nota;
+    });
+    ScriviXMLFedele(*letta, ScriviSuUscita);
     uscita += '\n';
 }
 

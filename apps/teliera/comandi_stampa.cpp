@@ -115,10 +115,11 @@ void EseguiStampa(Argomenti argomenti, std::string& uscita) {
     const auto applicazione = ApplicazioneSenzaSchermo(false);
 
     const QImage logo = o.logo ? LeggiLogo(*o.logo) : QImage();
-    ScriviUscita(*o.uscita, uscita, [&](QIODevice& d) { StampaPdf(d, nota, o, logo); });
+    // The printout and its preview land together: a preview out of size replaces no PDF.
+    std::vector<Uscita> uscite{{*o.uscita, [&](QIODevice& d) { StampaPdf(d, nota, o, logo); }}};
     if (o.anteprima)
-        ScriviUscita(*o.anteprima, uscita,
-                     [&](QIODevice& d) { StampaAnteprima(d, nota, o, logo); });
+        uscite.push_back({*o.anteprima, [&](QIODevice& d) { StampaAnteprima(d, nota, o, logo); }});
+    ScriviUsciteInsieme(uscite, uscita);
 }
 
 } // namespace teliera::app

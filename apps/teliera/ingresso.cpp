@@ -38,6 +38,9 @@ const GruppoPtr& Tieni(GruppoPtr nota) {
 }
 
 std::string_view PercorsoUnico(Argomenti argomenti) {
+    for (const std::string_view a : argomenti)
+        if (a.size() > 1 && a[0] == '-')
+            throw ErroreUso("opzione sconosciuta: " + std::string(a));
     if (argomenti.size() > 1)
         throw ErroreUso("troppi argomenti: un solo FILE alla volta");
     return argomenti.empty() ? std::string_view("-") : argomenti[0];

@@ -7,6 +7,7 @@
 #include <teliera/errore.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -47,6 +48,20 @@ int Fallisci(const std::string& messaggio, int stato) {
     return stato;
 }
 
+// The usage of one command, for its --help.
+void StampaUsoComando(const Comando& c) {
+    const std::string uso = "Uso: teliera " + std::string(c.nome) + " " + std::string(c.argomenti) +
+                            "\n  " + std::string(c.aiuto) + "\n";
+    std::fputs(uso.c_str(), stdout);
+}
+
+bool ChiedeAiuto(Argomenti argomenti) {
+    for (const std::string_view a : argomenti)
+        if (a == "--help" || a == "-h")
+            return true;
+    return false;
+}
+
 const Comando* Trova(std::string_view nome) {
     for (const Comando& c : Comandi())
         if (c.nome == nome)
@@ -57,6 +72,9 @@ const Comando* Trova(std::string_view nome) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past the file-size limit a write then fails with EFBIG, reported as any failed write,
+    // instead of the signal ending the tool with no word and a temporary left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string_view> argomenti(argv + 1, argv + argc);
     if (argomenti.empty())
         return Fallisci("manca il comando (teliera --help per l'uso)", 2);
@@ -69,6 +87,10 @@ int main(int argc, char** argv) {
         return Fallisci(
             "comando sconosciuto: " + std::string(argomenti[0]) + " (teliera --help per l'uso)", 2);
 
+    if (ChiedeAiuto(Argomenti(argomenti).subspan(1))) {
+        StampaUsoComando(*comando);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     std::string uscita;
     try {
         comando->esegui(Argomenti(argomenti).subspan(1), uscita);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace teliera::app {
 
@@ -14,5 +15,16 @@ namespace teliera::app {
 /// output. Raises Errore naming the file on any failure.
 void ScriviUscita(const std::string& percorso, std::string& uscita,
                   const std::function<void(QIODevice& dispositivo)>& scrivi);
+
+/// One output of a command: where it goes and what writes it.
+struct Uscita {
+    std::string percorso;
+    std::function<void(QIODevice& dispositivo)> scrivi;
+};
+
+/// ScriviUscita for several outputs that land together: each is written whole first, and only
+/// once all are written does any replace its file or reach `uscita`, so a failure of one leaves
+/// every old file as it was. A FIFO or a device still takes its bytes as they come.
+void ScriviUsciteInsieme(const std::vector<Uscita>& uscite, std::string& uscita);
 
 } // namespace teliera::app

@@ -2,6 +2,8 @@
 
 #include "comando.h"
 
+#include <teliera/testo.h>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -28,21 +30,29 @@ uint64_t LeggiIntero(std::string_view opzione, std::string_view valore, uint64_t
     const auto [fine, errore] = std::from_chars(valore.data(), valore.data() + valore.size(), v);
     if (!Cifre(valore, false) || errore != std::errc() || fine != valore.data() + valore.size() ||
         v < minimo || v > massimo)
-        throw ErroreUso(std::string(opzione) + ": \"" + std::string(valore) +
-                        "\" non e' un numero intero da " + std::to_string(minimo) + " a " +
+        throw ErroreUso(std::string(opzione) + ": " + TestoCitato(valore) +
+                        " non e' un numero intero da " + std::to_string(minimo) + " a " +
                         std::to_string(massimo));
     return v;
 }
 
 double LeggiDecimale(std::string_view opzione, std::string_view valore) {
-    double v = 0;
-    const auto [fine, errore] =
-        std::from_chars(valore.data(), valore.data() + valore.size(), v, std::chars_format::fixed);
-    if (!Cifre(valore, true) || errore != std::errc() || fine != valore.data() + valore.size() ||
-        !std::isfinite(v))
-        throw ErroreUso(std::string(opzione) + ": \"" + std::string(valore) +
-                        "\" non e' un numero (0 o piu', con il punto per i decimali)");
-    return v;
+    const std::string nome = std::string(opzione) + ": " + TestoCitato(valore);
+    if (Cifre(valore, true)) {
+        double v = 0;
+        const auto [fine, errore] = std::from_chars(valore.data(), valore.data() + valore.size(), v,
+                                                    std::chars_format::fixed);
+        if (errore == std::errc() && fine == valore.data() + valore.size() && v <= DecimaleMassimo)
+            return v;
+        if (errore == std::errc::result_out_of_range || v > DecimaleMassimo)
+            throw ErroreUso(nome + " e' troppo grande: al massimo " +
+                            std::to_string(static_cast<uint64_t>(DecimaleMassimo)));
+    }
+    if (valore.find_first_of("eE") != std::string_view::npos &&
+        valore.find_first_of("0123456789") != std::string_view::npos)
+        throw ErroreUso(nome + " non si legge: si scrive con le cifre, senza esponente (0 o " +
+                        "piu', con il punto per i decimali)");
+    throw ErroreUso(nome + " non e' un numero (0 o piu', con il punto per i decimali)");
 }
 
 bool OpzioneFilato(std::string_view opzione) {

@@ -43,8 +43,12 @@ private:
 uint64_t LeggiIntero(std::string_view opzione, std::string_view valore, uint64_t minimo,
                      uint64_t massimo);
 
-/// The number `valore` of `opzione`, 0 or more, with an optional fraction after '.'. Raises
-/// ErroreUso for any other text.
+/// Largest value LeggiDecimale takes: past it a length or a waste has no meaning, and a double
+/// no longer keeps its units.
+inline constexpr double DecimaleMassimo = 1e15;
+
+/// The number `valore` of `opzione`, 0 to DecimaleMassimo, with an optional fraction after '.'.
+/// Raises ErroreUso for any other text, saying what is wrong with it.
 double LeggiDecimale(std::string_view opzione, std::string_view valore);
 
 /// Whether `opzione` is one of the options that describe a warp's yarn: --lunghezza M,

@@ -29,4 +29,11 @@ GruppoPtr LeggiNODUX(std::string_view testo);
 void ScriviXMLDaNODUX(std::string_view testo, const std::function<void(std::string_view)>& scrivi,
                       std::size_t pezzo = 1 << 16);
 
+/// ScriviXMLDaNODUX, save that an entry of fewer than 1 thread, which that XML writes without a
+/// count and so reads back as 1 thread, raises ErroreColonna at the column where it starts,
+/// before anything is written.
+void ScriviXMLFedeleDaNODUX(std::string_view testo,
+                            const std::function<void(std::string_view)>& scrivi,
+                            std::size_t pezzo = 1 << 16);
+
 } // namespace teliera

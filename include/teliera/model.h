@@ -13,6 +13,7 @@
 #include <teliera/errore_colonna.h>
 #include <teliera/fabbisogno.h>
 #include <teliera/filo.h>
+#include <teliera/forme_fedeli.h>
 #include <teliera/gruppo.h>
 #include <teliera/info_nota.h>
 #include <teliera/lettura_nodux.h>

@@ -50,4 +50,9 @@ constexpr bool CarattereColore(char32_t c) {
 /// Whether `s` is exactly one character that can name a colour: a letter of a note.
 bool UnColore(std::string_view s);
 
+/// `s` in double quotes for a message: cut to about `massimo` bytes with "..." (no character
+/// cut in two), so a huge value does not make a huge message, and each C0 control written as
+/// U+XXXX, so it neither breaks the line nor hides.
+std::string TestoCitato(std::string_view s, std::size_t massimo = 40);
+
 } // namespace teliera

@@ -1,7 +1,10 @@
+#include "temporanei.h"
+
 #include <teliera/errore.h>
 #include <teliera/scrittura_file.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,11 +83,16 @@ ScritturaFile::ScritturaFile(std::string percorso) : percorso_(std::move(percors
             Fallisci(errno);
         return;
     }
-    std::string modello = Cartella(destinazione_) + "/." + Nome(destinazione_) + ".XXXXXX";
+    // What a writer killed on the way left, a file as large as it had got, goes first.
+    TogliTemporaneiAbbandonati(Cartella(destinazione_), Nome(destinazione_));
+    std::string modello = Cartella(destinazione_) + "/" + ModelloTemporaneo(Nome(destinazione_));
     fd_ = ::mkostemp(modello.data(), O_CLOEXEC);
     if (fd_ < 0)
         Fallisci(errno);
     temporaneo_ = std::move(modello);
+    // Held till the process ends or lets the file go: the mark of a temporary still written.
+    if (::flock(fd_, LOCK_EX) != 0)
+        Fallisci(errno);
     // mkstemp makes it private; the file keeps the permissions it had, a new one the usual.
     if (::fchmod(fd_, esiste ? st.st_mode & 07777 : PermessiNuovi()) != 0)
         Fallisci(errno);

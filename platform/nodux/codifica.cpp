@@ -61,9 +61,15 @@ std::string DaUTF16(std::string_view byte, bool grande) {
 void VerificaUTF8(std::string_view testo) {
     const auto* s = reinterpret_cast<const unsigned char*>(testo.data());
     const std::size_t n = testo.size();
-    for (std::size_t i = AsciiSenzaNul(s, n); i < n; i += AsciiSenzaNul(s + i, n - i)) {
+    for (std::size_t i = AsciiXMLDa(s, n); i < n; i += AsciiXMLDa(s + i, n - i)) {
         if (s[i] == 0)
             throw ErroreXML("carattere nullo", PosizioneNelTesto(testo, i));
+        // Raw as written by reference: a character that the XML refuses as "&#1;" it refuses
+        // as the byte too.
+        if (s[i] < 0x80 && !AsciiXML(s[i]))
+            throw ErroreXML("carattere di controllo " + TestoCitato(testo.substr(i, 1)) +
+                                ", che un file XML non puo' contenere",
+                            PosizioneNelTesto(testo, i));
         const std::size_t lunghezza = LeggiUTF8(testo, i).byte;
         if (lunghezza == 0)
             throw ErroreXML("byte che non forma un carattere UTF-8 valido",
@@ -174,6 +180,7 @@ std::string_view InUTF8(std::string_view byte, Codifica codifica, std::string& p
         }
         if (utf16) {
             proprio = DaUTF16(byte, grande);
+            VerificaUTF8(proprio);
             std::size_t dove = 0;
             const std::string_view nome = CodificaDichiarata(proprio, dove);
             if (!nome.empty() && TipoDi(nome) != Tipo::UTF16)
@@ -193,6 +200,7 @@ std::string_view InUTF8(std::string_view byte, Codifica codifica, std::string& p
             if (const std::size_t nul = byte.find('\0'); nul != std::string_view::npos)
                 throw ErroreXML("carattere nullo", PosizioneNelTesto(byte, nul));
             proprio = DaOttoBit(byte, tipo == Tipo::Windows1252);
+            VerificaUTF8(proprio);
             return proprio;
         case Tipo::UTF16:
             throw ErroreXML("la dichiarazione dice \"" + std::string(nome) +

@@ -112,37 +112,47 @@ inline bool StessiByte(const char* p, const char* prima, std::size_t n, const ch
     return std::memcmp(p, prima, n) == 0;
 }
 
-/// How many bytes from `s` on, up to `n`, are ASCII other than NUL: the ASCII of a note goes
-/// by in blocks of sixty-four.
-inline std::size_t AsciiSenzaNul(const unsigned char* s, std::size_t n) {
+/// Whether the ASCII byte `c` may stand in an XML document: not a C0 control, save tab, line
+/// feed and carriage return.
+inline bool AsciiXML(unsigned char c) {
+    return c >= 0x20 || c == '\t' || c == '\n' || c == '\r';
+}
+
+#if defined(__SSE2__)
+namespace sse {
+// A high bit in each byte of `v` past ASCII or that no XML document may hold.
+inline __m128i FuoriAscii(__m128i v) {
+    const __m128i controllo = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+    const __m128i ammesso = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')),
+                                                      _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                                         _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+    return _mm_or_si128(v, _mm_andnot_si128(ammesso, controllo));
+}
+} // namespace sse
+#endif
+
+/// How many bytes from `s` on, up to `n`, are ASCII that an XML document may hold (no NUL nor
+/// other C0 control but tab and line ends): the ASCII of a note goes by in blocks of
+/// sixty-four.
+inline std::size_t AsciiXMLDa(const unsigned char* s, std::size_t n) {
     std::size_t i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
     for (; i + 64 <= n; i += 64) {
         const char* p = reinterpret_cast<const char*>(s + i);
-        const __m128i a = sse::Carica(p), b = sse::Carica(p + 16), c = sse::Carica(p + 32),
-                      d = sse::Carica(p + 48);
-        // A high bit marks a byte past ASCII; the least of the bytes is 0 only for a NUL.
-        const __m128i alti = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
-        const __m128i minimo = _mm_min_epu8(_mm_min_epu8(a, b), _mm_min_epu8(c, d));
-        if (_mm_movemask_epi8(alti) | _mm_movemask_epi8(_mm_cmpeq_epi8(minimo, zero)))
+        const __m128i fuori = _mm_or_si128(
+            _mm_or_si128(sse::FuoriAscii(sse::Carica(p)), sse::FuoriAscii(sse::Carica(p + 16))),
+            _mm_or_si128(sse::FuoriAscii(sse::Carica(p + 32)),
+                         sse::FuoriAscii(sse::Carica(p + 48))));
+        if (_mm_movemask_epi8(fuori))
             break;
     }
     for (; i + 16 <= n; i += 16) {
         const __m128i v = sse::Carica(reinterpret_cast<const char*>(s + i));
-        if (const int altri = _mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)))
+        if (const int altri = _mm_movemask_epi8(sse::FuoriAscii(v)))
             return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(altri)));
     }
-#else
-    for (; i + 8 <= n; i += 8) {
-        constexpr uint64_t Alti = 0x8080808080808080ull, Uni = 0x0101010101010101ull;
-        uint64_t x;
-        std::memcpy(&x, s + i, 8);
-        if ((x | ((x - Uni) & ~x)) & Alti) // a high bit, or a byte that was zero
-            break;
-    }
 #endif
-    while (i < n && s[i] != 0 && s[i] < 0x80)
+    while (i < n && s[i] < 0x80 && AsciiXML(s[i]))
         ++i;
     return i;
 }

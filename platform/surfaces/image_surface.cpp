@@ -46,7 +46,10 @@ float ImageSurface::Height() const {
 void ImageSurface::SetHeight(float altezza) {
     const double pixel = std::ceil(ScaleY(altezza, contenitore_, Unit::Pixel));
     if (!(pixel >= 1 && pixel <= AltezzaMassima))
-        throw Errore("Anteprima fuori misura: altezza di " + std::to_string(pixel) +
+        throw Errore("Anteprima fuori misura: altezza di " +
+                     (std::isfinite(pixel) && std::fabs(pixel) < 1e15
+                          ? std::to_string(static_cast<long long>(pixel))
+                          : std::string("oltre ogni misura")) +
                      " pixel (al massimo " + std::to_string(AltezzaMassima) + ")");
     const int nuovaAltezza = static_cast<int>(pixel);
     if (nuovaAltezza == immagine_.height())

@@ -205,4 +205,26 @@ TEST_F(DemoTest, FileRecenti) {
     EXPECT_EQ(w.Percorso(), aperti[0]);
 }
 
+// A note that the XML would give back as another: a count below 1, which a NODUX typed in the
+// side panel holds, reads back as 1 thread.
+TEST_F(DemoTest, NotaCheSiRiaprirebbeDiversaNonSiSalva) {
+    t().SetGruppo(test::G(1, {test::F(2, "A"), test::F(-32768, "B")}));
+    const QString p = Scrivi("diversa.xml", "<Nota/>");
+    EXPECT_FALSE(w.SalvaSu(p));
+    ASSERT_EQ(dialoghi.errori.size(), 1);
+    EXPECT_TRUE(dialoghi.errori[0].contains("la voce 2 (-32768 di \"B\")"))
+        << dialoghi.errori[0].toStdString();
+    EXPECT_EQ(test::NotaDelFile(p)->Dimensione(), 0u) << "the old file stays";
+    EXPECT_TRUE(w.isWindowModified());
+}
+
+TEST_F(DemoTest, NotaDiSoloCommentoSiSalvaConIlCommento) {
+    t().SetGruppo(Gruppo::Nuovo());
+    t().SetCommento(QStringLiteral("solo un commento"));
+    const QString p = dir.filePath("commento.xml");
+    ASSERT_TRUE(w.SalvaSu(p));
+    ASSERT_TRUE(w.Apri(p));
+    EXPECT_EQ(t().Commento(), "solo un commento");
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -704,9 +705,197 @@ TEST_F(Teliera, ControlCharactersAreNoColours) {
          "AB\x1B",
          1,
          "teliera: stdin: sviluppo non valido alla riga 1, colonna 3: si attende un colore\n"},
+        // The XML refuses a control character raw as it refuses it by reference, in every
+        // encoding.
+        {{"nodux"},
+         "<Nota><Filo><CodiceFilato>\x01</CodiceFilato></Filo></Nota>",
+         1,
+         "teliera: stdin: XML non valido alla riga 1, colonna 27: carattere di controllo "
+         "\"U+0001\", che un file XML non puo' contenere\n"},
+        {{"nodux"},
+         "<Nota><Filo><CodiceFilato>&#1;</CodiceFilato></Filo></Nota>",
+         1,
+         "teliera: stdin: XML non valido alla riga 1, colonna 27: riferimento a un carattere"},
+        {{"nodux"},
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<Nota><Filo><CodiceFilato>\x1F"
+         "</CodiceFilato></Filo></Nota>",
+         1,
+         "teliera: stdin: XML non valido alla riga 2, colonna 27: carattere di controllo "
+         "\"U+001F\""},
     };
     for (const auto& c : casi)
         FallisceCosi(Esegui(c.argomenti, c.ingresso), c.stato, c.errore);
 }
 
 } // namespace
+
+namespace {
+
+// A note of one entry of `numero` threads of `colore`, in XML.
+std::string UnaVoce(const std::string& colore, const std::string& numero) {
+    return "<Nota><Filo><CodiceFilato>" + colore + "</CodiceFilato><NumeroFili>" + numero +
+           "</NumeroFili></Filo></Nota>";
+}
+
+} // namespace
+
+// A form written reads back to the same note, or the command refuses it naming the entry.
+TEST_F(Teliera, FormsThatWouldReadBackAsAnotherNoteAreRefused) {
+    const std::string gruppoZero =
+        "<Nota><Gruppo><Ripetizioni>1</Ripetizioni><Filo><CodiceFilato>A</CodiceFilato></Filo>"
+        "</Gruppo><Gruppo><Ripetizioni>0</Ripetizioni><Filo><CodiceFilato>B</CodiceFilato>"
+        "<NumeroFili>2</NumeroFili></Filo></Gruppo></Nota>";
+    const CasoErrore casi[] = {
+        {{"xml"}, UnaVoce("A", "0"), 1, "teliera: stdin: la voce 1 (0 di \"A\"): l'XML non"},
+        {{"xml"}, UnaVoce("B", "-32768"), 1, "teliera: stdin: la voce 1 (-32768 di \"B\")"},
+        {{"leggi-nodux"},
+         "2C -5A 0B",
+         1,
+         "teliera: stdin: NODUX non valido alla riga 1, colonna 4: si attende un numero di fili "
+         "da 1 in su"},
+        {{"nodux"},
+         gruppoZero,
+         1,
+         "teliera: stdin: il gruppo che comincia alla voce 2 e' ripetuto 0 volte"},
+        {{"nodux"},
+         UnaVoce("AB", "3"),
+         1,
+         "teliera: stdin: la voce 1 (3 di \"AB\"): il colore ha piu' di un carattere"},
+        {{"nodux", "a.xml", "--colori"}, "", 2, "teliera: nodux: opzione sconosciuta: --colori\n"},
+        {{"sviluppo", "-x"}, "", 2, "teliera: sviluppo: opzione sconosciuta: -x\n"},
+    };
+    for (const auto& c : casi)
+        FallisceCosi(Esegui(c.argomenti, c.ingresso), c.stato, c.errore);
+
+    // What the forms can hold goes through: repeats below 1 in the XML, counts below 1 in NODUX.
+    Esito e = Esegui({"sviluppo"}, gruppoZero);
+    EXPECT_EQ(e.uscita, "A\n");
+    e = Esegui({"xml"}, gruppoZero);
+    EXPECT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(Esegui({"sviluppo"}, e.uscita).uscita, "A\n");
+    e = Esegui({"nodux"}, UnaVoce("A", "0"));
+    EXPECT_EQ(e.uscita, "0A\n");
+
+    // A note of a comment alone keeps it.
+    e = Esegui({"xml"}, "<Nota><Commento>solo un commento</Commento></Nota>");
+    EXPECT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(e.uscita,
+              "<?xml version=\"1.0\"?><Nota><Commento>solo un commento</Commento></Nota>\n");
+}
+
+TEST_F(Teliera, ACommandsHelpIsItsUsage) {
+    for (const char* comando : {"nodux", "comprimi", "filati"}) {
+        SCOPED_TRACE(comando);
+        const Esito e = Esegui({comando, "--help"});
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        EXPECT_EQ(e.uscita.rfind("Uso: teliera " + std::string(comando) + " ", 0), 0u) << e.uscita;
+        EXPECT_EQ(e.errori, "");
+    }
+}
+
+// The file-size limit is a failed write like a full disk, and what a writer killed on the way
+// left beside the target goes with the next write, unless a living writer still holds it.
+TEST_F(Teliera, SizeLimitAndKilledWritersLeaveNoTemporaries) {
+    std::string xml = "<Nota><Gruppo><Ripetizioni>300</Ripetizioni><Filo><CodiceFilato>A"
+                      "</CodiceFilato></Filo><Filo><CodiceFilato>B</CodiceFilato></Filo>"
+                      "</Gruppo></Nota>";
+    const std::string nota = Scrivi("nota.xml", xml).string();
+    const fs::path prove = cartella_ / "prove", vecchio = prove / "vecchio.wif";
+    fs::create_directories(prove);
+    std::ofstream(vecchio, std::ios::binary) << "vecchio";
+
+    // No trap for the signal this time: the tool itself must take it as an error.
+    const Esito limite = Lancia("/bin/sh",
+                                {"/bin/sh", "-c", "ulimit -f 2; exec \"$@\"", "sh",
+                                 TELIERA_ESEGUIBILE, "nota-wif", nota, "-o", vecchio.string()},
+                                "", "");
+    FallisceCosi(limite, 1, "teliera: " + vecchio.string() + ": File too large\n");
+    EXPECT_EQ(Leggi(vecchio), "vecchio");
+    EXPECT_EQ(std::distance(fs::directory_iterator(prove), fs::directory_iterator()), 1);
+
+    // Left by killed writers, held by a living one, and names the writer never makes.
+    for (const char* nome : {".vecchio.wif.AbC123", ".vecchio.wif.zz9999", ".vecchio.wif.tenuto",
+                             ".vecchio.wif.parziale", ".vecchio.wif.ab-123", "vecchio.wif.AbC123"})
+        std::ofstream(prove / nome, std::ios::binary) << "resto";
+    const int tenuto = ::open((prove / ".vecchio.wif.tenuto").c_str(), O_RDONLY);
+    ASSERT_GE(tenuto, 0);
+    ASSERT_EQ(::flock(tenuto, LOCK_EX), 0);
+    const Esito e = Esegui({"nota-wif", nota, "-o", vecchio.string()});
+    ::close(tenuto);
+    EXPECT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(Leggi(vecchio).rfind("[WIF]", 0), 0u);
+    std::vector<std::string> restano;
+    for (const fs::directory_entry& f : fs::directory_iterator(prove))
+        restano.push_back(f.path().filename().string());
+    std::sort(restano.begin(), restano.end());
+    EXPECT_EQ(restano, (std::vector<std::string>{".vecchio.wif.ab-123", ".vecchio.wif.parziale",
+                                                 ".vecchio.wif.tenuto", "vecchio.wif",
+                                                 "vecchio.wif.AbC123"}));
+}
+
+#ifdef TELIERA_QT
+namespace {
+
+// A note of `righe` entries of one thread, A and B in turn.
+std::string NotaDiRighe(int righe) {
+    std::string xml = "<Nota>";
+    for (int i = 0; i < righe; ++i)
+        xml += i % 2 ? "<Filo><CodiceFilato>B</CodiceFilato></Filo>"
+                     : "<Filo><CodiceFilato>A</CodiceFilato></Filo>";
+    return xml + "</Nota>";
+}
+
+} // namespace
+
+// A printout whose preview is out of size replaces neither file, and says the size as a whole
+// number of pixels.
+TEST_F(Teliera, PrintoutAndPreviewLandTogether) {
+    const std::string nota = Scrivi("lunga.xml", NotaDiRighe(14000)).string();
+    const fs::path pdf = Scrivi("vecchio.pdf", "vecchio"), png = Scrivi("vecchio.png", "vecchio");
+    const Esito e = Esegui({"stampa", nota, "-o", pdf.string(), "--anteprima", png.string()});
+    FallisceCosi(e, 1,
+                 "teliera: Anteprima fuori misura: altezza di 211816 pixel (al massimo "
+                 "200000)\n");
+    EXPECT_EQ(Leggi(pdf), "vecchio");
+    EXPECT_EQ(Leggi(png), "vecchio");
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_), fs::directory_iterator()), 6)
+        << "no temporary left: the note, the two files, in, out, err";
+}
+
+// A diagram taller than a PNG may be is refused before it is drawn, saying the limit.
+TEST_F(Teliera, ADiagramTooTallIsRefusedFirst) {
+    const std::string nota = Scrivi("alta.xml", NotaDiRighe(80000)).string();
+    const fs::path png = cartella_ / "alta.png";
+    FallisceCosi(Esegui({"disegna", nota, "-o", png.string()}), 1,
+                 "teliera: il disegno di 80000 righe, alto 1120000 pixel, e' troppo grande (al "
+                 "massimo 1000000 pixel di altezza");
+    EXPECT_FALSE(fs::exists(png));
+}
+#endif
+
+// A value refused says what is wrong with it, quoted short.
+TEST_F(Teliera, OptionValuesSayWhatIsWrong) {
+    const std::string lunghissimo(400, '9');
+    const struct {
+        std::vector<std::string> opzioni;
+        std::string errore;
+    } casi[] = {
+        {{"--lunghezza", "1e308"},
+         "teliera: filati: --lunghezza: \"1e308\" non si legge: si scrive con le cifre, senza "
+         "esponente"},
+        {{"--lunghezza", lunghissimo},
+         "teliera: filati: --lunghezza: \"" + std::string(40, '9') +
+             "...\" e' troppo grande: al massimo 1000000000000000\n"},
+        {{"--lunghezza", "1", "--fili", lunghissimo},
+         "teliera: filati: --fili: \"" + std::string(40, '9') + "...\" non e' un numero intero"},
+        {{"--lunghezza", "1", "--sfrido", "cinque"},
+         "teliera: filati: --sfrido: \"cinque\" non e' un numero (0 o piu'"},
+    };
+    for (const auto& c : casi) {
+        std::vector<std::string> argomenti{"filati", Ordito};
+        argomenti.insert(argomenti.end(), c.opzioni.begin(), c.opzioni.end());
+        FallisceCosi(Esegui(argomenti), 2, c.errore);
+    }
+    const Esito e = Esegui({"filati", Ordito, "--lunghezza", "1000000000000000"});
+    EXPECT_EQ(e.stato, 0) << e.errori;
+}
