@@ -1,0 +1,101 @@
+// The warping plan in words, one text for the command, the floor sheet and the demo alike.
+
+#include <teliera/testo_orditura.h>
+
+#include <charconv>
+
+namespace teliera {
+
+namespace {
+
+using std::to_string;
+
+std::string Fili(uint64_t n) {
+    return to_string(n) + (n == 1 ? " filo" : " fili");
+}
+
+// How the ends fall into sections: all alike but the last, or two sizes a unit apart.
+std::string Ripartizione(const PianoOrditura& p) {
+    const auto& s = p.Sezioni;
+    const uint64_t n = p.FiliSezione;
+    std::string testo = Fili(n);
+    if (!p.Diretta && p.FiliRipetizione <= p.Cantra && n % p.FiliRipetizione == 0)
+        testo += " (" + to_string(n / p.FiliRipetizione) + " ripetizioni)";
+    if (s.size() == 1 || s.back().Fili == n)
+        return testo + (s.size() == 1 ? "" : " ciascuna");
+    uint64_t grandi = 0;
+    for (const SezioneOrditura& x : s)
+        grandi += x.Fili == n;
+    if (grandi == s.size() - 1)
+        return testo + " nelle prime " + to_string(grandi) + ", l'ultima " + Fili(s.back().Fili);
+    return testo + " nelle prime " + to_string(grandi) + ", " + Fili(s.back().Fili) +
+           " nelle altre " + to_string(s.size() - grandi);
+}
+
+} // namespace
+
+std::string UnDecimaleOrditura(double v) {
+    char testo[400];
+    const auto [fine, errore] =
+        std::to_chars(testo, testo + sizeof testo, v, std::chars_format::fixed, 1);
+    return errore == std::errc() ? std::string(testo, fine) : std::string();
+}
+
+std::vector<std::pair<std::string, std::string>> IngressiOrditura(const PianoOrditura& p) {
+    const std::string nonData = "non data";
+    std::vector<std::pair<std::string, std::string>> r{
+        {"Orditura", p.Diretta ? "diretta, su subbi" : "a sezioni"},
+        {"Fili dell'ordito", to_string(p.Fili) + " (ripetizione di " + Fili(p.FiliRipetizione) +
+                                 ")"},
+        {"Cantra", to_string(p.Cantra) + " rocche"},
+        {"Lunghezza", p.Lunghezza ? UnDecimaleOrditura(*p.Lunghezza) + " m" : nonData},
+        {"Sfrido", UnDecimaleOrditura(p.Sfrido * 100) + "%"},
+        {"Riduzione", p.Riduzione ? UnDecimaleOrditura(*p.Riduzione) + " fili/cm" : nonData},
+        {p.Diretta ? "Subbi" : "Sezioni", to_string(p.Sezioni.size())},
+        {p.Diretta ? "Fili per subbio" : "Fili per sezione", Ripartizione(p)},
+    };
+    if (p.Riduzione)
+        r.push_back(
+            {p.Diretta ? "Larghezza dell'ordito" : "Larghezza della sezione",
+             UnDecimaleOrditura(static_cast<double>(p.Diretta ? p.Fili : p.FiliSezione) /
+                                *p.Riduzione) +
+                 " cm"});
+    r.push_back({"Cantre da preparare", to_string(p.CantreDiverse())});
+    if (p.Lunghezza)
+        r.push_back({"Metri per rocca", "lunghezza x sezioni con la stessa cantra x (1 + sfrido)"});
+    return r;
+}
+
+std::string NomeSezione(const PianoOrditura& p, const SezioneOrditura& s) {
+    return (p.Diretta ? "Subbio " : "Sezione ") + to_string(s.Numero);
+}
+
+std::string RoccheSezione(const PianoOrditura& p, const SezioneOrditura& s) {
+    std::string testo;
+    for (std::size_t k = 0; k < p.Colori.size(); ++k)
+        if (s.Rocche[k] > 0)
+            testo += (testo.empty() ? "" : ", ") + p.Colori[k] + ' ' + to_string(s.Rocche[k]);
+    return testo;
+}
+
+std::vector<std::string> DescriviSezione(const PianoOrditura& p, const SezioneOrditura& s) {
+    std::string testa = NomeSezione(p, s) + ": fili " + to_string(s.Primo) + "-" +
+                        to_string(s.Ultimo) + " (" + to_string(s.Fili) + ")";
+    if (s.Larghezza)
+        testa += ", " + UnDecimaleOrditura(*s.Larghezza) + " cm";
+    std::vector<std::string> righe{testa, "  Ordine: " + s.Ordine};
+    if (s.Cantra != s.Numero) {
+        righe.push_back("  Stessa cantra " + std::string(p.Diretta ? "del subbio " : "della sezione ") +
+                        to_string(s.Cantra));
+        return righe;
+    }
+    std::string cantra = "  Cantra: " + RoccheSezione(p, s);
+    if (s.SezioniCantra > 1)
+        cantra += "; per " + to_string(s.SezioniCantra) + (p.Diretta ? " subbi" : " sezioni");
+    if (const auto metri = p.MetriRocca(s))
+        cantra += "; " + UnDecimaleOrditura(*metri) + " m per rocca";
+    righe.push_back(cantra);
+    return righe;
+}
+
+} // namespace teliera
