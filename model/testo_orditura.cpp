@@ -92,6 +92,8 @@ std::vector<std::string> DescriviSezione(const PianoOrditura& p, const SezioneOr
     std::string cantra = "  Cantra: " + RoccheSezione(p, s);
     if (s.SezioniCantra > 1)
         cantra += "; per " + to_string(s.SezioniCantra) + (p.Diretta ? " subbi" : " sezioni");
+    else
+        cantra += p.Diretta ? "; per questo subbio" : "; per questa sezione";
     if (const auto metri = p.MetriRocca(s))
         cantra += "; " + UnDecimaleOrditura(*metri) + " m per rocca";
     righe.push_back(cantra);

@@ -64,17 +64,19 @@ void Cantra(Righe& righe, Surface& d, const PianoOrditura& p, const SezioneOrdit
     const float h = righe.Altezza();
     std::string titolo = "Cantra " + std::string(p.Diretta ? "del subbio " : "della sezione ") +
                          to_string(s.Numero) + " (per " + to_string(s.SezioniCantra) +
-                         (p.Diretta ? " subbi" : " sezioni");
+                         (p.Diretta ? (s.SezioniCantra == 1 ? " subbio" : " subbi")
+                                    : (s.SezioniCantra == 1 ? " sezione" : " sezioni"));
     if (const auto metri = p.MetriRocca(s))
         titolo += ", " + UnDecimaleOrditura(*metri) + " m per rocca";
     righe.Nuova();
     righe.Campi({{0.f, titolo + ")"}});
-    std::vector<std::string> nomi{"Totale"}, numeri{to_string(s.Fili)};
+    std::vector<std::string> nomi{"Colore", "Totale"}, numeri{"Rocche", to_string(s.Fili)};
     for (std::size_t k = 0; k < p.Colori.size(); ++k) {
         nomi.push_back(p.Colori[k]);
         numeri.push_back(to_string(s.Rocche[k]));
     }
     const float xNumero = h + Largo(d, nomi) + h + Largo(d, numeri);
+    righe.Campi({{h, "Colore"}, {-xNumero, "Rocche"}});
     for (std::size_t k = 0; k < p.Colori.size(); ++k) {
         if (s.Rocche[k] == 0)
             continue;
@@ -83,7 +85,6 @@ void Cantra(Righe& righe, Surface& d, const PianoOrditura& p, const SezioneOrdit
         StampaCampione(d, colori, p.Colori[k], righe.X0(), y, h);
     }
     righe.Campi({{h, "Totale"}, {-xNumero, to_string(s.Fili)}});
-    righe.Campi({{h, "rocche"}});
 }
 
 void ListaFili(Righe& righe, Surface& d, const Gruppo& nota, const PianoOrditura& p,
