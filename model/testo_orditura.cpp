@@ -20,7 +20,8 @@ std::string Ripartizione(const PianoOrditura& p) {
     const uint64_t n = p.FiliSezione;
     std::string testo = Fili(n);
     if (!p.Diretta && p.FiliRipetizione <= p.Cantra && n % p.FiliRipetizione == 0)
-        testo += " (" + to_string(n / p.FiliRipetizione) + " ripetizioni)";
+        testo += " (" + to_string(n / p.FiliRipetizione) +
+                 (n == p.FiliRipetizione ? " ripetizione)" : " ripetizioni)");
     if (s.size() == 1 || s.back().Fili == n)
         return testo + (s.size() == 1 ? "" : " ciascuna");
     uint64_t grandi = 0;
