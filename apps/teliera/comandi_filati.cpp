@@ -115,8 +115,8 @@ void EseguiFilati(Argomenti argomenti, std::string& uscita) {
         AvvisaColoriAssenti(nota, o);
     });
 
-    const auto cifra = [&](const std::optional<double>& g) {
-        return g ? Decimali(*g) : std::string(o.csv ? "" : "-");
+    const auto cifra = [&](const std::optional<double>& g, int decimali = 1) {
+        return g ? Decimali(*g, decimali) : std::string(o.csv ? "" : "-");
     };
     std::vector<std::vector<std::string>> righe;
     righe.push_back(o.csv ? std::vector<std::string>{"colore", "fili", "metri", "grammi"}
@@ -128,8 +128,8 @@ void EseguiFilati(Argomenti argomenti, std::string& uscita) {
     if (o.prezzi) {
         righe[0].push_back(o.csv ? "costo" : "Costo");
         for (std::size_t k = 0; k < f.Colori.size(); ++k)
-            righe[k + 1].push_back(cifra(f.Colori[k].Costo));
-        righe.back().push_back(cifra(f.Costo));
+            righe[k + 1].push_back(cifra(f.Colori[k].Costo, 2));
+        righe.back().push_back(cifra(f.Costo, 2));
     }
     if (!o.csv) {
         uscita += Formule(o);
