@@ -35,6 +35,27 @@ std::string Ripartizione(const PianoOrditura& p) {
 
 } // namespace
 
+std::string CsvOrditura(const PianoOrditura& p) {
+    const auto campo = [](const std::string& c) {
+        if (c.find_first_of(",\"\r\n") == std::string::npos)
+            return c;
+        std::string out = "\"";
+        for (char x : c)
+            out += x == '"' ? std::string("\"\"") : std::string(1, x);
+        return out + '"';
+    };
+    std::string csv = "sezione,primo,ultimo,fili,larghezza_cm,colore,rocche\n";
+    for (const SezioneOrditura& s : p.Sezioni) {
+        const std::string prima = to_string(s.Numero) + ',' + to_string(s.Primo) + ',' +
+                                  to_string(s.Ultimo) + ',' + to_string(s.Fili) + ',' +
+                                  (s.Larghezza ? UnDecimaleOrditura(*s.Larghezza) : "") + ',';
+        for (std::size_t k = 0; k < p.Colori.size(); ++k)
+            if (s.Rocche[k] > 0)
+                csv += prima + campo(p.Colori[k]) + ',' + to_string(s.Rocche[k]) + '\n';
+    }
+    return csv;
+}
+
 std::string UnDecimaleOrditura(double v) {
     char testo[400];
     const auto [fine, errore] =

@@ -1,6 +1,5 @@
 #include "comandi_orditura.h"
 
-#include "campi_testo.h"
 #include "ingresso.h"
 #include "mappa_colori.h"
 #include "valori_opzioni.h"
@@ -65,22 +64,6 @@ OpzioniOrditura LeggiOpzioni(Argomenti argomenti) {
     return o;
 }
 
-std::string Larghezza(const SezioneOrditura& s) {
-    return s.Larghezza ? Decimali(*s.Larghezza) : std::string();
-}
-
-void Csv(const PianoOrditura& p, std::string& uscita) {
-    uscita += "sezione,primo,ultimo,fili,larghezza_cm,colore,rocche\n";
-    for (const SezioneOrditura& s : p.Sezioni) {
-        const std::string prima = std::to_string(s.Numero) + ',' + std::to_string(s.Primo) + ',' +
-                                  std::to_string(s.Ultimo) + ',' + std::to_string(s.Fili) + ',' +
-                                  Larghezza(s) + ',';
-        for (std::size_t k = 0; k < p.Colori.size(); ++k)
-            if (s.Rocche[k] > 0)
-                uscita += prima + Campo(p.Colori[k]) + ',' + std::to_string(s.Rocche[k]) + '\n';
-    }
-}
-
 } // namespace
 
 void EseguiOrditura(Argomenti argomenti, std::string& uscita) {
@@ -89,8 +72,10 @@ void EseguiOrditura(Argomenti argomenti, std::string& uscita) {
         return StampaOrdituraPdf(argomenti, o, uscita);
     PianoOrditura p;
     ConNota(o.file, [&](const Gruppo& nota) { p = CalcolaPianoOrditura(nota, o.dati); });
-    if (o.csv)
-        return Csv(p, uscita);
+    if (o.csv) {
+        uscita += CsvOrditura(p);
+        return;
+    }
     for (const auto& [nome, valore] : IngressiOrditura(p))
         uscita += nome + ": " + valore + '\n';
     for (const SezioneOrditura& s : p.Sezioni) {

@@ -24,6 +24,11 @@ std::vector<std::string> DescriviSezione(const PianoOrditura& piano, const Sezio
 /// The bobbins of the creel of `s`, "A 340, B 238", colours in the note's order.
 std::string RoccheSezione(const PianoOrditura& piano, const SezioneOrditura& s);
 
+/// The plan as CSV: the header sezione,primo,ultimo,fili,larghezza_cm,colore,rocche and one row
+/// per section (or beam) and colour it has bobbins of, colours in the note's order, the width with
+/// one decimal and empty when unknown, a colour quoted when CSV needs it.
+std::string CsvOrditura(const PianoOrditura& piano);
+
 /// `v` with one decimal and a decimal point, whatever the locale.
 std::string UnDecimaleOrditura(double v);
 
