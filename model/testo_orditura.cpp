@@ -67,8 +67,8 @@ std::vector<std::pair<std::string, std::string>> IngressiOrditura(const PianoOrd
     const std::string nonData = "non data";
     std::vector<std::pair<std::string, std::string>> r{
         {"Orditura", p.Diretta ? "diretta, su subbi" : "a sezioni"},
-        {"Fili dell'ordito", to_string(p.Fili) + " (ripetizione di " + Fili(p.FiliRipetizione) +
-                                 ")"},
+        {"Fili dell'ordito",
+         to_string(p.Fili) + " (ripetizione di " + Fili(p.FiliRipetizione) + ")"},
         {"Cantra", to_string(p.Cantra) + " rocche"},
         {"Lunghezza", p.Lunghezza ? UnDecimaleOrditura(*p.Lunghezza) + " m" : nonData},
         {"Sfrido", UnDecimaleOrditura(p.Sfrido * 100) + "%"},
@@ -77,11 +77,10 @@ std::vector<std::pair<std::string, std::string>> IngressiOrditura(const PianoOrd
         {p.Diretta ? "Fili per subbio" : "Fili per sezione", Ripartizione(p)},
     };
     if (p.Riduzione)
-        r.push_back(
-            {p.Diretta ? "Larghezza dell'ordito" : "Larghezza della sezione",
-             UnDecimaleOrditura(static_cast<double>(p.Diretta ? p.Fili : p.FiliSezione) /
-                                *p.Riduzione) +
-                 " cm"});
+        r.push_back({p.Diretta ? "Larghezza dell'ordito" : "Larghezza della sezione",
+                     UnDecimaleOrditura(static_cast<double>(p.Diretta ? p.Fili : p.FiliSezione) /
+                                        *p.Riduzione) +
+                         " cm"});
     r.push_back({"Cantre da preparare", to_string(p.CantreDiverse())});
     if (p.Lunghezza)
         r.push_back({"Metri per rocca", "lunghezza x sezioni con la stessa cantra x (1 + sfrido)"});
@@ -107,7 +106,8 @@ std::vector<std::string> DescriviSezione(const PianoOrditura& p, const SezioneOr
         testa += ", " + UnDecimaleOrditura(*s.Larghezza) + " cm";
     std::vector<std::string> righe{testa, "  Ordine: " + s.Ordine};
     if (s.Cantra != s.Numero) {
-        righe.push_back("  Stessa cantra " + std::string(p.Diretta ? "del subbio " : "della sezione ") +
+        righe.push_back("  Stessa cantra " +
+                        std::string(p.Diretta ? "del subbio " : "della sezione ") +
                         to_string(s.Cantra));
         return righe;
     }

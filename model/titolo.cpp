@@ -88,8 +88,8 @@ Titolo::Sistema Sistema(std::string_view unita, const auto& sbagliato) {
         if (minuscola == nome)
             return s.sistema;
     }
-    if (Minuscola(unita[0]) == 'e' && (unita.size() == 1 || Cifra(unita[1]) ||
-                                       unita[1] == '+' || unita[1] == '-'))
+    if (Minuscola(unita[0]) == 'e' &&
+        (unita.size() == 1 || Cifra(unita[1]) || unita[1] == '+' || unita[1] == '-'))
         throw sbagliato("il numero va scritto in cifre, senza esponente");
     throw sbagliato("l'unita' " + Citazione(unita) + " non e' Nm, Ne, tex, dtex o den");
 }
@@ -147,7 +147,8 @@ Titolo LeggiTitolo(std::string_view testo) {
         if (cifre.empty() || cifre.find('.') != std::string::npos)
             throw sbagliato("prima di '/' vanno i capi, un numero intero");
         uint32_t capi = 0;
-        const auto [fine, errore] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), capi);
+        const auto [fine, errore] =
+            std::from_chars(cifre.data(), cifre.data() + cifre.size(), capi);
         if (errore != std::errc() || fine != cifre.data() + cifre.size())
             throw sbagliato("i capi sono fuori misura");
         if (capi == 0)

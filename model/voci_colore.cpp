@@ -54,9 +54,9 @@ std::vector<std::pair<std::string, std::string>> VociColore(std::string_view tes
         const std::size_t uguale = pezzo.find('=');
         const std::string_view colore =
             SenzaBlanchi(std::string_view(pezzo).substr(0, std::min(uguale, pezzo.size())));
-        const std::string_view valore = uguale == std::string::npos
-                                            ? std::string_view()
-                                            : SenzaBlanchi(std::string_view(pezzo).substr(uguale + 1));
+        const std::string_view valore =
+            uguale == std::string::npos ? std::string_view()
+                                        : SenzaBlanchi(std::string_view(pezzo).substr(uguale + 1));
         if (uguale == std::string::npos || colore.empty() || valore.empty())
             throw Errore(Citazione(pezzo) + " non e' colore=valore (si attende " +
                          std::string(esempio) + ")");

@@ -91,5 +91,4 @@ inline float Largo(Surface& d, const std::vector<std::string>& testi) {
     return w;
 }
 
-
 } // namespace teliera

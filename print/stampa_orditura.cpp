@@ -80,8 +80,7 @@ void Cantra(Righe& righe, Surface& d, const PianoOrditura& p, const SezioneOrdit
     for (std::size_t k = 0; k < p.Colori.size(); ++k) {
         if (s.Rocche[k] == 0)
             continue;
-        const float y =
-            righe.Campi({{h, p.Colori[k]}, {-xNumero, to_string(s.Rocche[k])}});
+        const float y = righe.Campi({{h, p.Colori[k]}, {-xNumero, to_string(s.Rocche[k])}});
         StampaCampione(d, colori, p.Colori[k], righe.X0(), y, h);
     }
     righe.Campi({{h, "Totale"}, {-xNumero, to_string(s.Fili)}});

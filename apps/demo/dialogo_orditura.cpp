@@ -1,5 +1,6 @@
 #include "dialogo_orditura.h"
 
+#include "cifre_locali.h"
 #include "dialoghi.h"
 #include "stampa_nota.h"
 
@@ -39,10 +40,10 @@ QString Tradotto(const char* testo) {
 }
 
 Errore Sbagliato(const char* campo, const QString& testo, const char* atteso) {
-    return Errore(QCoreApplication::translate("teliera::demo::DialogoOrditura",
-                                              "%1: \"%2\" non e' %3")
-                      .arg(Tradotto(campo), testo.left(40), Tradotto(atteso))
-                      .toStdString());
+    return Errore(
+        QCoreApplication::translate("teliera::demo::DialogoOrditura", "%1: \"%2\" non e' %3")
+            .arg(Tradotto(campo), testo.left(40), Tradotto(atteso))
+            .toStdString());
 }
 
 // A whole number from 1 up; none for an empty field.
@@ -53,8 +54,9 @@ std::optional<uint64_t> Intero(const QLineEdit* campo, const char* nome) {
     bool ok = false;
     const uint64_t v = testo.toULongLong(&ok);
     if (!ok || v == 0)
-        throw Sbagliato(nome, testo, QT_TRANSLATE_NOOP("teliera::demo::DialogoOrditura",
-                                                       "un numero intero da 1 in su"));
+        throw Sbagliato(
+            nome, testo,
+            QT_TRANSLATE_NOOP("teliera::demo::DialogoOrditura", "un numero intero da 1 in su"));
     return v;
 }
 
@@ -78,8 +80,9 @@ DialogoOrditura::DialogoOrditura(Teliera& teliera, QSettings& impostazioni, Dial
     : QDialog(parent), teliera_(teliera), impostazioni_(impostazioni), dialoghi_(dialoghi),
       colori_(std::move(colori)), cantra_(new QLineEdit), fili_(new QLineEdit),
       lunghezza_(new QLineEdit), sfrido_(new QLineEdit), riduzione_(new QLineEdit),
-      altezza_(new QLineEdit), subbi_(new QLineEdit), diretta_(new QCheckBox(tr("Diretta, su subbi"))),
-      tabella_(new QTableWidget(0, 7)), errore_(new QLabel) {
+      altezza_(new QLineEdit), subbi_(new QLineEdit),
+      diretta_(new QCheckBox(tr("Diretta, su subbi"))), tabella_(new QTableWidget(0, 7)),
+      errore_(new QLabel) {
     setWindowTitle(tr("Piano di orditura"));
     setObjectName(QStringLiteral("DialogoOrditura"));
     const struct {
@@ -183,21 +186,20 @@ void DialogoOrditura::Calcola() {
         errore_->setText(QString::fromStdString(e.what()));
         return;
     }
-    const QLocale locale;
     for (const SezioneOrditura& s : piano_->Sezioni) {
         const int r = tabella_->rowCount();
         tabella_->insertRow(r);
         const QString cantra = s.Cantra == s.Numero
                                    ? QString::fromStdString(RoccheSezione(*piano_, s))
                                    : tr("come %1").arg(s.Cantra);
-        const QString testi[] = {
-            QString::number(s.Numero),
-            locale.toString(static_cast<qulonglong>(s.Primo)),
-            locale.toString(static_cast<qulonglong>(s.Ultimo)),
-            locale.toString(static_cast<qulonglong>(s.Fili)),
-            s.Larghezza ? locale.toString(*s.Larghezza, 'f', 1) + QStringLiteral(" cm") : QString(),
-            cantra,
-            QString::fromStdString(s.Ordine)};
+        const QString testi[] = {QString::number(s.Numero),
+                                 Intero(s.Primo),
+                                 Intero(s.Ultimo),
+                                 Intero(s.Fili),
+                                 s.Larghezza ? Decimale(*s.Larghezza) + QStringLiteral(" cm")
+                                             : QString(),
+                                 cantra,
+                                 QString::fromStdString(s.Ordine)};
         for (int k = 0; k < 7; ++k) {
             auto* voce = new QTableWidgetItem(testi[k]);
             if (k < 5)
@@ -244,8 +246,8 @@ void DialogoOrditura::Stampa() {
 void DialogoOrditura::EsportaPdf() {
     if (!piano_)
         return;
-    const QString percorso = dialoghi_.FileDaSalvare(this, QStringLiteral("orditura.pdf"),
-                                                     tr("Documenti PDF (*.pdf)"));
+    const QString percorso =
+        dialoghi_.FileDaSalvare(this, QStringLiteral("orditura.pdf"), tr("Documenti PDF (*.pdf)"));
     if (percorso.isEmpty())
         return;
     try {
@@ -256,8 +258,8 @@ void DialogoOrditura::EsportaPdf() {
             s.Fine();
         });
     } catch (const Errore& e) {
-        dialoghi_.Errore(this, tr("Il PDF non si può scrivere: %1")
-                                   .arg(QString::fromStdString(e.what())));
+        dialoghi_.Errore(
+            this, tr("Il PDF non si può scrivere: %1").arg(QString::fromStdString(e.what())));
     }
 }
 

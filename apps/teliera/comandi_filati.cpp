@@ -84,8 +84,8 @@ std::string Formule(const Opzioni& o) {
         const double telaio = d.Lunghezza / (1 - d.Accorciamento);
         testo += "Metri per filo = lunghezza / (1 - accorciamento) x (1 + sfrido) = " +
                  Decimali(d.Lunghezza) + " / (1 - " + Decimali(d.Accorciamento * 100) +
-                 "/100) x (1 + " + Decimali(d.Sfrido * 100) + "/100) = " +
-                 Decimali(telaio * (1 + d.Sfrido), 3) + '\n';
+                 "/100) x (1 + " + Decimali(d.Sfrido * 100) +
+                 "/100) = " + Decimali(telaio * (1 + d.Sfrido), 3) + '\n';
     }
     if (o.prezzi)
         testo += "Costo = grammi / 1000 x prezzo al kg\n";
@@ -99,10 +99,12 @@ void AvvisaColoriAssenti(const Gruppo& nota, const Opzioni& o) {
         colori.insert(c.Colore);
     for (const auto& [colore, titolo] : o.dati.Titoli)
         if (!colori.contains(colore))
-            Avvisi() += "avviso: --titolo " + colore + ": la nota non ha il colore " + colore + '\n';
+            Avvisi() +=
+                "avviso: --titolo " + colore + ": la nota non ha il colore " + colore + '\n';
     for (const auto& [colore, prezzo] : o.dati.Prezzi)
         if (!colori.contains(colore))
-            Avvisi() += "avviso: --prezzo " + colore + ": la nota non ha il colore " + colore + '\n';
+            Avvisi() +=
+                "avviso: --prezzo " + colore + ": la nota non ha il colore " + colore + '\n';
 }
 
 } // namespace

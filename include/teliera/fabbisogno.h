@@ -71,8 +71,9 @@ struct FabbisognoFilati {
 
 /// The yarn that `nota` needs as a warp of `dati`, counted on the tree as Totali counts: whole
 /// repeats multiply, and only the cut repeat is walked, down the one path where it ends. Raises
-/// Errore for a negative or non-finite length, waste or price, a shrinkage outside 0..1, for threads asked of a note without any,
-/// and ErroreOverflow when one repeat of the note passes 64 bits.
+/// Errore for a negative or non-finite length, waste or price, a shrinkage outside 0..1, for
+/// threads asked of a note without any, and ErroreOverflow when one repeat of the note passes 64
+/// bits.
 FabbisognoFilati Fabbisogno(const Gruppo& nota, const DatiFabbisogno& dati);
 
 } // namespace teliera

@@ -156,8 +156,8 @@ TEST(Fabbisogno, YarnCounts) {
                  {"0.25nm", Titolo::Sistema::Nm, 0.25}};
     for (const auto& c : buoni)
         EXPECT_EQ(LeggiTitolo(c.testo), (Titolo{c.unita, c.valore})) << c.testo;
-    for (const char* cattivo : {"", "Nm", "30", "30kg", "0Nm", "0.0tex", "-3Nm", ".Nm", "1e3Nm",
-                                "3.5.1Nm"})
+    for (const char* cattivo :
+         {"", "Nm", "30", "30kg", "0Nm", "0.0tex", "-3Nm", ".Nm", "1e3Nm", "3.5.1Nm"})
         EXPECT_THROW(LeggiTitolo(cattivo), Errore) << cattivo;
     EXPECT_DOUBLE_EQ((Titolo{Titolo::Sistema::Nm, 40}).Grammi(1000), 25);
     EXPECT_DOUBLE_EQ((Titolo{Titolo::Sistema::Tex, 40}).Grammi(1000), 40);

@@ -127,9 +127,9 @@ TEST_F(PianoOrdituraTest, ARepeatLongerThanTheCreelIsSharedEqually) {
     DatiOrditura d;
     d.Cantra = 10;
     const PianoOrditura p = Piano(d);
-    Come(p, {{1, 9, {4, 3, 2, 0, 0}, 1},   // AAAABBCCB
-             {10, 18, {1, 3, 4, 1, 0}, 2}, // BCCBBCCDA
-             {19, 26, {5, 0, 0, 1, 2}, 3}, // AEAAEDAA
+    Come(p, {{1, 9, {4, 3, 2, 0, 0}, 1},     // AAAABBCCB
+             {10, 18, {1, 3, 4, 1, 0}, 2},   // BCCBBCCDA
+             {19, 26, {5, 0, 0, 1, 2}, 3},   // AEAAEDAA
              {27, 34, {6, 0, 0, 0, 2}, 4}}); // EAAEAAAA
     EXPECT_EQ(p.CantreDiverse(), 4u);
 
@@ -188,7 +188,9 @@ TEST_F(PianoOrdituraTest, BadInputNamesTheValue) {
         {"0 fili", [](DatiOrditura& d) { d.Fili = 0; }, "fili"},
         {"lunghezza 0", [](DatiOrditura& d) { d.Lunghezza = 0; }, "lunghezza"},
         {"lunghezza negativa", [](DatiOrditura& d) { d.Lunghezza = -3; }, "lunghezza"},
-        {"lunghezza infinita", [](DatiOrditura& d) { d.Lunghezza = std::numeric_limits<double>::infinity(); }, "lunghezza"},
+        {"lunghezza infinita",
+         [](DatiOrditura& d) { d.Lunghezza = std::numeric_limits<double>::infinity(); },
+         "lunghezza"},
         {"lunghezza NaN", [](DatiOrditura& d) { d.Lunghezza = std::nan(""); }, "lunghezza"},
         {"sfrido negativo", [](DatiOrditura& d) { d.Sfrido = -0.1; }, "sfrido"},
         {"riduzione e altezza",
@@ -198,7 +200,8 @@ TEST_F(PianoOrdituraTest, BadInputNamesTheValue) {
          },
          "altezza"},
         {"riduzione 0", [](DatiOrditura& d) { d.Riduzione = 0; }, "riduzione"},
-        {"altezza infinita", [](DatiOrditura& d) { d.Altezza = std::numeric_limits<double>::infinity(); }, "altezza"},
+        {"altezza infinita",
+         [](DatiOrditura& d) { d.Altezza = std::numeric_limits<double>::infinity(); }, "altezza"},
         {"subbi senza diretta", [](DatiOrditura& d) { d.Subbi = 2; }, "subbi"},
         {"0 subbi",
          [](DatiOrditura& d) {

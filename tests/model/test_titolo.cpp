@@ -15,18 +15,12 @@ TEST(Titolo, ReadsEveryWayAMillWritesACount) {
         Titolo titolo;
         const char* scritto;
     } casi[] = {
-        {"30Nm", {S::Nm, 30}, "30Nm"},
-        {"2/48Nm", {S::Nm, 48, 2}, "2/48Nm"},
-        {"24 Nm", {S::Nm, 24}, "24Nm"},
-        {" 2 / 48 nm ", {S::Nm, 48, 2}, "2/48Nm"},
-        {"48,5Nm", {S::Nm, 48.5}, "48.5Nm"},
-        {"48.5NM", {S::Nm, 48.5}, "48.5Nm"},
-        {"30Ne", {S::Ne, 30}, "30Ne"},
-        {"2/30ne", {S::Ne, 30, 2}, "2/30Ne"},
-        {"50tex", {S::Tex, 50}, "50tex"},
-        {"167dtex", {S::Dtex, 167}, "167dtex"},
-        {"150den", {S::Den, 150}, "150den"},
-        {"3/150 DEN", {S::Den, 150, 3}, "3/150den"},
+        {"30Nm", {S::Nm, 30}, "30Nm"},       {"2/48Nm", {S::Nm, 48, 2}, "2/48Nm"},
+        {"24 Nm", {S::Nm, 24}, "24Nm"},      {" 2 / 48 nm ", {S::Nm, 48, 2}, "2/48Nm"},
+        {"48,5Nm", {S::Nm, 48.5}, "48.5Nm"}, {"48.5NM", {S::Nm, 48.5}, "48.5Nm"},
+        {"30Ne", {S::Ne, 30}, "30Ne"},       {"2/30ne", {S::Ne, 30, 2}, "2/30Ne"},
+        {"50tex", {S::Tex, 50}, "50tex"},    {"167dtex", {S::Dtex, 167}, "167dtex"},
+        {"150den", {S::Den, 150}, "150den"}, {"3/150 DEN", {S::Den, 150, 3}, "3/150den"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -42,9 +36,10 @@ TEST(Titolo, EverySystemWeighsThroughTex) {
         Titolo titolo;
         double tex;
     } casi[] = {
-        {{S::Nm, 40}, 25},           {{S::Nm, 48, 2}, 1000.0 / 24}, {{S::Ne, 30}, 590.5 / 30},
-        {{S::Ne, 20, 2}, 59.05},     {{S::Tex, 40}, 40},            {{S::Dtex, 167}, 16.7},
-        {{S::Den, 150}, 150.0 / 9},  {{S::Den, 90, 3}, 30},
+        {{S::Nm, 40}, 25},          {{S::Nm, 48, 2}, 1000.0 / 24},
+        {{S::Ne, 30}, 590.5 / 30},  {{S::Ne, 20, 2}, 59.05},
+        {{S::Tex, 40}, 40},         {{S::Dtex, 167}, 16.7},
+        {{S::Den, 150}, 150.0 / 9}, {{S::Den, 90, 3}, 30},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(ScriviTitolo(c.titolo));
@@ -60,20 +55,11 @@ TEST(Titolo, ARefusalQuotesTheTextAndSaysWhatIsWrong) {
         const char* testo;
         const char* perche;
     } casi[] = {
-        {"", "manca il titolo"},
-        {"Nm", "manca il numero"},
-        {"-5Nm", "maggiore di 0"},
-        {"0Nm", "maggiore di 0"},
-        {"0.0tex", "maggiore di 0"},
-        {"30", "manca l'unita'"},
-        {"30kg", "\"kg\""},
-        {"1e308Nm", "senza esponente"},
-        {"1e3Nm", "senza esponente"},
-        {"0/48Nm", "almeno 1"},
-        {"2.5/48Nm", "capi"},
-        {"2/Nm", "manca il numero"},
-        {"3.5.1Nm", "\".1Nm\""},
-        {".Nm", "manca il numero"},
+        {"", "manca il titolo"},  {"Nm", "manca il numero"},      {"-5Nm", "maggiore di 0"},
+        {"0Nm", "maggiore di 0"}, {"0.0tex", "maggiore di 0"},    {"30", "manca l'unita'"},
+        {"30kg", "\"kg\""},       {"1e308Nm", "senza esponente"}, {"1e3Nm", "senza esponente"},
+        {"0/48Nm", "almeno 1"},   {"2.5/48Nm", "capi"},           {"2/Nm", "manca il numero"},
+        {"3.5.1Nm", "\".1Nm\""},  {".Nm", "manca il numero"},
     };
     for (const auto& c : casi) {
         try {
@@ -97,15 +83,14 @@ TEST(Titolo, ARefusalQuotesTheTextAndSaysWhatIsWrong) {
 
 TEST(Titolo, ListsKeepEveryColourTheyName) {
     // A blank after a comma used to make the colour " B", which no note has.
-    EXPECT_EQ(LeggiTitoli("A=30Nm, B=2/48Nm , C = 48,5Nm,D=24 Nm"),
-              (std::map<std::string, Titolo>{{"A", {S::Nm, 30}},
-                                             {"B", {S::Nm, 48, 2}},
-                                             {"C", {S::Nm, 48.5}},
-                                             {"D", {S::Nm, 24}}}));
+    EXPECT_EQ(
+        LeggiTitoli("A=30Nm, B=2/48Nm , C = 48,5Nm,D=24 Nm"),
+        (std::map<std::string, Titolo>{
+            {"A", {S::Nm, 30}}, {"B", {S::Nm, 48, 2}}, {"C", {S::Nm, 48.5}}, {"D", {S::Nm, 24}}}));
     EXPECT_EQ(LeggiPrezzi("A=12.5, B=9,C=8,5"),
               (std::map<std::string, double>{{"A", 12.5}, {"B", 9}, {"C", 8.5}}));
-    for (const char* cattivo : {"A=30Nm,5", "A=30Nm,,B=2tex", "A=30Nm, ", " =30Nm", "A=",
-                                "A=30Nm,A=2/60Nm"})
+    for (const char* cattivo :
+         {"A=30Nm,5", "A=30Nm,,B=2tex", "A=30Nm, ", " =30Nm", "A=", "A=30Nm,A=2/60Nm"})
         EXPECT_THROW(LeggiTitoli(cattivo), Errore) << cattivo;
     for (const char* cattivo : {"A=-1", "A=dieci", "A=1e3", "A=", "A=1,B"})
         EXPECT_THROW(LeggiPrezzi(cattivo), Errore) << cattivo;

@@ -78,9 +78,9 @@ TEST(ComandoFilati, CountSystemsShrinkageAndPrices) {
     // 100 m of warp, 20% shrinkage: 125 m on the loom; 10% waste: 137.5 m a thread. A at 30 Nm
     // weighs 2200 / 30 = 73.3 g, at 12 a kg 0.88; B two plies of 48 Nm (24 Nm resultant):
     // 825 / 24 = 34.4 g, 0.34 at 10.
-    const Esito e = Esegui({"filati", Ordito, "--lunghezza", "100", "--accorciamento", "20",
-                            "--sfrido", "10", "--titolo", "A=30Nm, B=2/48Nm", "--prezzo",
-                            "A=12,B=10"});
+    const Esito e =
+        Esegui({"filati", Ordito, "--lunghezza", "100", "--accorciamento", "20", "--sfrido", "10",
+                "--titolo", "A=30Nm, B=2/48Nm", "--prezzo", "A=12,B=10"});
     EXPECT_EQ(e.stato, 0) << e.errore;
     EXPECT_EQ(e.uscita, "Metri per filo = lunghezza / (1 - accorciamento) x (1 + sfrido) = "
                         "100.0 / (1 - 20.0/100) x (1 + 10.0/100) = 137.500\n"
@@ -126,8 +126,8 @@ TEST(ComandoFilati, ARefusedCountSaysWhatIsWrongWithIt) {
         FallisceCosi(e, 2, c.titolo);
         EXPECT_NE(e.errore.find(c.dice), std::string::npos) << e.errore;
     }
-    const Esito lungo = Esegui({"filati", Ordito, "--lunghezza", "1", "--titolo",
-                                "A=" + QString(400, '9') + "Nm"});
+    const Esito lungo =
+        Esegui({"filati", Ordito, "--lunghezza", "1", "--titolo", "A=" + QString(400, '9') + "Nm"});
     FallisceCosi(lungo, 2, "400 digits");
     EXPECT_LT(lungo.errore.size(), 250u) << lungo.errore;
 }

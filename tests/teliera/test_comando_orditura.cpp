@@ -25,29 +25,30 @@ TEST(ComandoOrditura, TheTableGivesInputsFiguresAndEverySection) {
                             "10", "--sfrido", "5", "--riduzione", "10"});
     ASSERT_EQ(e.stato, 0) << e.errore;
     EXPECT_EQ(e.errore, "");
-    EXPECT_EQ(e.uscita, "Orditura: a sezioni\n"
-                        "Fili dell'ordito: 100 (ripetizione di 34 fili)\n"
-                        "Cantra: 34 rocche\n"
-                        "Lunghezza: 10.0 m\n"
-                        "Sfrido: 5.0%\n"
-                        "Riduzione: 10.0 fili/cm\n"
-                        "Sezioni: 3\n"
-                        "Fili per sezione: 34 fili (1 ripetizione) nelle prime 2, l'ultima 32 fili\n"
-                        "Larghezza della sezione: 3.4 cm\n"
-                        "Cantre da preparare: 2\n"
-                        "Metri per rocca: lunghezza x sezioni con la stessa cantra x (1 + sfrido)\n"
-                        "\n"
-                        "Sezione 1: fili 1-34 (34), 3.4 cm\n"
-                        "  Ordine: 4A(2B2C)*3 (1D2A1E2A1E)*2 4A\n"
-                        "  Cantra: A 16, B 6, C 6, D 2, E 4; per 2 sezioni; 21.0 m per rocca\n"
-                        "\n"
-                        "Sezione 2: fili 35-68 (34), 3.4 cm\n"
-                        "  Ordine: 4A(2B2C)*3 (1D2A1E2A1E)*2 4A\n"
-                        "  Stessa cantra della sezione 1\n"
-                        "\n"
-                        "Sezione 3: fili 69-100 (32), 3.2 cm\n"
-                        "  Ordine: 4A(2B2C)*3 (1D2A1E2A1E)*2 2A\n"
-                        "  Cantra: A 14, B 6, C 6, D 2, E 4; per questa sezione; 10.5 m per rocca\n");
+    EXPECT_EQ(e.uscita,
+              "Orditura: a sezioni\n"
+              "Fili dell'ordito: 100 (ripetizione di 34 fili)\n"
+              "Cantra: 34 rocche\n"
+              "Lunghezza: 10.0 m\n"
+              "Sfrido: 5.0%\n"
+              "Riduzione: 10.0 fili/cm\n"
+              "Sezioni: 3\n"
+              "Fili per sezione: 34 fili (1 ripetizione) nelle prime 2, l'ultima 32 fili\n"
+              "Larghezza della sezione: 3.4 cm\n"
+              "Cantre da preparare: 2\n"
+              "Metri per rocca: lunghezza x sezioni con la stessa cantra x (1 + sfrido)\n"
+              "\n"
+              "Sezione 1: fili 1-34 (34), 3.4 cm\n"
+              "  Ordine: 4A(2B2C)*3 (1D2A1E2A1E)*2 4A\n"
+              "  Cantra: A 16, B 6, C 6, D 2, E 4; per 2 sezioni; 21.0 m per rocca\n"
+              "\n"
+              "Sezione 2: fili 35-68 (34), 3.4 cm\n"
+              "  Ordine: 4A(2B2C)*3 (1D2A1E2A1E)*2 4A\n"
+              "  Stessa cantra della sezione 1\n"
+              "\n"
+              "Sezione 3: fili 69-100 (32), 3.2 cm\n"
+              "  Ordine: 4A(2B2C)*3 (1D2A1E2A1E)*2 2A\n"
+              "  Cantra: A 14, B 6, C 6, D 2, E 4; per questa sezione; 10.5 m per rocca\n");
 
     // The example of the manual: five sections of 17 repeats and one of 510 ends.
     const Esito esempio = Esegui({"orditura", Ordito, "--fili", "3400", "--cantra", "600"});
@@ -137,10 +138,9 @@ std::string Testo(const QString& pdf, int primaPagina, int ultimaPagina) {
 TEST(ComandoOrditura, TheFloorSheetHasTheCreelsAndTheThreadListAcrossPages) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("piano.pdf");
-    const Esito e = Esegui({"orditura", Ordito, "--fili", "3400", "--cantra", "600",
-                            "--lunghezza", "1000", "--sfrido", "5", "--riduzione", "20",
-                            "--articolo", "Art. 812", "--colori", "A=200,30,30,B=30,30,200", "-o",
-                            pdf});
+    const Esito e = Esegui({"orditura", Ordito, "--fili", "3400", "--cantra", "600", "--lunghezza",
+                            "1000", "--sfrido", "5", "--riduzione", "20", "--articolo", "Art. 812",
+                            "--colori", "A=200,30,30,B=30,30,200", "-o", pdf});
     ASSERT_EQ(e.stato, 0) << e.errore;
     EXPECT_EQ(e.uscita + e.errore, "");
     const std::string prima = Testo(pdf, 1, 1);
