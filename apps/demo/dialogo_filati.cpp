@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <set>
 
 namespace teliera::demo {
 
@@ -168,6 +169,7 @@ void DialogoFilati::Calcola() {
         for (const FabbisognoColore& c : f.Colori)
             riga(QString::fromStdString(c.Colore), c.Fili, c.Metri, c.Grammi);
         riga(tr("Totale"), f.Fili, f.Metri, f.Grammi);
+        AvvisaColoriAssenti(dati);
         // Unlike the side panel's table of one repeat, this one counts the whole warp.
         spiegazione_->setText(
             tr("Tutto l'ordito: %1 fili, %2 m ciascuno")
@@ -176,6 +178,20 @@ void DialogoFilati::Calcola() {
     } catch (const Errore& e) {
         errore_->setText(QString::fromStdString(e.what()));
     }
+}
+
+void DialogoFilati::AvvisaColoriAssenti(const DatiFabbisogno& dati) {
+    std::set<std::string> colori;
+    for (const TotaleColore& c : teliera_.Vista().GruppoNota()->Totali().Colori)
+        colori.insert(c.Colore);
+    QStringList assenti;
+    for (const auto& [colore, titolo] : dati.Titoli)
+        if (!colori.contains(colore))
+            assenti << QString::fromStdString(colore);
+    // Taken, as the command takes it, but likely a slip of the keyboard: said, not refused.
+    if (!assenti.isEmpty())
+        errore_->setText(tr("La nota non ha il colore %1: il suo titolo non conta")
+                             .arg(assenti.join(QStringLiteral(", "))));
 }
 
 QString DialogoFilati::Testo() const {

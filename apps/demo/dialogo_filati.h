@@ -40,6 +40,8 @@ public:
     QString Testo() const;
 
 private:
+    void AvvisaColoriAssenti(const DatiFabbisogno& dati);
+
     Teliera& teliera_;
     QSettings& impostazioni_;
     QLineEdit* lunghezza_;

@@ -166,6 +166,10 @@ Save the changes?</translation>
         <source>Colore	Fili	Metri	Peso</source>
         <translation>Colour	Ends	Metres	Weight</translation>
     </message>
+    <message>
+        <source>La nota non ha il colore %1: il suo titolo non conta</source>
+        <translation>The note has no colour %1: its count is not used</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::DialogoImpostazioni</name>

@@ -154,6 +154,14 @@ TEST_F(ColoriDemo, YarnCalculationKeepsItsInputs) {
     EXPECT_EQ(Campo<QTableWidget>(*dialogo, "TabellaFilati")->rowCount(), 0);
     QTest::keyClick(titoli, Qt::Key_Backspace);
 
+    // A count for a colour the note lacks is taken, and said.
+    QTest::keyClicks(titoli, ",Z=30Nm");
+    EXPECT_EQ(dialogo->Testo(), atteso);
+    EXPECT_TRUE(Campo<QLabel>(*dialogo, "ErroreFilati")->text().contains("Z"));
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(titoli, Qt::Key_Backspace);
+    EXPECT_TRUE(Campo<QLabel>(*dialogo, "ErroreFilati")->text().isEmpty());
+
     // The note changes: the table follows. A new window over the same settings has the inputs.
     t().SetXML(
         "<Nota><Filo><CodiceFilato>B</CodiceFilato><NumeroFili>3</NumeroFili></Filo></Nota>");

@@ -129,7 +129,8 @@ TEST_F(OrdituraDemo, PrintAndPdfGiveTheFloorSheet) {
     dialoghi.daSalvare = {dir.path()};
     Campo<QPushButton>(*d, "PdfOrditura")->click();
     ASSERT_EQ(dialoghi.errori.size(), 1);
-    EXPECT_TRUE(dialoghi.errori[0].startsWith("Il PDF non si può scrivere")) << dialoghi.errori[0].toStdString();
+    EXPECT_TRUE(dialoghi.errori[0].startsWith("Il PDF non si può scrivere"))
+        << dialoghi.errori[0].toStdString();
 }
 
 } // namespace
