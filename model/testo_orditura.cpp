@@ -14,23 +14,28 @@ std::string Fili(uint64_t n) {
     return to_string(n) + (n == 1 ? " filo" : " fili");
 }
 
-// How the ends fall into sections: all alike but the last, or two sizes a unit apart.
+// How the ends fall into sections (feminine) or beams (masculine): all alike but the last, or
+// two sizes a unit apart.
 std::string Ripartizione(const PianoOrditura& p) {
     const auto& s = p.Sezioni;
     const uint64_t n = p.FiliSezione;
+    const bool f = !p.Diretta;
     std::string testo = Fili(n);
-    if (!p.Diretta && p.FiliRipetizione <= p.Cantra && n % p.FiliRipetizione == 0)
+    if (f && p.FiliRipetizione <= p.Cantra && n % p.FiliRipetizione == 0)
         testo += " (" + to_string(n / p.FiliRipetizione) +
                  (n == p.FiliRipetizione ? " ripetizione)" : " ripetizioni)");
     if (s.size() == 1 || s.back().Fili == n)
-        return testo + (s.size() == 1 ? "" : " ciascuna");
+        return testo + (s.size() == 1 ? "" : f ? " ciascuna" : " ciascuno");
     uint64_t grandi = 0;
     for (const SezioneOrditura& x : s)
         grandi += x.Fili == n;
+    const std::string primi = grandi == 1
+                                  ? (f ? " nella prima" : " nel primo")
+                                  : (f ? " nelle prime " : " nei primi ") + to_string(grandi);
     if (grandi == s.size() - 1)
-        return testo + " nelle prime " + to_string(grandi) + ", l'ultima " + Fili(s.back().Fili);
-    return testo + " nelle prime " + to_string(grandi) + ", " + Fili(s.back().Fili) +
-           " nelle altre " + to_string(s.size() - grandi);
+        return testo + primi + (f ? ", l'ultima " : ", l'ultimo ") + Fili(s.back().Fili);
+    return testo + primi + ", " + Fili(s.back().Fili) + (f ? " nelle altre " : " negli altri ") +
+           to_string(s.size() - grandi);
 }
 
 } // namespace
@@ -83,7 +88,9 @@ std::vector<std::pair<std::string, std::string>> IngressiOrditura(const PianoOrd
                          " cm"});
     r.push_back({"Cantre da preparare", to_string(p.CantreDiverse())});
     if (p.Lunghezza)
-        r.push_back({"Metri per rocca", "lunghezza x sezioni con la stessa cantra x (1 + sfrido)"});
+        r.push_back({"Metri per rocca",
+                     p.Diretta ? "lunghezza x subbi con la stessa cantra x (1 + sfrido)"
+                               : "lunghezza x sezioni con la stessa cantra x (1 + sfrido)"});
     return r;
 }
 

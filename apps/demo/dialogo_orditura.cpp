@@ -85,6 +85,27 @@ DialogoOrditura::DialogoOrditura(Teliera& teliera, QSettings& impostazioni, Dial
       errore_(new QLabel) {
     setWindowTitle(tr("Piano di orditura"));
     setObjectName(QStringLiteral("DialogoOrditura"));
+    tabella_->setObjectName(QStringLiteral("TabellaOrditura"));
+    tabella_->setHorizontalHeaderLabels({tr("Sezione"), tr("Primo"), tr("Ultimo"), tr("Fili"),
+                                         tr("Larghezza"), tr("Cantra"), tr("Ordine")});
+    tabella_->verticalHeader()->hide();
+    tabella_->horizontalHeader()->setStretchLastSection(true);
+    tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    errore_->setObjectName(QStringLiteral("ErroreOrditura"));
+    errore_->setWordWrap(true);
+
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addLayout(Modulo());
+    colonna->addWidget(tabella_, 1);
+    colonna->addWidget(errore_);
+    colonna->addWidget(Pulsanti());
+    connect(&teliera_, &Teliera::Update, this, &DialogoOrditura::Calcola);
+    resize(640, 520);
+    Calcola();
+}
+
+QFormLayout* DialogoOrditura::Modulo() {
     const struct {
         QLineEdit* campo;
         const char* nome;
@@ -119,17 +140,10 @@ DialogoOrditura::DialogoOrditura(Teliera& teliera, QSettings& impostazioni, Dial
         impostazioni_.setValue(ChiaveDiretta, si);
         Calcola();
     });
+    return forma;
+}
 
-    tabella_->setObjectName(QStringLiteral("TabellaOrditura"));
-    tabella_->setHorizontalHeaderLabels({tr("Sezione"), tr("Primo"), tr("Ultimo"), tr("Fili"),
-                                         tr("Larghezza"), tr("Cantra"), tr("Ordine")});
-    tabella_->verticalHeader()->hide();
-    tabella_->horizontalHeader()->setStretchLastSection(true);
-    tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    errore_->setObjectName(QStringLiteral("ErroreOrditura"));
-    errore_->setWordWrap(true);
-
+QDialogButtonBox* DialogoOrditura::Pulsanti() {
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Close);
     const struct {
         const char* testo;
@@ -151,15 +165,7 @@ DialogoOrditura::DialogoOrditura(Teliera& teliera, QSettings& impostazioni, Dial
         });
     }
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* colonna = new QVBoxLayout(this);
-    colonna->addLayout(forma);
-    colonna->addWidget(tabella_, 1);
-    colonna->addWidget(errore_);
-    colonna->addWidget(pulsanti);
-    connect(&teliera_, &Teliera::Update, this, &DialogoOrditura::Calcola);
-    resize(640, 520);
-    Calcola();
+    return pulsanti;
 }
 
 void DialogoOrditura::Calcola() {

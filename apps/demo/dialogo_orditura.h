@@ -9,6 +9,8 @@
 #include <optional>
 
 class QCheckBox;
+class QDialogButtonBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QSettings;
@@ -42,6 +44,10 @@ public:
     QString Csv() const;
 
 private:
+    /// The inputs, each kept in the settings as it is typed.
+    QFormLayout* Modulo();
+    /// Close, and the buttons that copy, print and export the plan.
+    QDialogButtonBox* Pulsanti();
     void Stampa();
     void EsportaPdf();
 
