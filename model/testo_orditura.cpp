@@ -1,5 +1,6 @@
 // The warping plan in words, one text for the command, the floor sheet and the demo alike.
 
+#include <teliera/testo.h>
 #include <teliera/testo_orditura.h>
 
 #include <charconv>
@@ -41,14 +42,6 @@ std::string Ripartizione(const PianoOrditura& p) {
 } // namespace
 
 std::string CsvOrditura(const PianoOrditura& p) {
-    const auto campo = [](const std::string& c) {
-        if (c.find_first_of(",\"\r\n") == std::string::npos)
-            return c;
-        std::string out = "\"";
-        for (char x : c)
-            out += x == '"' ? std::string("\"\"") : std::string(1, x);
-        return out + '"';
-    };
     std::string csv = "sezione,primo,ultimo,fili,larghezza_cm,colore,rocche\n";
     for (const SezioneOrditura& s : p.Sezioni) {
         const std::string prima = to_string(s.Numero) + ',' + to_string(s.Primo) + ',' +
@@ -56,7 +49,7 @@ std::string CsvOrditura(const PianoOrditura& p) {
                                   (s.Larghezza ? UnDecimaleOrditura(*s.Larghezza) : "") + ',';
         for (std::size_t k = 0; k < p.Colori.size(); ++k)
             if (s.Rocche[k] > 0)
-                csv += prima + campo(p.Colori[k]) + ',' + to_string(s.Rocche[k]) + '\n';
+                csv += prima + CampoCSV(p.Colori[k]) + ',' + to_string(s.Rocche[k]) + '\n';
     }
     return csv;
 }

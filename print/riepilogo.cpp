@@ -66,13 +66,7 @@ void TabellaFilati(Righe& righe, Surface& Dest, const Gruppo& nota, const DatiFa
             {c.Colore, cifre.Intero(c.Fili), cifre.Decimale(c.Metri), grammi(c.Grammi)});
     tabella.push_back({"Totale", cifre.Intero(f.Fili), cifre.Decimale(f.Metri), grammi(f.Grammi)});
     // Column k ends at x[k]: the colour left-aligned, the figures right-aligned.
-    float x[4] = {};
-    for (std::size_t k = 0; k < 4; ++k) {
-        std::vector<std::string> colonna;
-        for (const auto& r : tabella)
-            colonna.push_back(r[k]);
-        x[k] = (k == 0 ? 0 : x[k - 1] + spazio) + Largo(Dest, colonna);
-    }
+    const std::vector<float> x = FineColonne(Dest, tabella, spazio);
     righe.Nuova();
     // Unlike the threads per colour above, of one repeat, this counts the whole warp.
     righe.Campi({{0.f, cifre.Locali()

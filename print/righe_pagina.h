@@ -91,4 +91,18 @@ inline float Largo(Surface& d, const std::vector<std::string>& testi) {
     return w;
 }
 
+/// Where each column of `tabella` (rows of equal length) ends on `d` when the columns stand
+/// `spazio` apart, each as wide as its widest text: the first from 0.
+inline std::vector<float>
+FineColonne(Surface& d, const std::vector<std::vector<std::string>>& tabella, float spazio) {
+    std::vector<float> x(tabella.front().size(), 0.f);
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        std::vector<std::string> colonna;
+        for (const auto& r : tabella)
+            colonna.push_back(r[k]);
+        x[k] = (k == 0 ? 0 : x[k - 1] + spazio) + Largo(d, colonna);
+    }
+    return x;
+}
+
 } // namespace teliera

@@ -43,13 +43,7 @@ void TabellaSezioni(Righe& righe, Surface& d, const PianoOrditura& p) {
                      s.Cantra == s.Numero ? "propria" : "come " + to_string(s.Cantra)});
     // Column k ends at x[k], figures right-aligned; the creel column starts after the last.
     const float spazio = righe.Altezza();
-    float x[6] = {};
-    for (std::size_t k = 0; k < 6; ++k) {
-        std::vector<std::string> colonna;
-        for (const auto& r : t)
-            colonna.push_back(r[k]);
-        x[k] = (k == 0 ? 0 : x[k - 1] + spazio) + Largo(d, colonna);
-    }
+    const std::vector<float> x = FineColonne(d, t, spazio);
     for (const auto& r : t)
         righe.Campi({{-x[0], r[0]},
                      {-x[1], r[1]},

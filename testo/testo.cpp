@@ -68,4 +68,13 @@ bool UnColore(std::string_view s) {
     return c.byte == s.size() && CarattereColore(c.valore);
 }
 
+std::string CampoCSV(std::string_view s) {
+    if (s.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(s);
+    std::string out = "\"";
+    for (char c : s)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + '"';
+}
+
 } // namespace teliera

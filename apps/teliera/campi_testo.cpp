@@ -11,13 +11,4 @@ std::string Decimali(double v, int decimali) {
     return errore == std::errc() ? std::string(testo, fine) : std::string();
 }
 
-std::string Campo(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos)
-        return s;
-    std::string out = "\"";
-    for (char c : s)
-        out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + '"';
-}
-
 } // namespace teliera::app

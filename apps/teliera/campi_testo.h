@@ -9,7 +9,4 @@ namespace teliera::app {
 /// `v` with `decimali` decimals and a decimal point, whatever the locale.
 std::string Decimali(double v, int decimali = 1);
 
-/// A CSV field: quoted when it holds a comma, a quote or a line end, quotes doubled.
-std::string Campo(const std::string& s);
-
 } // namespace teliera::app

@@ -124,7 +124,7 @@ void EseguiFilati(Argomenti argomenti, std::string& uscita) {
     righe.push_back(o.csv ? std::vector<std::string>{"colore", "fili", "metri", "grammi"}
                           : std::vector<std::string>{"Colore", "Fili", "Metri", "Grammi"});
     for (const FabbisognoColore& c : f.Colori)
-        righe.push_back({o.csv ? Campo(c.Colore) : c.Colore, std::to_string(c.Fili),
+        righe.push_back({o.csv ? CampoCSV(c.Colore) : c.Colore, std::to_string(c.Fili),
                          Decimali(c.Metri), cifra(c.Grammi)});
     righe.push_back({"Totale", std::to_string(f.Fili), Decimali(f.Metri), cifra(f.Grammi)});
     if (o.prezzi) {

@@ -50,4 +50,8 @@ constexpr bool CarattereColore(char32_t c) {
 /// Whether `s` is exactly one character that can name a colour: a letter of a note.
 bool UnColore(std::string_view s);
 
+/// `s` as a field of a CSV line: as it is, or in double quotes, its quotes doubled, when it holds
+/// a comma, a quote or a line end.
+std::string CampoCSV(std::string_view s);
+
 } // namespace teliera
