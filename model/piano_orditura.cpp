@@ -9,6 +9,7 @@
 #include <teliera/testo.h>
 
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 namespace teliera {
@@ -16,6 +17,9 @@ namespace teliera {
 namespace {
 
 constexpr uint64_t MassimoSezioni = 1'000'000;
+// The threads that the distinct stretches of a plan may add up to: far past any creel, and a
+// bound on what a plan holds and costs.
+constexpr uint64_t MassimoFiliDistinti = uint64_t{1} << 26;
 
 uint64_t Diviso(uint64_t a, uint64_t b) {
     return a / b + (a % b != 0);
@@ -144,19 +148,63 @@ std::vector<uint64_t> Parti(const PianoOrditura& p, const DatiOrditura& d) {
     return fili;
 }
 
-} // namespace
-
-uint64_t PianoOrditura::CantreDiverse() const {
-    uint64_t n = 0;
-    for (const SezioneOrditura& s : Sezioni)
-        n += s.Cantra == s.Numero;
-    return n;
+// The creel of a new stretch: its colour order compressed and its bobbins.
+CantraOrditura NuovaCantra(const Ripetizione& ripetizione, std::string_view tratto,
+                           uint64_t numero) {
+    CantraOrditura c;
+    ScriviComprimiNODUX(tratto, c.Ordine);
+    // NODUX closes a group with a blank; the order stands alone here.
+    while (!c.Ordine.empty() && c.Ordine.back() == ' ')
+        c.Ordine.pop_back();
+    c.Rocche = ripetizione.Conta(tratto);
+    c.Prima = numero;
+    return c;
 }
+
+// The sections of `parti` ends with their creels. A section that starts at the same place of a
+// repeat as an earlier one, with as many ends, warps the same stretch and is not built again;
+// stretches built alike share their creel too.
+void Disponi(PianoOrditura& p, const Ripetizione& ripetizione, const std::vector<uint64_t>& parti) {
+    std::map<std::pair<uint64_t, uint64_t>, std::size_t> perPosizione;
+    std::unordered_map<std::string, std::size_t> perOrdine;
+    std::string tratto;
+    uint64_t primo = 0, scritti = 0;
+    for (const uint64_t fili : parti) {
+        SezioneOrditura s;
+        s.Numero = p.Sezioni.size() + 1;
+        s.Primo = primo + 1;
+        s.Ultimo = primo + fili;
+        s.Fili = fili;
+        if (p.Riduzione)
+            s.Larghezza = static_cast<double>(p.Diretta ? p.Fili : fili) / *p.Riduzione;
+        const auto [posizione, nuova] =
+            perPosizione.try_emplace({primo % p.FiliRipetizione, fili}, p.Cantre.size());
+        if (nuova) {
+            if ((scritti += fili) > MassimoFiliDistinti)
+                throw Errore("le sezioni diverse del piano hanno piu' di " +
+                             std::to_string(MassimoFiliDistinti) + " fili da scrivere");
+            tratto.clear();
+            ripetizione.Tratto(primo, fili, tratto);
+            const auto [ordine, nuovo] = perOrdine.try_emplace(tratto, p.Cantre.size());
+            if (nuovo)
+                p.Cantre.push_back(NuovaCantra(ripetizione, tratto, s.Numero));
+            posizione->second = ordine->second;
+        }
+        s.Disposizione = posizione->second;
+        CantraOrditura& c = p.Cantre[s.Disposizione];
+        ++c.Sezioni;
+        s.Cantra = c.Prima;
+        p.Sezioni.push_back(s);
+        primo += fili;
+    }
+}
+
+} // namespace
 
 std::optional<double> PianoOrditura::MetriRocca(const SezioneOrditura& s) const {
     if (!Lunghezza)
         return std::nullopt;
-    return *Lunghezza * static_cast<double>(s.SezioniCantra) * (1 + Sfrido);
+    return *Lunghezza * static_cast<double>(CantraDi(s).Sezioni) * (1 + Sfrido);
 }
 
 PianoOrditura CalcolaPianoOrditura(const Gruppo& nota, const DatiOrditura& dati) {
@@ -174,39 +222,7 @@ PianoOrditura CalcolaPianoOrditura(const Gruppo& nota, const DatiOrditura& dati)
 
     const std::vector<uint64_t> parti = Parti(p, dati);
     p.FiliSezione = parti.front();
-    // Equal stretches compress once: the full sections of whole repeats are all alike.
-    std::unordered_map<std::string, uint64_t> cantre;
-    std::string tratto;
-    uint64_t primo = 0;
-    for (const uint64_t fili : parti) {
-        SezioneOrditura s;
-        s.Numero = p.Sezioni.size() + 1;
-        s.Primo = primo + 1;
-        s.Ultimo = primo + fili;
-        s.Fili = fili;
-        if (p.Riduzione)
-            s.Larghezza = static_cast<double>(p.Diretta ? p.Fili : fili) / *p.Riduzione;
-        tratto.clear();
-        ripetizione.Tratto(primo, fili, tratto);
-        const auto [uguale, nuova] = cantre.try_emplace(tratto, s.Numero);
-        s.Cantra = uguale->second;
-        if (nuova) {
-            ScriviComprimiNODUX(tratto, s.Ordine);
-            // NODUX closes a group with a blank; the order stands alone here.
-            while (!s.Ordine.empty() && s.Ordine.back() == ' ')
-                s.Ordine.pop_back();
-            s.Rocche = ripetizione.Conta(tratto);
-        } else {
-            const SezioneOrditura& prima = p.Sezioni[s.Cantra - 1];
-            s.Ordine = prima.Ordine;
-            s.Rocche = prima.Rocche;
-        }
-        p.Sezioni.push_back(std::move(s));
-        ++p.Sezioni[p.Sezioni.back().Cantra - 1].SezioniCantra;
-        primo += fili;
-    }
-    for (SezioneOrditura& s : p.Sezioni)
-        s.SezioniCantra = p.Sezioni[s.Cantra - 1].SezioniCantra;
+    Disponi(p, ripetizione, parti);
     return p;
 }
 

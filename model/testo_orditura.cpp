@@ -48,8 +48,8 @@ std::string CsvOrditura(const PianoOrditura& p) {
                                   to_string(s.Ultimo) + ',' + to_string(s.Fili) + ',' +
                                   (s.Larghezza ? UnDecimaleOrditura(*s.Larghezza) : "") + ',';
         for (std::size_t k = 0; k < p.Colori.size(); ++k)
-            if (s.Rocche[k] > 0)
-                csv += prima + CampoCSV(p.Colori[k]) + ',' + to_string(s.Rocche[k]) + '\n';
+            if (const uint64_t r = p.CantraDi(s).Rocche[k]; r > 0)
+                csv += prima + CampoCSV(p.Colori[k]) + ',' + to_string(r) + '\n';
     }
     return csv;
 }
@@ -79,7 +79,7 @@ std::vector<std::pair<std::string, std::string>> IngressiOrditura(const PianoOrd
                      UnDecimaleOrditura(static_cast<double>(p.Diretta ? p.Fili : p.FiliSezione) /
                                         *p.Riduzione) +
                          " cm"});
-    r.push_back({"Cantre da preparare", to_string(p.CantreDiverse())});
+    r.push_back({"Cantre da preparare", to_string(p.Cantre.size())});
     if (p.Lunghezza)
         r.push_back({"Metri per rocca",
                      p.Diretta ? "lunghezza x subbi con la stessa cantra x (1 + sfrido)"
@@ -94,8 +94,8 @@ std::string NomeSezione(const PianoOrditura& p, const SezioneOrditura& s) {
 std::string RoccheSezione(const PianoOrditura& p, const SezioneOrditura& s) {
     std::string testo;
     for (std::size_t k = 0; k < p.Colori.size(); ++k)
-        if (s.Rocche[k] > 0)
-            testo += (testo.empty() ? "" : ", ") + p.Colori[k] + ' ' + to_string(s.Rocche[k]);
+        if (const uint64_t r = p.CantraDi(s).Rocche[k]; r > 0)
+            testo += (testo.empty() ? "" : ", ") + p.Colori[k] + ' ' + to_string(r);
     return testo;
 }
 
@@ -104,16 +104,16 @@ std::vector<std::string> DescriviSezione(const PianoOrditura& p, const SezioneOr
                         to_string(s.Ultimo) + " (" + to_string(s.Fili) + ")";
     if (s.Larghezza)
         testa += ", " + UnDecimaleOrditura(*s.Larghezza) + " cm";
-    std::vector<std::string> righe{testa, "  Ordine: " + s.Ordine};
+    std::vector<std::string> righe{testa, "  Ordine: " + p.CantraDi(s).Ordine};
     if (s.Cantra != s.Numero) {
-        righe.push_back("  Stessa cantra " +
+        righe.push_back("  Cantra: stessa cantra " +
                         std::string(p.Diretta ? "del subbio " : "della sezione ") +
                         to_string(s.Cantra));
         return righe;
     }
     std::string cantra = "  Cantra: " + RoccheSezione(p, s);
-    if (s.SezioniCantra > 1)
-        cantra += "; per " + to_string(s.SezioniCantra) + (p.Diretta ? " subbi" : " sezioni");
+    if (const uint64_t n = p.CantraDi(s).Sezioni; n > 1)
+        cantra += "; per " + to_string(n) + (p.Diretta ? " subbi" : " sezioni");
     else
         cantra += p.Diretta ? "; per questo subbio" : "; per questa sezione";
     if (const auto metri = p.MetriRocca(s))

@@ -56,10 +56,11 @@ void TabellaSezioni(Righe& righe, Surface& d, const PianoOrditura& p) {
 void Cantra(Righe& righe, Surface& d, const PianoOrditura& p, const SezioneOrditura& s,
             const MappaColori& colori) {
     const float h = righe.Altezza();
+    const CantraOrditura& c = p.CantraDi(s);
     std::string titolo = "Cantra " + std::string(p.Diretta ? "del subbio " : "della sezione ") +
-                         to_string(s.Numero) + " (per " + to_string(s.SezioniCantra) +
-                         (p.Diretta ? (s.SezioniCantra == 1 ? " subbio" : " subbi")
-                                    : (s.SezioniCantra == 1 ? " sezione" : " sezioni"));
+                         to_string(s.Numero) + " (per " + to_string(c.Sezioni) +
+                         (p.Diretta ? (c.Sezioni == 1 ? " subbio" : " subbi")
+                                    : (c.Sezioni == 1 ? " sezione" : " sezioni"));
     if (const auto metri = p.MetriRocca(s))
         titolo += ", " + UnDecimaleOrditura(*metri) + " m per rocca";
     righe.Nuova();
@@ -67,14 +68,14 @@ void Cantra(Righe& righe, Surface& d, const PianoOrditura& p, const SezioneOrdit
     std::vector<std::string> nomi{"Colore", "Totale"}, numeri{"Rocche", to_string(s.Fili)};
     for (std::size_t k = 0; k < p.Colori.size(); ++k) {
         nomi.push_back(p.Colori[k]);
-        numeri.push_back(to_string(s.Rocche[k]));
+        numeri.push_back(to_string(c.Rocche[k]));
     }
     const float xNumero = h + Largo(d, nomi) + h + Largo(d, numeri);
     righe.Campi({{h, "Colore"}, {-xNumero, "Rocche"}});
     for (std::size_t k = 0; k < p.Colori.size(); ++k) {
-        if (s.Rocche[k] == 0)
+        if (c.Rocche[k] == 0)
             continue;
-        const float y = righe.Campi({{h, p.Colori[k]}, {-xNumero, to_string(s.Rocche[k])}});
+        const float y = righe.Campi({{h, p.Colori[k]}, {-xNumero, to_string(c.Rocche[k])}});
         StampaCampione(d, colori, p.Colori[k], righe.X0(), y, h);
     }
     righe.Campi({{h, "Totale"}, {-xNumero, to_string(s.Fili)}});

@@ -205,7 +205,7 @@ void DialogoOrditura::Calcola() {
                                  s.Larghezza ? Decimale(*s.Larghezza) + QStringLiteral(" cm")
                                              : QString(),
                                  cantra,
-                                 QString::fromStdString(s.Ordine)};
+                                 QString::fromStdString(piano_->CantraDi(s).Ordine)};
         for (int k = 0; k < 7; ++k) {
             auto* voce = new QTableWidgetItem(testi[k]);
             if (k < 5)

@@ -2,6 +2,7 @@
 
 #include <teliera/tipi.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,15 +44,23 @@ struct SezioneOrditura {
     /// Its width in centimetres: on the drum Fili / ends per cm; a beam is as wide as the warp.
     /// None when the ends per centimetre are not known.
     std::optional<double> Larghezza;
-    /// Its colour order as NODUX, compressed.
-    std::string Ordine;
-    /// Bobbins of each colour of PianoOrditura::Colori, in that order (0 for a colour it lacks).
-    std::vector<uint64_t> Rocche;
+    /// Its creel: the index of PianoOrditura::Cantre.
+    std::size_t Disposizione = 0;
     /// The number of the first section with the same creel (the same colour order): its own
     /// number when it is the first.
     uint64_t Cantra = 0;
-    /// The sections with that creel, this one included.
-    uint64_t SezioniCantra = 0;
+};
+
+/// One arrangement of the creel, shared by every section that warps the same colour order.
+struct CantraOrditura {
+    /// The colour order as NODUX, compressed.
+    std::string Ordine;
+    /// Bobbins of each colour of PianoOrditura::Colori, in that order (0 for a colour it lacks).
+    std::vector<uint64_t> Rocche;
+    /// The number of the first section with it.
+    uint64_t Prima = 0;
+    /// The sections with it.
+    uint64_t Sezioni = 0;
 };
 
 /// How a note goes onto the warping machine: sections or beams, each with its creel.
@@ -75,9 +84,13 @@ struct PianoOrditura {
     std::vector<std::string> Colori;
     /// Every section or beam, in order.
     std::vector<SezioneOrditura> Sezioni;
+    /// The creels the technician sets up, in the order of their first sections.
+    std::vector<CantraOrditura> Cantre;
 
-    /// The creels the technician sets up: the sections that are the first with their creel.
-    uint64_t CantreDiverse() const;
+    /// The creel of `s`.
+    const CantraOrditura& CantraDi(const SezioneOrditura& s) const {
+        return Cantre[s.Disposizione];
+    }
     /// Metres on each bobbin of the creel of `s`: Lunghezza × the sections with that creel ×
     /// (1 + Sfrido); none without a length.
     std::optional<double> MetriRocca(const SezioneOrditura& s) const;
@@ -97,7 +110,8 @@ struct CorsaOrditura {
 /// length, width, ends per cm or waste that is not a fitting finite number, both a width and ends
 /// per cm, beams without direct warping, a beam needing more bobbins than the creel holds, a
 /// note without threads, a colour of more than one character, a section longer than an
-/// expansion may be, more than 10^6 sections; ErroreOverflow when a repeat passes 64 bits.
+/// expansion may be, more than 10^6 sections, sections of different stretches that add up to
+/// more threads than an expansion may have; ErroreOverflow when a repeat passes 64 bits.
 PianoOrditura CalcolaPianoOrditura(const Gruppo& nota, const DatiOrditura& dati);
 
 /// The runs of one colour along section `s` of `piano`, made for `nota`.

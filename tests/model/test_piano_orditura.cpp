@@ -44,7 +44,7 @@ protected:
             EXPECT_EQ(s.Primo, attese[k].primo);
             EXPECT_EQ(s.Ultimo, attese[k].ultimo);
             EXPECT_EQ(s.Fili, attese[k].ultimo - attese[k].primo + 1);
-            EXPECT_EQ(s.Rocche, attese[k].rocche);
+            EXPECT_EQ(p.CantraDi(s).Rocche, attese[k].rocche);
             EXPECT_EQ(s.Cantra, attese[k].cantra);
         }
     }
@@ -70,15 +70,15 @@ TEST_F(PianoOrdituraTest, WholeRepeatsPerSectionWhenARepeatFitsTheCreel) {
              {2313, 2890, piena, 1},
              {2891, 3400, ultima, 6}});
     EXPECT_EQ(p.FiliSezione, 578u);
-    EXPECT_EQ(p.CantreDiverse(), 2u);
+    EXPECT_EQ(p.Cantre.size(), 2u);
     EXPECT_EQ(p.Colori, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
     // 578 / 20 and 510 / 20 cm; 1000 m x 5 sections x 1.05, and x 1 section.
     EXPECT_DOUBLE_EQ(*p.Sezioni[0].Larghezza, 28.9);
     EXPECT_DOUBLE_EQ(*p.Sezioni[5].Larghezza, 25.5);
     EXPECT_DOUBLE_EQ(*p.MetriRocca(p.Sezioni[0]), 5250);
     EXPECT_DOUBLE_EQ(*p.MetriRocca(p.Sezioni[5]), 1050);
-    EXPECT_EQ(p.Sezioni[0].Ordine, "(4A(2B2C)*3 (1D2A1E2A1E)*2 4A)*17");
-    EXPECT_EQ(p.Sezioni[5].Ordine, "(4A(2B2C)*3 (1D2A1E2A1E)*2 4A)*15");
+    EXPECT_EQ(p.CantraDi(p.Sezioni[0]).Ordine, "(4A(2B2C)*3 (1D2A1E2A1E)*2 4A)*17");
+    EXPECT_EQ(p.CantraDi(p.Sezioni[5]).Ordine, "(4A(2B2C)*3 (1D2A1E2A1E)*2 4A)*15");
 }
 
 TEST_F(PianoOrdituraTest, SectionsAsEqualAsWholeRepeatsAllow) {
@@ -131,7 +131,7 @@ TEST_F(PianoOrdituraTest, ARepeatLongerThanTheCreelIsSharedEqually) {
              {10, 18, {1, 3, 4, 1, 0}, 2},   // BCCBBCCDA
              {19, 26, {5, 0, 0, 1, 2}, 3},   // AEAAEDAA
              {27, 34, {6, 0, 0, 0, 2}, 4}}); // EAAEAAAA
-    EXPECT_EQ(p.CantreDiverse(), 4u);
+    EXPECT_EQ(p.Cantre.size(), 4u);
 
     // Two repeats in sections of 17: every section starts where another did, so creels repeat.
     d.Fili = 68;
@@ -140,7 +140,7 @@ TEST_F(PianoOrdituraTest, ARepeatLongerThanTheCreelIsSharedEqually) {
     ASSERT_EQ(q.Sezioni.size(), 4u);
     EXPECT_EQ(q.Sezioni[2].Cantra, 1u);
     EXPECT_EQ(q.Sezioni[3].Cantra, 2u);
-    EXPECT_EQ(q.Sezioni[0].SezioniCantra, 2u);
+    EXPECT_EQ(q.CantraDi(q.Sezioni[0]).Sezioni, 2u);
 }
 
 TEST_F(PianoOrdituraTest, DirectWarpingSharesTheEndsOverTheBeams) {
@@ -251,6 +251,29 @@ TEST(PianoOrditura, NotesThatCannotBeWarped) {
         ErroreOverflow);
 }
 
+TEST(PianoOrditura, SectionsAtTheSamePlaceOfARepeatAreBuiltOnce) {
+    // 10^7 ends of a 34-thread repeat on a creel of 10: 10^6 sections, of 17 stretches only.
+    DatiOrditura d;
+    d.Fili = 10'000'000;
+    d.Cantra = 10;
+    const PianoOrditura p = CalcolaPianoOrditura(*LeggiNODUX(Esempio), d);
+    EXPECT_EQ(p.Sezioni.size(), 1'000'000u);
+    EXPECT_EQ(p.Cantre.size(), 17u);
+    EXPECT_EQ(p.Sezioni[17].Cantra, 1u);
+
+    // A repeat of 4 Mi threads on a creel one bobbin short: 20 sections, each its own stretch of
+    // 4 Mi, more than a plan holds.
+    const GruppoPtr lunga = G(128, {G(32767, {F(1, "A")}), F(1, "B")});
+    d.Cantra = 128 * 32768 - 1;
+    d.Fili = 20 * d.Cantra;
+    try {
+        CalcolaPianoOrditura(*lunga, d);
+        FAIL() << "20 stretches of 4 Mi threads";
+    } catch (const Errore& e) {
+        EXPECT_NE(std::string(e.what()).find("fili da scrivere"), std::string::npos) << e.what();
+    }
+}
+
 TEST(PianoOrditura, ColoursOutsideASCIIKeepTheirThreads) {
     const GruppoPtr nota = LeggiNODUX("2é3A1☃");
     DatiOrditura d;
@@ -259,9 +282,9 @@ TEST(PianoOrditura, ColoursOutsideASCIIKeepTheirThreads) {
     // ceil(9 / 4) = 3 sections of 3: ééA AA☃ ééA, the third on the first one's creel.
     const PianoOrditura p = CalcolaPianoOrditura(*nota, d);
     ASSERT_EQ(p.Sezioni.size(), 3u);
-    EXPECT_EQ(p.Sezioni[0].Ordine, "2é1A");
-    EXPECT_EQ(p.Sezioni[1].Ordine, "2A1☃");
-    EXPECT_EQ(p.Sezioni[2].Ordine, "2é1A");
+    EXPECT_EQ(p.CantraDi(p.Sezioni[0]).Ordine, "2é1A");
+    EXPECT_EQ(p.CantraDi(p.Sezioni[1]).Ordine, "2A1☃");
+    EXPECT_EQ(p.CantraDi(p.Sezioni[2]).Ordine, "2é1A");
     EXPECT_EQ(p.Sezioni[2].Cantra, 1u);
     const auto corse = CorseSezione(*nota, p, p.Sezioni[1]);
     ASSERT_EQ(corse.size(), 2u);
@@ -293,10 +316,10 @@ TEST(PianoOrditura, SectionsJoinedAreTheWarp) {
         for (const SezioneOrditura& s : p.Sezioni) {
             ASSERT_LE(s.Fili, d.Cantra);
             uint64_t rocche = 0;
-            for (uint64_t r : s.Rocche)
+            for (uint64_t r : p.CantraDi(s).Rocche)
                 rocche += r;
             ASSERT_EQ(rocche, s.Fili);
-            const std::string tratto = LeggiNODUX(s.Ordine)->Sviluppo();
+            const std::string tratto = LeggiNODUX(p.CantraDi(s).Ordine)->Sviluppo();
             ASSERT_EQ(tratto.size(), s.Fili);
             ASSERT_EQ(s.Primo, unito.size() + 1);
             uint64_t fine = 0;
@@ -323,7 +346,7 @@ TEST_F(PianoOrdituraTest, TheTextSaysTheFormulaAndTheSharedCreels) {
     EXPECT_EQ(ingressi.back(),
               (std::pair<std::string, std::string>{
                   "Metri per rocca", "lunghezza x sezioni con la stessa cantra x (1 + sfrido)"}));
-    EXPECT_EQ(DescriviSezione(p, p.Sezioni[1]).back(), "  Stessa cantra della sezione 1");
+    EXPECT_EQ(DescriviSezione(p, p.Sezioni[1]).back(), "  Cantra: stessa cantra della sezione 1");
     EXPECT_EQ(DescriviSezione(p, p.Sezioni[0]).back(),
               "  Cantra: A 272, B 102, C 102, D 34, E 68; per 5 sezioni; 5000.0 m per rocca");
 }

@@ -44,7 +44,7 @@ TEST(ComandoOrditura, TheTableGivesInputsFiguresAndEverySection) {
               "\n"
               "Sezione 2: fili 35-68 (34), 3.4 cm\n"
               "  Ordine: 4A(2B2C)*3 (1D2A1E2A1E)*2 4A\n"
-              "  Stessa cantra della sezione 1\n"
+              "  Cantra: stessa cantra della sezione 1\n"
               "\n"
               "Sezione 3: fili 69-100 (32), 3.2 cm\n"
               "  Ordine: 4A(2B2C)*3 (1D2A1E2A1E)*2 2A\n"
