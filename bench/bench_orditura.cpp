@@ -1,6 +1,8 @@
 // The warping plan at scale, through the teliera command: `orditura` of 10^6 ends of a
 // 2,400-thread repeat on a creel of 1,000 (1,000 sections) against `filati` of the same note and
-// ends, 10^7 ends against 10^6, and the peak memory of the larger plan. Each figure is the median
+// ends, 10^7 ends against 10^6, and the peak memory of the larger plan; then the same with a
+// repeat of 2,401 threads, where no two of the first 2,401 sections start at the same place of
+// the repeat, so that every one of them is built and compressed. Each figure is the median
 // of several runs of a child process, taken in turn; its peak the resident set that the system
 // reports for it.
 //
@@ -63,12 +65,12 @@ double Mediana(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// A note of random runs of six colours, 1 to 8 threads each, 2,400 threads in all.
-std::string Nota() {
+// A note of random runs of six colours, 1 to 8 threads each, `ripetizione` threads in all.
+std::string Nota(int ripetizione) {
     std::mt19937 rng(2400);
     std::string xml = "<Nota>";
-    for (int fili = 0; fili < 2400;) {
-        const int n = std::min(std::uniform_int_distribution<int>(1, 8)(rng), 2400 - fili);
+    for (int fili = 0; fili < ripetizione;) {
+        const int n = std::min(std::uniform_int_distribution<int>(1, 8)(rng), ripetizione - fili);
         const char colore = static_cast<char>('A' + std::uniform_int_distribution<int>(0, 5)(rng));
         xml += "<Filo><CodiceFilato>" + std::string(1, colore) + "</CodiceFilato><NumeroFili>" +
                std::to_string(n) + "</NumeroFili></Filo>";
@@ -89,33 +91,37 @@ int main(int argc, char** argv) {
     char cartella[] = "/tmp/bench_orditura_XXXXXX";
     if (!mkdtemp(cartella))
         return 1;
-    const std::string file = std::string(cartella) + "/nota.xml";
-    if (FILE* f = std::fopen(file.c_str(), "w")) {
-        std::fputs(Nota().c_str(), f);
-        std::fclose(f);
+    for (const int ripetizione : {2400, 2401}) {
+        const std::string file = std::string(cartella) + "/nota.xml";
+        if (FILE* f = std::fopen(file.c_str(), "w")) {
+            std::fputs(Nota(ripetizione).c_str(), f);
+            std::fclose(f);
+        }
+        const auto orditura = [&](const char* fili) {
+            return Esegui(teliera, {"orditura", file, "--fili", fili, "--cantra", "1000"});
+        };
+        std::vector<double> controFilati, controFilatiCpu, scala, scalaCpu, picchi;
+        for (int g = 0; g < giri; ++g) {
+            const Esito filati =
+                Esegui(teliera, {"filati", file, "--lunghezza", "1000", "--fili", "1000000"});
+            const Esito milione = orditura("1000000");
+            const Esito dieci = orditura("10000000");
+            controFilati.push_back(milione.secondi / filati.secondi);
+            controFilatiCpu.push_back(milione.cpu / std::max(filati.cpu, 1e-3));
+            scala.push_back(dieci.secondi / milione.secondi);
+            scalaCpu.push_back(dieci.cpu / std::max(milione.cpu, 1e-3));
+            picchi.push_back(dieci.picco);
+        }
+        std::printf("repeat of %d threads:\n", ripetizione);
+        std::printf(
+            "  orditura 10^6 ends / filati, median of %d: wall %.2f, cpu %.2f (at most 5)\n", giri,
+            Mediana(controFilati), Mediana(controFilatiCpu));
+        std::printf("  orditura 10^7 / 10^6 ends, median of %d: wall %.2f, cpu %.2f (at most 12)\n",
+                    giri, Mediana(scala), Mediana(scalaCpu));
+        std::printf("  orditura 10^7 ends, median peak: %.1f MiB (under 64)\n",
+                    Mediana(picchi) / (1024.0 * 1024.0));
+        std::remove(file.c_str());
     }
-    const auto orditura = [&](const char* fili) {
-        return Esegui(teliera, {"orditura", file, "--fili", fili, "--cantra", "1000"});
-    };
-    std::vector<double> controFilati, controFilatiCpu, scala, scalaCpu, picchi;
-    for (int g = 0; g < giri; ++g) {
-        const Esito filati =
-            Esegui(teliera, {"filati", file, "--lunghezza", "1000", "--fili", "1000000"});
-        const Esito milione = orditura("1000000");
-        const Esito dieci = orditura("10000000");
-        controFilati.push_back(milione.secondi / filati.secondi);
-        controFilatiCpu.push_back(milione.cpu / std::max(filati.cpu, 1e-3));
-        scala.push_back(dieci.secondi / milione.secondi);
-        scalaCpu.push_back(dieci.cpu / std::max(milione.cpu, 1e-3));
-        picchi.push_back(dieci.picco);
-    }
-    std::printf("orditura 10^6 ends / filati, median of %d: wall %.2f, cpu %.2f (at most 5)\n",
-                giri, Mediana(controFilati), Mediana(controFilatiCpu));
-    std::printf("orditura 10^7 / 10^6 ends, median of %d: wall %.2f, cpu %.2f (at most 12)\n", giri,
-                Mediana(scala), Mediana(scalaCpu));
-    std::printf("orditura 10^7 ends, median peak: %.1f MiB (under 64)\n",
-                Mediana(picchi) / (1024.0 * 1024.0));
-    std::remove(file.c_str());
     rmdir(cartella);
     return 0;
 }
