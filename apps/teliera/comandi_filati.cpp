@@ -87,6 +87,13 @@ std::string Formule(const Opzioni& o) {
                  "/100) x (1 + " + Decimali(d.Sfrido * 100) +
                  "/100) = " + Decimali(telaio * (1 + d.Sfrido), 3) + '\n';
     }
+    const bool conversione = std::any_of(d.Titoli.begin(), d.Titoli.end(), [](const auto& t) {
+        const Titolo& x = t.second;
+        return x.Capi != 1 || (x.Unita != Titolo::Sistema::Nm && x.Unita != Titolo::Sistema::Tex);
+    });
+    if (conversione)
+        testo += "Grammi = metri x tex / 1000; tex = 1000/Nm = 590.5/Ne = dtex/10 = den/9, per "
+                 "i capi (2/48Nm: 2 x 1000/48)\n";
     if (o.prezzi)
         testo += "Costo = grammi / 1000 x prezzo al kg\n";
     return testo;

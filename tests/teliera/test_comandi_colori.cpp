@@ -84,6 +84,8 @@ TEST(ComandoFilati, CountSystemsShrinkageAndPrices) {
     EXPECT_EQ(e.stato, 0) << e.errore;
     EXPECT_EQ(e.uscita, "Metri per filo = lunghezza / (1 - accorciamento) x (1 + sfrido) = "
                         "100.0 / (1 - 20.0/100) x (1 + 10.0/100) = 137.500\n"
+                        "Grammi = metri x tex / 1000; tex = 1000/Nm = 590.5/Ne = dtex/10 = "
+                        "den/9, per i capi (2/48Nm: 2 x 1000/48)\n"
                         "Costo = grammi / 1000 x prezzo al kg\n"
                         "Colore  Fili   Metri  Grammi  Costo\n"
                         "A         16  2200.0    73.3   0.88\n"
