@@ -8,6 +8,7 @@
 #include <teliera/piano_orditura.h>
 #include <teliera/testo.h>
 
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -93,26 +94,35 @@ bool Positivo(const std::optional<double>& v) {
     return !v || (std::isfinite(*v) && *v > 0);
 }
 
+// A value as a message names it: the shortest digits that read back to it.
+std::string Dato(double v) {
+    char testo[64];
+    const auto [fine, errore] = std::to_chars(testo, testo + sizeof testo, v);
+    return "(dato: " + (errore == std::errc() ? std::string(testo, fine) : std::string("?")) + ")";
+}
+
 void Controlla(const DatiOrditura& d) {
     if (d.Cantra < 1)
-        throw Errore("la cantra deve tenere almeno 1 rocca (data: " + std::to_string(d.Cantra) +
-                     ")");
+        throw Errore("la cantra deve tenere almeno 1 rocca (dato: 0)");
     if (d.Fili && *d.Fili < 1)
-        throw Errore("i fili dell'ordito devono essere almeno 1 (dati: 0)");
+        throw Errore("i fili dell'ordito devono essere almeno 1 (dato: 0)");
     if (!Positivo(d.Lunghezza))
-        throw Errore("la lunghezza dell'ordito deve essere un numero di metri maggiore di 0");
+        throw Errore("la lunghezza dell'ordito deve essere un numero di metri maggiore di 0 " +
+                     Dato(*d.Lunghezza));
     if (!std::isfinite(d.Sfrido) || d.Sfrido < 0)
-        throw Errore("lo sfrido deve essere 0 o piu'");
+        throw Errore("lo sfrido deve essere 0 o piu' " + Dato(d.Sfrido * 100));
     if (d.Riduzione && d.Altezza)
         throw Errore("si da' la riduzione o l'altezza dell'ordito, non tutte e due");
     if (!Positivo(d.Riduzione))
-        throw Errore("la riduzione deve essere un numero di fili per cm maggiore di 0");
+        throw Errore("la riduzione deve essere un numero di fili per cm maggiore di 0 " +
+                     Dato(*d.Riduzione));
     if (!Positivo(d.Altezza))
-        throw Errore("l'altezza dell'ordito deve essere un numero di cm maggiore di 0");
+        throw Errore("l'altezza dell'ordito deve essere un numero di cm maggiore di 0 " +
+                     Dato(*d.Altezza));
     if (d.Subbi && !d.Diretta)
         throw Errore("i subbi valgono solo per l'orditura diretta");
     if (d.Subbi && *d.Subbi < 1)
-        throw Errore("i subbi devono essere almeno 1 (dati: 0)");
+        throw Errore("i subbi devono essere almeno 1 (dato: 0)");
 }
 
 // The ends of each section, in order: whole repeats to a section when one fits the creel,
@@ -125,8 +135,8 @@ std::vector<uint64_t> Parti(const PianoOrditura& p, const DatiOrditura& d) {
     else
         S = R <= C ? Diviso(N, C / R * R) : Diviso(N, C);
     if (S > MassimoSezioni)
-        throw Errore(std::to_string(S) + " sezioni: al piu' se ne pianificano " +
-                     std::to_string(MassimoSezioni));
+        throw Errore(std::to_string(S) + (d.Diretta ? " subbi" : " sezioni") +
+                     ": al piu' se ne pianificano " + std::to_string(MassimoSezioni));
     if (S > N)
         throw Errore(std::to_string(S) + " subbi per " + std::to_string(N) +
                      " fili: ogni subbio vuole almeno un filo");
