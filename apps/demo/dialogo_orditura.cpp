@@ -92,6 +92,7 @@ DialogoOrditura::DialogoOrditura(Teliera& teliera, QSettings& impostazioni, Dial
     tabella_->horizontalHeader()->setStretchLastSection(true);
     tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabella_->setWordWrap(false);
     errore_->setObjectName(QStringLiteral("ErroreOrditura"));
     errore_->setWordWrap(true);
 
@@ -101,7 +102,7 @@ DialogoOrditura::DialogoOrditura(Teliera& teliera, QSettings& impostazioni, Dial
     colonna->addWidget(errore_);
     colonna->addWidget(Pulsanti());
     connect(&teliera_, &Teliera::Update, this, &DialogoOrditura::Calcola);
-    resize(640, 520);
+    resize(760, 520);
     Calcola();
 }
 
@@ -213,6 +214,9 @@ void DialogoOrditura::Calcola() {
             tabella_->setItem(r, k, voce);
         }
     }
+    // Measuring every row of a long plan would cost more than the plan: the first rows size it.
+    if (tabella_->rowCount() <= 200)
+        tabella_->resizeColumnsToContents();
 }
 
 QString DialogoOrditura::Csv() const {
