@@ -31,10 +31,12 @@ void Teliera::Stampa(Surface& Dest, const QString& Articolo, const QImage& Logo,
 }
 
 void Teliera::StampaRiepilogo(Surface& Dest, const QString& Articolo, const QImage& Logo,
-                              const std::optional<DatiFabbisogno>& Filati) const {
+                              const std::optional<DatiFabbisogno>& Filati,
+                              const std::optional<QLocale>& Locale) const {
     OpzioniStampa opzioni;
     opzioni.Colori = ColoriStampa(d_->stato);
     opzioni.Filati = Filati;
+    opzioni.Locale = Locale;
     teliera::StampaRiepilogo(Dest, Dest.CurrentX(), Articolo.toStdString(), Logo,
                              *d_->stato.GruppoNota, opzioni);
 }

@@ -5,6 +5,9 @@
 #include <teliera/fabbisogno.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
+#include <teliera/testo.h>
+
+#include "voci_colore.h"
 
 #include <algorithm>
 #include <charconv>
@@ -68,51 +71,27 @@ bool Valido(double v) {
 
 } // namespace
 
-Titolo LeggiTitolo(std::string_view testo) {
-    const auto sbagliato = [&](const std::string& perche) {
-        return Errore("titolo \"" + std::string(testo) + "\": " + perche +
-                      " (si attende per esempio 30Nm o 50tex)");
-    };
-    std::size_t fine = 0;
-    while (fine < testo.size() &&
-           ((testo[fine] >= '0' && testo[fine] <= '9') || testo[fine] == '.'))
-        ++fine;
-    Titolo t;
-    const auto [dove, errore] =
-        std::from_chars(testo.data(), testo.data() + fine, t.Valore, std::chars_format::fixed);
-    if (fine == 0 || errore != std::errc() || dove != testo.data() + fine)
-        throw sbagliato("manca il numero");
-    std::string unita(testo.substr(fine));
-    for (char& c : unita)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (unita == "nm")
-        t.Unita = Titolo::Sistema::Nm;
-    else if (unita == "tex")
-        t.Unita = Titolo::Sistema::Tex;
-    else
-        throw sbagliato("l'unita' e' Nm o tex");
-    if (!std::isfinite(t.Valore) || t.Valore <= 0)
-        throw sbagliato("il numero deve essere maggiore di 0");
-    return t;
-}
-
 std::map<std::string, Titolo> LeggiTitoli(std::string_view testo) {
     std::map<std::string, Titolo> titoli;
-    if (testo.empty())
-        return titoli;
-    for (std::size_t inizio = 0; inizio <= testo.size();) {
-        const std::size_t virgola = std::min(testo.find(',', inizio), testo.size());
-        const std::string_view voce = testo.substr(inizio, virgola - inizio);
-        inizio = virgola + 1;
-        const std::size_t uguale = voce.find('=');
-        if (uguale == std::string_view::npos || uguale == 0)
-            throw Errore("\"" + std::string(voce) +
-                         "\" non e' colore=titolo (si attende A=30Nm,B=50tex,...)");
-        const std::string colore(voce.substr(0, uguale));
-        if (!titoli.emplace(colore, LeggiTitolo(voce.substr(uguale + 1))).second)
-            throw Errore("\"" + colore + "\" ripetuto");
-    }
+    for (const auto& [colore, valore] : VociColore(testo, "A=30Nm,B=2/48Nm,C=50tex,..."))
+        titoli.emplace(colore, LeggiTitolo(valore));
     return titoli;
+}
+
+std::map<std::string, double> LeggiPrezzi(std::string_view testo) {
+    std::map<std::string, double> prezzi;
+    for (auto [colore, valore] : VociColore(testo, "A=12.5,B=9,...")) {
+        std::replace(valore.begin(), valore.end(), ',', '.');
+        double v = 0;
+        const char* fine = valore.data() + valore.size();
+        const auto [dove, errore] =
+            std::from_chars(valore.data(), fine, v, std::chars_format::fixed);
+        if (errore != std::errc() || dove != fine || !Valido(v) || valore[0] == '-')
+            throw Errore("prezzo di " + colore + " " + TestoCitato(valore) +
+                         ": si attende un numero, 0 o piu', per chilogrammo");
+        prezzi.emplace(colore, v);
+    }
+    return prezzi;
 }
 
 FabbisognoFilati Fabbisogno(const Gruppo& nota, const DatiFabbisogno& dati) {
@@ -120,6 +99,11 @@ FabbisognoFilati Fabbisogno(const Gruppo& nota, const DatiFabbisogno& dati) {
         throw Errore("la lunghezza dell'ordito deve essere un numero di metri, 0 o piu'");
     if (!Valido(dati.Sfrido))
         throw Errore("lo sfrido deve essere 0 o piu'");
+    if (!Valido(dati.Accorciamento) || dati.Accorciamento >= 1)
+        throw Errore("l'accorciamento deve essere da 0 a meno di 100%");
+    for (const auto& [colore, prezzo] : dati.Prezzi)
+        if (!Valido(prezzo))
+            throw Errore("il prezzo di " + colore + " deve essere 0 o piu'");
     const TotaliFili ripetizione = nota.Totali();
     const uint64_t fili = dati.Fili.value_or(ripetizione.Totale);
     if (fili > 0 && ripetizione.Totale == 0)
@@ -134,14 +118,25 @@ FabbisognoFilati Fabbisogno(const Gruppo& nota, const DatiFabbisogno& dati) {
 
     FabbisognoFilati out;
     out.Grammi = 0.0;
-    const double metriPerFilo = dati.Lunghezza * (1 + dati.Sfrido);
+    // Shrinkage divides before the waste multiplies; with none the figures stay as they were.
+    const double telaio =
+        dati.Accorciamento == 0 ? dati.Lunghezza : dati.Lunghezza / (1 - dati.Accorciamento);
+    const double metriPerFilo = telaio * (1 + dati.Sfrido);
+    if (!dati.Prezzi.empty())
+        out.Costo = 0.0;
     for (const TotaleColore& t : ripetizione.Colori) {
         const uint64_t n = conta[t.Colore];
         if (n == 0)
             continue;
-        FabbisognoColore c{t.Colore, n, static_cast<double>(n) * metriPerFilo, std::nullopt};
+        FabbisognoColore c{t.Colore, n, static_cast<double>(n) * metriPerFilo, std::nullopt, {}};
         if (const auto titolo = dati.Titoli.find(t.Colore); titolo != dati.Titoli.end())
             c.Grammi = titolo->second.Grammi(c.Metri);
+        if (const auto prezzo = dati.Prezzi.find(t.Colore); c.Grammi && prezzo != dati.Prezzi.end())
+            c.Costo = *c.Grammi / 1000 * prezzo->second;
+        if (out.Costo && c.Costo)
+            *out.Costo += *c.Costo;
+        else
+            out.Costo.reset();
         out.Fili += c.Fili;
         out.Metri += c.Metri;
         if (out.Grammi && c.Grammi)

@@ -12,7 +12,8 @@ _teliera() {
         [comprimi]="--xml"
         [wif-nota]="--trama --lettere"
         [nota-wif]="--trama --colori -o"
-        [filati]="--lunghezza --fili --sfrido --titolo --csv"
+        [filati]="--lunghezza --fili --sfrido --titolo --accorciamento --prezzo --csv"
+        [orditura]="--cantra --fili --lunghezza --sfrido --riduzione --altezza --diretta --subbi --csv -o --articolo --colori"
         [stampa]="-o --articolo --logo --anteprima --colori --riepilogo --lunghezza --fili --sfrido --titolo"
         [disegna]="--colori -o"
         [tessuto]="--trama --armatura --colori --scala --fili --trame -o"
@@ -23,7 +24,8 @@ _teliera() {
         return
     fi
     case $prev in
-        --articolo | --lettere | --colori | --lunghezza | --fili | --sfrido | --titolo | --scala | --trame)
+        --articolo | --lettere | --colori | --lunghezza | --fili | --sfrido | --titolo | --scala | --trame | \
+            --accorciamento | --prezzo | --cantra | --riduzione | --altezza | --subbi)
             # A free text, a colour list or a number: nothing to offer.
             return
             ;;

@@ -2,14 +2,17 @@
 // of text in columns, each line free to start a new page.
 
 #include "campione_stampa.h"
-#include "pagina_stampa.h"
+#include "righe_pagina.h"
 #include "salta.h"
 
 #include <teliera/common.h>
 #include <teliera/gruppo.h>
 #include <teliera/stampa.h>
 
+#include <QLocale>
+
 #include <charconv>
+#include <optional>
 #include <vector>
 
 namespace teliera {
@@ -23,76 +26,57 @@ std::string UnDecimale(double v) {
     return errore == std::errc() ? std::string(testo, fine) : std::string();
 }
 
-// The lines of the summary go down the surface one text line at a time; a line that would pass
-// a printer's page starts the next page under the header.
-class Righe {
+// The figures of the summary: plain digits and a decimal point, or as `locale` writes them, with
+// thousands grouped and a weight past a kilogram in kilograms.
+class Cifre {
 public:
-    Righe(Surface& dest, float x0, std::string_view articolo, const QImage& logo)
-        : d_(dest), x0_(x0), articolo_(articolo), logo_(logo),
-          printer_(dynamic_cast<Printer*>(&dest)), box_(dynamic_cast<PictureBox*>(&dest)) {
-        Salta([&] { h_ = d_.TextHeight("|"); });
-        y_ = d_.CurrentY();
+    explicit Cifre(const std::optional<QLocale>& locale) : l_(locale) {
+        if (l_)
+            l_->setNumberOptions(l_->numberOptions() & ~QLocale::OmitGroupSeparator);
     }
 
-    float Altezza() const { return h_; }
-
-    // The top of a new line, after a page break when the line does not fit.
-    float Nuova() {
-        if (printer_ && d_.ScaleHeight() < y_ + h_) {
-            y_ = NuovaPaginaStampa(*printer_, d_, x0_, articolo_, logo_, h_);
-        } else if (box_) {
-            const float fondo = d_.ScaleY(y_ + h_, d_.ScaleMode(), box_->ContainerScaleMode());
-            if (fondo > box_->Height())
-                box_->SetHeight(fondo);
-        }
-        const float y = y_;
-        y_ += h_;
-        return y;
+    bool Locali() const { return l_.has_value(); }
+    std::string Intero(uint64_t n) const {
+        return l_ ? l_->toString(static_cast<qulonglong>(n)).toStdString() : std::to_string(n);
     }
-
-    // One line of fields, each left-aligned at its x, or right-aligned on it when negative;
-    // returns the line's top.
-    float Campi(const std::vector<std::pair<float, std::string>>& campi) {
-        const float y = Nuova();
-        for (const auto& [x, testo] : campi) {
-            float a = x0_ + x;
-            if (x < 0)
-                Salta([&] { a = x0_ - x - d_.TextWidth(testo); });
-            d_.SetCurrentX(a);
-            d_.SetCurrentY(y);
-            Salta([&] { d_.Print(testo); });
-        }
-        return y;
+    std::string Decimale(double v, int decimali = 1) const {
+        return l_ ? l_->toString(v, 'f', decimali).toStdString() : UnDecimale(v);
     }
-
-    // A text of any length: wrapped at the surface's width, a line of the summary per line.
-    void Testo(std::string testo) {
-        Salta([&] { SpezzaTesto(d_, testo, x0_, -1); });
-        for (std::string_view riga : RigheTesto(testo))
-            Campi({{0.f, std::string(riga)}});
-    }
-
-    void Fine() {
-        d_.SetCurrentX(x0_);
-        d_.SetCurrentY(y_);
+    std::string Peso(double grammi) const {
+        if (!l_)
+            return UnDecimale(grammi);
+        return grammi > 1000 ? Decimale(grammi / 1000, 2) + " kg" : Decimale(grammi) + " g";
     }
 
 private:
-    Surface& d_;
-    float x0_;
-    std::string_view articolo_;
-    const QImage& logo_;
-    Printer* printer_;
-    PictureBox* box_;
-    float h_ = 0;
-    float y_ = 0;
+    std::optional<QLocale> l_;
 };
 
-float Largo(Surface& d, const std::vector<std::string>& testi) {
-    float w = 0;
-    for (const std::string& t : testi)
-        Salta([&] { w = Massimo(w, d.TextWidth(t)); });
-    return w;
+void TabellaFilati(Righe& righe, Surface& Dest, const Gruppo& nota, const DatiFabbisogno& dati,
+                   const Cifre& cifre) {
+    const float spazio = righe.Altezza();
+    const FabbisognoFilati f = Fabbisogno(nota, dati);
+    const auto grammi = [&](const std::optional<double>& g) {
+        return g ? cifre.Peso(*g) : std::string("-");
+    };
+    std::vector<std::vector<std::string>> tabella{
+        {"Colore", "Fili", "Metri", cifre.Locali() ? "Peso" : "Grammi"}};
+    for (const FabbisognoColore& c : f.Colori)
+        tabella.push_back(
+            {c.Colore, cifre.Intero(c.Fili), cifre.Decimale(c.Metri), grammi(c.Grammi)});
+    tabella.push_back({"Totale", cifre.Intero(f.Fili), cifre.Decimale(f.Metri), grammi(f.Grammi)});
+    // Column k ends at x[k]: the colour left-aligned, the figures right-aligned.
+    const std::vector<float> x = FineColonne(Dest, tabella, spazio);
+    righe.Nuova();
+    // Unlike the threads per colour above, of one repeat, this counts the whole warp.
+    righe.Campi({{0.f, cifre.Locali()
+                           ? "Filato per tutto l'ordito: " + cifre.Intero(f.Fili) + " fili da " +
+                                 cifre.Decimale(dati.Lunghezza) + " m, sfrido " +
+                                 cifre.Decimale(dati.Sfrido * 100) + "%"
+                           : "Filato per " + UnDecimale(dati.Lunghezza) + " m di ordito, sfrido " +
+                                 UnDecimale(dati.Sfrido * 100) + "%"}});
+    for (const auto& r : tabella)
+        righe.Campi({{0.f, r[0]}, {-x[1], r[1]}, {-x[2], r[2]}, {-x[3], r[3]}});
 }
 
 } // namespace
@@ -108,47 +92,25 @@ void StampaRiepilogo(Surface& Dest, float x0, std::string_view Articolo, const Q
 
     // Threads per colour: a swatch's square, the colour, the count right-aligned.
     righe.Nuova();
-    righe.Campi({{0.f, "Fili per colore"}});
+    const Cifre cifre(opzioni.Locale);
+    righe.Campi({{0.f, cifre.Locali() ? "Fili per colore, in una ripetizione della nota"
+                                      : "Fili per colore"}});
     const TotaliFili totali = nota.Totali();
-    std::vector<std::string> colori{"Totale"}, fili{std::to_string(totali.Totale)};
+    std::vector<std::string> colori{"Totale"}, fili{cifre.Intero(totali.Totale)};
     for (const TotaleColore& c : totali.Colori) {
         colori.push_back(c.Colore);
-        fili.push_back(std::to_string(c.Fili));
+        fili.push_back(cifre.Intero(c.Fili));
     }
     const float xColore = h;
     const float xFili = xColore + Largo(Dest, colori) + spazio + Largo(Dest, fili);
     for (const TotaleColore& c : totali.Colori) {
-        const float y = righe.Campi({{xColore, c.Colore}, {-xFili, std::to_string(c.Fili)}});
+        const float y = righe.Campi({{xColore, c.Colore}, {-xFili, cifre.Intero(c.Fili)}});
         Salta([&] { StampaCampione(Dest, opzioni.Colori, c.Colore, x0, y, h); });
     }
-    righe.Campi({{xColore, "Totale"}, {-xFili, std::to_string(totali.Totale)}});
+    righe.Campi({{xColore, "Totale"}, {-xFili, cifre.Intero(totali.Totale)}});
 
-    if (opzioni.Filati) {
-        const FabbisognoFilati f = Fabbisogno(nota, *opzioni.Filati);
-        const auto grammi = [](const std::optional<double>& g) {
-            return g ? UnDecimale(*g) : std::string("-");
-        };
-        std::vector<std::vector<std::string>> tabella{{"Colore", "Fili", "Metri", "Grammi"}};
-        for (const FabbisognoColore& c : f.Colori)
-            tabella.push_back(
-                {c.Colore, std::to_string(c.Fili), UnDecimale(c.Metri), grammi(c.Grammi)});
-        tabella.push_back(
-            {"Totale", std::to_string(f.Fili), UnDecimale(f.Metri), grammi(f.Grammi)});
-        // Column k ends at x[k]: the colour left-aligned, the figures right-aligned.
-        float x[4] = {};
-        for (std::size_t k = 0; k < 4; ++k) {
-            std::vector<std::string> colonna;
-            for (const auto& r : tabella)
-                colonna.push_back(r[k]);
-            x[k] = (k == 0 ? 0 : x[k - 1] + spazio) + Largo(Dest, colonna);
-        }
-        righe.Nuova();
-        righe.Campi(
-            {{0.f, "Filato per " + UnDecimale(opzioni.Filati->Lunghezza) + " m di ordito, sfrido " +
-                       UnDecimale(opzioni.Filati->Sfrido * 100) + "%"}});
-        for (const auto& r : tabella)
-            righe.Campi({{0.f, r[0]}, {-x[1], r[1]}, {-x[2], r[2]}, {-x[3], r[3]}});
-    }
+    if (opzioni.Filati)
+        TabellaFilati(righe, Dest, nota, *opzioni.Filati, cifre);
     righe.Fine();
 }
 

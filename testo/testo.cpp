@@ -86,4 +86,13 @@ std::string TestoCitato(std::string_view s, std::size_t massimo) {
     return out + (lungo ? "...\"" : "\"");
 }
 
+std::string CampoCSV(std::string_view s) {
+    if (s.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(s);
+    std::string out = "\"";
+    for (char c : s)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + '"';
+}
+
 } // namespace teliera

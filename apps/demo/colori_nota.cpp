@@ -3,6 +3,7 @@
 #include "colori_lettere.h"
 #include "dialogo_filati.h"
 #include "dialogo_impostazioni.h"
+#include "dialogo_orditura.h"
 #include "pannello_nota.h"
 #include "pannello_tessuto.h"
 
@@ -78,6 +79,17 @@ void ColoriNota::CreaStrumenti(QMenu* strumenti) {
         filati_->show();
         filati_->raise();
         filati_->activateWindow();
+    });
+
+    QAction* piano = strumenti->addAction(tr("Piano di &orditura..."));
+    piano->setObjectName(QStringLiteral("PianoOrditura"));
+    QObject::connect(piano, &QAction::triggered, &finestra_, [this] {
+        if (!orditura_)
+            orditura_ = new DialogoOrditura(
+                teliera_, impostazioni_, dialoghi_, [this] { return colori_; }, &finestra_);
+        orditura_->show();
+        orditura_->raise();
+        orditura_->activateWindow();
     });
 }
 

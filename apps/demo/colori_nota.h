@@ -1,8 +1,8 @@
 #pragma once
 
 // The yarn colours at work in the window: the letters and their colours kept between runs, the
-// swatches on the diagram and beside the totals, the fabric preview dock and the yarn
-// calculation.
+// swatches on the diagram and beside the totals, the fabric preview dock, the yarn
+// calculation and the warping plan.
 
 #include <teliera/wif.h>
 
@@ -20,6 +20,7 @@ class Teliera;
 namespace teliera::demo {
 
 class DialogoFilati;
+class DialogoOrditura;
 class Dialoghi;
 class PannelloNota;
 
@@ -41,7 +42,8 @@ public:
     void SetLettere(const QStringList& lettere);
     /// Shows every letter that may be typed in its colour, on the diagram and the panel.
     void Applica();
-    /// Adds the fabric dock beside the note's and the yarn calculation to `strumenti`.
+    /// Adds the fabric dock beside the note's, the yarn calculation and the warping plan to
+    /// `strumenti`.
     void CreaStrumenti(QMenu* strumenti);
 
 private:
@@ -52,6 +54,7 @@ private:
     QSettings& impostazioni_;
     MappaColori colori_;
     DialogoFilati* filati_ = nullptr;
+    DialogoOrditura* orditura_ = nullptr;
 };
 
 } // namespace teliera::demo

@@ -1,5 +1,7 @@
 #include "dialogo_filati.h"
 
+#include "cifre_locali.h"
+
 #include <teliera/errore.h>
 #include <teliera/fabbisogno.h>
 #include <teliera/gruppo.h>
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <set>
 
 namespace teliera::demo {
 
@@ -33,21 +36,17 @@ QString NomeCampo(const char* nome) {
     return QCoreApplication::translate("teliera::demo::DialogoFilati", nome);
 }
 
-// A number of the inputs: 0 or more, with a decimal point (QString::toDouble reads no locale).
-// `cosa` is the input's name as the form shows it.
+// A number of the inputs: 0 or more, with a decimal point or comma (QString::toDouble reads no
+// locale). `cosa` is the input's name as the form shows it.
 double Numero(const QString& testo, const char* cosa) {
     bool ok = false;
-    const double v = testo.trimmed().toDouble(&ok);
+    const double v = testo.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok || !std::isfinite(v) || v < 0)
         throw Errore(QCoreApplication::translate("teliera::demo::DialogoFilati",
                                                  "%1: \"%2\" non e' un numero")
                          .arg(NomeCampo(cosa), testo)
                          .toStdString());
     return v;
-}
-
-QString UnDecimale(double v) {
-    return QString::number(v, 'f', 1);
 }
 
 // The warp of the four inputs as typed; an empty count of threads is one repeat of the note, an
@@ -89,7 +88,7 @@ std::optional<DatiFabbisogno> DatiFilati(const QSettings& impostazioni) {
 DialogoFilati::DialogoFilati(Teliera& teliera, QSettings& impostazioni, QWidget* parent)
     : QDialog(parent), teliera_(teliera), impostazioni_(impostazioni), lunghezza_(new QLineEdit),
       fili_(new QLineEdit), sfrido_(new QLineEdit), titoli_(new QLineEdit),
-      tabella_(new QTableWidget(0, 4)), errore_(new QLabel) {
+      tabella_(new QTableWidget(0, 4)), spiegazione_(new QLabel), errore_(new QLabel) {
     setWindowTitle(tr("Calcolo filati"));
     setObjectName(QStringLiteral("DialogoFilati"));
     const struct {
@@ -102,7 +101,8 @@ DialogoFilati::DialogoFilati(Teliera& teliera, QSettings& impostazioni, QWidget*
         {lunghezza_, ChiaveLunghezza, QT_TR_NOOP("Lunghezza"), QT_TR_NOOP("metri"), "100"},
         {fili_, ChiaveFili, QT_TR_NOOP("Fili"), QT_TR_NOOP("una ripetizione della nota"), ""},
         {sfrido_, ChiaveSfrido, QT_TR_NOOP("Sfrido"), QT_TR_NOOP("per cento"), "0"},
-        {titoli_, ChiaveTitoli, QT_TR_NOOP("Titoli"), QT_TR_NOOP("A=30Nm,B=50tex,..."), ""},
+        {titoli_, ChiaveTitoli, QT_TR_NOOP("Titoli"), QT_TR_NOOP("A=30Nm, B=2/48Nm, C=30Ne,..."),
+         ""},
     };
     auto* forma = new QFormLayout;
     for (const auto& c : campi) {
@@ -118,7 +118,9 @@ DialogoFilati::DialogoFilati(Teliera& teliera, QSettings& impostazioni, QWidget*
         });
     }
     tabella_->setObjectName(QStringLiteral("TabellaFilati"));
-    tabella_->setHorizontalHeaderLabels({tr("Colore"), tr("Fili"), tr("Metri"), tr("Grammi")});
+    tabella_->setHorizontalHeaderLabels({tr("Colore"), tr("Fili"), tr("Metri"), tr("Peso")});
+    spiegazione_->setObjectName(QStringLiteral("SpiegazioneFilati"));
+    spiegazione_->setWordWrap(true);
     tabella_->verticalHeader()->hide();
     tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -134,6 +136,7 @@ DialogoFilati::DialogoFilati(Teliera& teliera, QSettings& impostazioni, QWidget*
 
     auto* colonna = new QVBoxLayout(this);
     colonna->addLayout(forma);
+    colonna->addWidget(spiegazione_);
     colonna->addWidget(tabella_, 1);
     colonna->addWidget(errore_);
     colonna->addWidget(pulsanti);
@@ -145,6 +148,7 @@ DialogoFilati::DialogoFilati(Teliera& teliera, QSettings& impostazioni, QWidget*
 void DialogoFilati::Calcola() {
     tabella_->setRowCount(0);
     errore_->clear();
+    spiegazione_->clear();
     try {
         const DatiFabbisogno dati =
             Dati(lunghezza_->text(), fili_->text(), sfrido_->text(), titoli_->text());
@@ -153,8 +157,8 @@ void DialogoFilati::Calcola() {
                               const std::optional<double>& grammi) {
             const int r = tabella_->rowCount();
             tabella_->insertRow(r);
-            const QString testi[] = {colore, QString::number(fili), UnDecimale(metri),
-                                     grammi ? UnDecimale(*grammi) : QString()};
+            const QString testi[] = {colore, Intero(fili), Decimale(metri),
+                                     grammi ? Peso(*grammi) : QString()};
             for (int k = 0; k < 4; ++k) {
                 auto* voce = new QTableWidgetItem(testi[k]);
                 if (k > 0)
@@ -165,13 +169,33 @@ void DialogoFilati::Calcola() {
         for (const FabbisognoColore& c : f.Colori)
             riga(QString::fromStdString(c.Colore), c.Fili, c.Metri, c.Grammi);
         riga(tr("Totale"), f.Fili, f.Metri, f.Grammi);
+        AvvisaColoriAssenti(dati);
+        // Unlike the side panel's table of one repeat, this one counts the whole warp.
+        spiegazione_->setText(
+            tr("Tutto l'ordito: %1 fili, %2 m ciascuno")
+                .arg(Intero(f.Fili), Decimale(f.Fili ? f.Metri / static_cast<double>(f.Fili)
+                                                     : dati.Lunghezza * (1 + dati.Sfrido))));
     } catch (const Errore& e) {
         errore_->setText(QString::fromStdString(e.what()));
     }
 }
 
+void DialogoFilati::AvvisaColoriAssenti(const DatiFabbisogno& dati) {
+    std::set<std::string> colori;
+    for (const TotaleColore& c : teliera_.Vista().GruppoNota()->Totali().Colori)
+        colori.insert(c.Colore);
+    QStringList assenti;
+    for (const auto& [colore, titolo] : dati.Titoli)
+        if (!colori.contains(colore))
+            assenti << QString::fromStdString(colore);
+    // Taken, as the command takes it, but likely a slip of the keyboard: said, not refused.
+    if (!assenti.isEmpty())
+        errore_->setText(tr("La nota non ha il colore %1: il suo titolo non conta")
+                             .arg(assenti.join(QStringLiteral(", "))));
+}
+
 QString DialogoFilati::Testo() const {
-    QStringList righe{tr("Colore\tFili\tMetri\tGrammi")};
+    QStringList righe{tr("Colore\tFili\tMetri\tPeso")};
     for (int r = 0; r < tabella_->rowCount(); ++r) {
         QStringList campi;
         for (int k = 0; k < tabella_->columnCount(); ++k)

@@ -22,8 +22,9 @@ namespace teliera::demo {
 std::optional<DatiFabbisogno> DatiFilati(const QSettings& impostazioni);
 
 /// Strumenti → Calcolo filati: the yarn the note on the control needs as a warp, per colour
-/// and in all, figured again at every change of the inputs and at every Update. The inputs are
-/// kept in the settings; the table is copied as tab-separated text.
+/// and in all, figured again at every change of the inputs and at every Update, its figures in
+/// the interface's locale. The inputs are kept in the settings; the table is copied as
+/// tab-separated text.
 class DialogoFilati : public QDialog {
     Q_OBJECT
 
@@ -39,6 +40,8 @@ public:
     QString Testo() const;
 
 private:
+    void AvvisaColoriAssenti(const DatiFabbisogno& dati);
+
     Teliera& teliera_;
     QSettings& impostazioni_;
     QLineEdit* lunghezza_;
@@ -46,6 +49,7 @@ private:
     QLineEdit* sfrido_;
     QLineEdit* titoli_;
     QTableWidget* tabella_;
+    QLabel* spiegazione_;
     QLabel* errore_;
 };
 

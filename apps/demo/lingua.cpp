@@ -34,6 +34,8 @@ QString LinguaRichiesta(const QStringList& argomenti) {
 Lingua::Lingua(const QString& codice) : codice_(codice) {
     if (codice.isEmpty())
         return;
+    // Figures follow the language shown: "3.780,0" beside Italian words, "3,780.0" beside English.
+    QLocale::setDefault(QLocale(codice));
     const auto installa = [this](auto&& carica) {
         auto t = std::make_unique<QTranslator>();
         if (carica(*t) && QCoreApplication::installTranslator(t.get()))
@@ -52,6 +54,7 @@ Lingua::Lingua(const QString& codice) : codice_(codice) {
 }
 
 Lingua::~Lingua() {
+    QLocale::setDefault(precedente_);
     for (const auto& t : traduttori_)
         QCoreApplication::removeTranslator(t.get());
 }

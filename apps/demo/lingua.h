@@ -31,7 +31,8 @@ QString LinguaRichiesta(const QStringList& argomenti);
 class Lingua {
 public:
     /// Installs the translations of `codice` (one of LingueOfferte, or empty for none): the
-    /// control's and the demo's, then Qt's own from its translations folder.
+    /// control's and the demo's, then Qt's own from its translations folder; the language's
+    /// locale becomes the default one, which writes the figures.
     explicit Lingua(const QString& codice);
     ~Lingua();
     Lingua(const Lingua&) = delete;
@@ -42,6 +43,7 @@ public:
 
 private:
     QString codice_;
+    QLocale precedente_;
     std::vector<std::unique_ptr<QTranslator>> traduttori_;
 };
 

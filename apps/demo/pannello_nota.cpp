@@ -111,7 +111,8 @@ PannelloNota::PannelloNota(Teliera& teliera, QWidget* parent)
       commento_(new QPlainTextEdit), disposizione_(new QLineEdit) {
     lunghezza_->setObjectName(QStringLiteral("Lunghezza"));
     colori_->setObjectName(QStringLiteral("FiliPerColore"));
-    colori_->setHorizontalHeaderLabels({tr("Colore"), tr("Fili")});
+    // One repeat of the note, not the warp: the yarn calculation counts that.
+    colori_->setHorizontalHeaderLabels({tr("Colore"), tr("Fili in una ripetizione")});
     colori_->verticalHeader()->hide();
     colori_->verticalHeader()->setDefaultSectionSize(colori_->fontMetrics().height() + 6);
     colori_->horizontalHeader()->setStretchLastSection(true);

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QLocale>
 #include <QPrinter>
 
 namespace teliera::demo {
@@ -24,7 +25,7 @@ void StampaSu(Surface& s, const Teliera& nota, const Intestazione& testa) {
     nota.StampaIntestazione(s, 0, testa.Articolo, testa.Logo);
     nota.Stampa(s, testa.Articolo, testa.Logo);
     if (testa.Riepilogo)
-        nota.StampaRiepilogo(s, testa.Articolo, testa.Logo, testa.Filati);
+        nota.StampaRiepilogo(s, testa.Articolo, testa.Logo, testa.Filati, QLocale());
 }
 
 } // namespace

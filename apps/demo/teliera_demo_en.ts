@@ -127,20 +127,12 @@ Save the changes?</translation>
         <translation>Counts</translation>
     </message>
     <message>
-        <source>A=30Nm,B=50tex,...</source>
-        <translation>A=30Nm,B=50tex,...</translation>
-    </message>
-    <message>
         <source>Colore</source>
         <translation>Colour</translation>
     </message>
     <message>
         <source>Metri</source>
         <translation>Metres</translation>
-    </message>
-    <message>
-        <source>Grammi</source>
-        <translation>Grams</translation>
     </message>
     <message>
         <source>Copia</source>
@@ -151,16 +143,32 @@ Save the changes?</translation>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Colore	Fili	Metri	Grammi</source>
-        <translation>Colour	Threads	Metres	Grams</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; non e&apos; un numero</source>
         <translation>%1: &quot;%2&quot; is not a number</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; non e&apos; un numero intero da 1 in su</source>
         <translation>%1: &quot;%2&quot; is not a whole number from 1 up</translation>
+    </message>
+    <message>
+        <source>A=30Nm, B=2/48Nm, C=30Ne,...</source>
+        <translation>A=30Nm, B=2/48Nm, C=30Ne,...</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Tutto l&apos;ordito: %1 fili, %2 m ciascuno</source>
+        <translation>The whole warp: %1 threads, %2 m each</translation>
+    </message>
+    <message>
+        <source>Colore	Fili	Metri	Peso</source>
+        <translation>Colour	Ends	Metres	Weight</translation>
+    </message>
+    <message>
+        <source>La nota non ha il colore %1: il suo titolo non conta</source>
+        <translation>The note has no colour %1: its count is not used</translation>
     </message>
 </context>
 <context>
@@ -248,6 +256,137 @@ Save the changes?</translation>
     <message>
         <source>Colore di sistema %1</source>
         <translation>System colour %1</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::DialogoOrditura</name>
+    <message>
+        <source>%1: &quot;%2&quot; non e&apos; %3</source>
+        <translation>%1: &quot;%2&quot; is not %3</translation>
+    </message>
+    <message>
+        <source>un numero intero da 1 in su</source>
+        <translation>a whole number from 1 up</translation>
+    </message>
+    <message>
+        <source>un numero, 0 o piu&apos;</source>
+        <translation>a number, 0 or more</translation>
+    </message>
+    <message>
+        <source>Diretta, su subbi</source>
+        <translation>Direct, onto beams</translation>
+    </message>
+    <message>
+        <source>Piano di orditura</source>
+        <translation>Warping plan</translation>
+    </message>
+    <message>
+        <source>Cantra</source>
+        <translation>Creel</translation>
+    </message>
+    <message>
+        <source>rocche</source>
+        <translation>bobbins</translation>
+    </message>
+    <message>
+        <source>Fili</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>una ripetizione della nota</source>
+        <translation>one repeat of the note</translation>
+    </message>
+    <message>
+        <source>Lunghezza</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>metri</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>Sfrido</source>
+        <translation>Waste</translation>
+    </message>
+    <message>
+        <source>per cento</source>
+        <translation>per cent</translation>
+    </message>
+    <message>
+        <source>Riduzione</source>
+        <translation>Ends per cm</translation>
+    </message>
+    <message>
+        <source>fili per cm</source>
+        <translation>ends per cm</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>cm sul subbio</source>
+        <translation>cm on the beam</translation>
+    </message>
+    <message>
+        <source>Subbi</source>
+        <translation>Beams</translation>
+    </message>
+    <message>
+        <source>quanti ne servono</source>
+        <translation>as many as needed</translation>
+    </message>
+    <message>
+        <source>Sezione</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Primo</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Ultimo</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Larghezza</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Ordine</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Copia CSV</source>
+        <translation>Copy CSV</translation>
+    </message>
+    <message>
+        <source>Stampa...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>PDF...</source>
+        <translation>PDF...</translation>
+    </message>
+    <message>
+        <source>Cantra: quante rocche tiene?</source>
+        <translation>Creel: how many bobbins does it hold?</translation>
+    </message>
+    <message>
+        <source>come %1</source>
+        <translation>as %1</translation>
+    </message>
+    <message>
+        <source>Il piano di orditura non si può stampare: %1</source>
+        <translation>The warping plan cannot be printed: %1</translation>
+    </message>
+    <message>
+        <source>Documenti PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Il PDF non si può scrivere: %1</source>
+        <translation>The PDF cannot be written: %1</translation>
     </message>
 </context>
 <context>
@@ -509,6 +648,10 @@ The descriptions of threads and groups are not kept.</translation>
         <source>Importa WIF (%1)</source>
         <translation>Import WIF (%1)</translation>
     </message>
+    <message>
+        <source>Piano di &amp;orditura...</source>
+        <translation>&amp;Warping plan...</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::FormeNota</name>
@@ -534,10 +677,6 @@ The descriptions of threads and groups are not kept.</translation>
     <message>
         <source>Colore</source>
         <translation>Colour</translation>
-    </message>
-    <message>
-        <source>Fili</source>
-        <translation>Threads</translation>
     </message>
     <message>
         <source>Sviluppo</source>
@@ -602,6 +741,10 @@ The descriptions of threads and groups are not kept.</translation>
     <message>
         <source>Modifica NODUX</source>
         <translation>Edit NODUX</translation>
+    </message>
+    <message>
+        <source>Fili in una ripetizione</source>
+        <translation>Threads in one repeat</translation>
     </message>
 </context>
 <context>

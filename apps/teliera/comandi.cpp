@@ -1,6 +1,7 @@
 #include "comandi_filati.h"
 #include "comandi_nodux.h"
 #include "comandi_nota.h"
+#include "comandi_orditura.h"
 #include "comandi_wif.h"
 #include "comando.h"
 #ifdef TELIERA_QT
@@ -33,7 +34,15 @@ std::span<const Comando> Comandi() {
         {"nota-wif", "[FILE] [--trama] [--colori A=r,g,b,...] -o OUT.wif",
          "lo sviluppo della nota come ordito (o trama) di un file WIF", EseguiNotaWif},
         {"filati", "[FILE] --lunghezza M [--fili N] [--sfrido PCT] [--titolo A=30Nm,...] [--csv]",
-         "i fili, i metri e i grammi di filato di ogni colore per un ordito", EseguiFilati},
+         "i fili, i metri e i grammi di filato di ogni colore per un ordito; --accorciamento PCT, "
+         "--prezzo A=12.5,...",
+         EseguiFilati},
+        {"orditura",
+         "[FILE] --cantra C [--fili N] [--lunghezza M] [--sfrido PCT] [--riduzione FILI_PER_CM | "
+         "--altezza CM] [--diretta [--subbi B]] [--csv] [-o PIANO.pdf [--articolo TESTO] "
+         "[--colori A=r,g,b,...]]",
+         "il piano di orditura: le sezioni (o i subbi), i fili e la cantra di ognuna",
+         EseguiOrditura},
 #ifdef TELIERA_QT
         {"stampa", "[FILE] -o OUT.pdf",
          "la nota in PDF sotto l'intestazione; --articolo TESTO, --logo IMMAGINE, "

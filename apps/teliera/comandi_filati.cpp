@@ -1,15 +1,17 @@
 #include "comandi_filati.h"
 
+#include "campi_testo.h"
 #include "ingresso.h"
 #include "valori_opzioni.h"
 
 #include <teliera/errore.h>
 #include <teliera/fabbisogno.h>
+#include <teliera/gruppo.h>
 #include <teliera/testo.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace teliera::app {
@@ -20,6 +22,8 @@ struct Opzioni {
     std::vector<std::string_view> file;
     DatiFabbisogno dati;
     bool csv = false;
+    bool accorciamento = false;
+    bool prezzi = false;
 };
 
 Opzioni LeggiOpzioni(Argomenti argomenti) {
@@ -30,6 +34,19 @@ Opzioni LeggiOpzioni(Argomenti argomenti) {
         if (OpzioneFilato(a)) {
             LeggiOpzioneFilato(a, opzioni.Valore(), o.dati);
             lunghezza = lunghezza || a == "--lunghezza";
+        } else if (a == "--accorciamento") {
+            o.dati.Accorciamento = LeggiDecimale(a, opzioni.Valore()) / 100;
+            if (o.dati.Accorciamento >= 1)
+                throw ErroreUso("--accorciamento: la percentuale deve essere sotto 100");
+            o.accorciamento = true;
+        } else if (a == "--prezzo") {
+            const std::string_view valore = opzioni.Valore();
+            try {
+                o.dati.Prezzi = LeggiPrezzi(valore);
+            } catch (const Errore& e) {
+                throw ErroreUso(std::string(a) + ": " + e.what());
+            }
+            o.prezzi = true;
         } else if (a == "--csv")
             o.csv = true;
         else if (a.size() > 1 && a[0] == '-')
@@ -40,24 +57,6 @@ Opzioni LeggiOpzioni(Argomenti argomenti) {
     if (!lunghezza)
         throw ErroreUso("manca --lunghezza M");
     return o;
-}
-
-// One decimal and a decimal point, whatever the locale.
-std::string UnDecimale(double v) {
-    char testo[400];
-    const auto [fine, errore] =
-        std::to_chars(testo, testo + sizeof testo, v, std::chars_format::fixed, 1);
-    return errore == std::errc() ? std::string(testo, fine) : std::string();
-}
-
-// A CSV field: quoted when it holds a comma, a quote or a line end, quotes doubled.
-std::string Campo(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos)
-        return s;
-    std::string out = "\"";
-    for (char c : s)
-        out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + '"';
 }
 
 void Tabella(const std::vector<std::vector<std::string>>& righe, std::string& uscita) {
@@ -77,27 +76,80 @@ void Tabella(const std::vector<std::vector<std::string>>& righe, std::string& us
     }
 }
 
+// The formulas of the new inputs, so that a mill can check each figure by hand.
+std::string Formule(const Opzioni& o) {
+    std::string testo;
+    const DatiFabbisogno& d = o.dati;
+    if (o.accorciamento) {
+        const double telaio = d.Lunghezza / (1 - d.Accorciamento);
+        testo += "Metri per filo = lunghezza / (1 - accorciamento) x (1 + sfrido) = " +
+                 Decimali(d.Lunghezza) + " / (1 - " + Decimali(d.Accorciamento * 100) +
+                 "/100) x (1 + " + Decimali(d.Sfrido * 100) +
+                 "/100) = " + Decimali(telaio * (1 + d.Sfrido), 3) + '\n';
+    }
+    const bool conversione = std::any_of(d.Titoli.begin(), d.Titoli.end(), [](const auto& t) {
+        const Titolo& x = t.second;
+        return x.Capi != 1 || (x.Unita != Titolo::Sistema::Nm && x.Unita != Titolo::Sistema::Tex);
+    });
+    if (conversione)
+        testo += "Grammi = metri x tex / 1000; tex = 1000/Nm = 590.5/Ne = dtex/10 = den/9, per "
+                 "i capi (2/48Nm: 2 x 1000/48)\n";
+    if (o.prezzi)
+        testo += "Costo = grammi / 1000 x prezzo al kg\n";
+    return testo;
+}
+
+// A count or price given for a colour the note does not have is likely a typing slip.
+void AvvisaColoriAssenti(const Gruppo& nota, const Opzioni& o) {
+    std::set<std::string> colori;
+    for (const TotaleColore& c : nota.Totali().Colori)
+        colori.insert(c.Colore);
+    for (const auto& [colore, titolo] : o.dati.Titoli)
+        if (!colori.contains(colore))
+            Avvisi() +=
+                "avviso: --titolo " + colore + ": la nota non ha il colore " + colore + '\n';
+    for (const auto& [colore, prezzo] : o.dati.Prezzi)
+        if (!colori.contains(colore))
+            Avvisi() +=
+                "avviso: --prezzo " + colore + ": la nota non ha il colore " + colore + '\n';
+}
+
 } // namespace
 
 void EseguiFilati(Argomenti argomenti, std::string& uscita) {
     const Opzioni o = LeggiOpzioni(argomenti);
     FabbisognoFilati f;
-    ConNota(o.file, [&](const Gruppo& nota) { f = Fabbisogno(nota, o.dati); });
+    ConNota(o.file, [&](const Gruppo& nota) {
+        f = Fabbisogno(nota, o.dati);
+        AvvisaColoriAssenti(nota, o);
+    });
 
-    const auto grammi = [&](const std::optional<double>& g) {
-        return g ? UnDecimale(*g) : std::string(o.csv ? "" : "-");
+    const auto cifra = [&](const std::optional<double>& g, int decimali = 1) {
+        return g ? Decimali(*g, decimali) : std::string(o.csv ? "" : "-");
     };
     std::vector<std::vector<std::string>> righe;
     righe.push_back(o.csv ? std::vector<std::string>{"colore", "fili", "metri", "grammi"}
                           : std::vector<std::string>{"Colore", "Fili", "Metri", "Grammi"});
     for (const FabbisognoColore& c : f.Colori)
-        righe.push_back({o.csv ? Campo(c.Colore) : c.Colore, std::to_string(c.Fili),
-                         UnDecimale(c.Metri), grammi(c.Grammi)});
-    righe.push_back({"Totale", std::to_string(f.Fili), UnDecimale(f.Metri), grammi(f.Grammi)});
-    if (!o.csv)
+        righe.push_back({o.csv ? CampoCSV(c.Colore) : c.Colore, std::to_string(c.Fili),
+                         Decimali(c.Metri), cifra(c.Grammi)});
+    righe.push_back({"Totale", std::to_string(f.Fili), Decimali(f.Metri), cifra(f.Grammi)});
+    if (o.prezzi) {
+        righe[0].push_back(o.csv ? "costo" : "Costo");
+        for (std::size_t k = 0; k < f.Colori.size(); ++k)
+            righe[k + 1].push_back(cifra(f.Colori[k].Costo, 2));
+        righe.back().push_back(cifra(f.Costo, 2));
+    }
+    if (!o.csv) {
+        uscita += Formule(o);
         return Tabella(righe, uscita);
-    for (const auto& r : righe)
-        uscita += r[0] + ',' + r[1] + ',' + r[2] + ',' + r[3] + '\n';
+    }
+    for (const auto& r : righe) {
+        std::string riga;
+        for (const std::string& campo : r)
+            riga += (riga.empty() ? "" : ",") + campo;
+        uscita += riga + '\n';
+    }
 }
 
 } // namespace teliera::app

@@ -3,6 +3,7 @@
 // the command as teliera would. The text commands so never load Qt nor pay for starting it.
 
 #include "comandi_disegno.h"
+#include "comandi_orditura.h"
 #include "comandi_stampa.h"
 #include "comandi_tessuto.h"
 
@@ -71,6 +72,14 @@ void EseguiDisegna(Argomenti argomenti, std::string&) {
 
 void EseguiTessuto(Argomenti argomenti, std::string&) {
     AvviaGrafica("tessuto", argomenti);
+}
+
+} // namespace teliera::app
+
+namespace teliera::app {
+
+void StampaOrdituraPdf(Argomenti argomenti, const OpzioniOrditura&, std::string&) {
+    AvviaGrafica("orditura", argomenti);
 }
 
 } // namespace teliera::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <teliera/tipi.h>
+#include <teliera/titolo.h>
 
 #include <cstdint>
 #include <map>
@@ -11,36 +12,16 @@
 
 namespace teliera {
 
-/// A yarn count: how heavy a length of the yarn is.
-struct Titolo {
-    /// The system the count is given in.
-    enum class Sistema {
-        Nm,  ///< metric number: metres per gram
-        Tex, ///< grams per 1,000 metres
-    };
-
-    /// The system of Valore.
-    Sistema Unita = Sistema::Nm;
-    /// The count, greater than 0.
-    double Valore = 0;
-
-    /// The grams of `metri` of this yarn.
-    double Grammi(double metri) const {
-        return Unita == Sistema::Nm ? metri / Valore : metri * Valore / 1000;
-    }
-
-    bool operator==(const Titolo&) const = default;
-};
-
-/// Reads a count written as a number and its system, "30Nm" or "50tex" (the system in any
-/// letter case, the number with an optional fraction after '.'). Raises Errore for any other
-/// text and for a count that is not greater than 0.
-Titolo LeggiTitolo(std::string_view testo);
-
-/// Reads the counts of several colours, "A=30Nm,B=50tex": each colour, '=' and its count as
-/// LeggiTitolo reads it, separated by commas; the empty text gives none. Raises Errore for any
+/// Reads the counts of several colours, "A=30Nm, B=2/48Nm": each colour, '=' and its count as
+/// LeggiTitolo reads it, separated by commas (a comma between two digits is a decimal comma),
+/// blanks around each part; the empty text gives none. Raises Errore quoting the entry for any
 /// other text and for a colour given twice.
 std::map<std::string, Titolo> LeggiTitoli(std::string_view testo);
+
+/// Reads the yarn prices of several colours, in currency per kilogram, "A=12.5,B=9": written as
+/// LeggiTitoli writes the counts, each price a number 0 or more with '.' or ',' for its fraction.
+/// Raises Errore quoting the entry for any other text.
+std::map<std::string, double> LeggiPrezzi(std::string_view testo);
 
 /// What the yarn of a warp is figured from.
 struct DatiFabbisogno {
@@ -53,6 +34,11 @@ struct DatiFabbisogno {
     double Sfrido = 0;
     /// The count of each colour letter's yarn; a letter without one gets no grams.
     std::map<std::string, Titolo> Titoli;
+    /// Shrinkage and take-up, as a share of the loom length: 0.08 for 8%; 0 or more, below 1.
+    /// The loom length is Lunghezza / (1 - Accorciamento), before the waste.
+    double Accorciamento = 0;
+    /// Price of each colour's yarn per kilogram; a colour without one gets no cost.
+    std::map<std::string, double> Prezzi;
 };
 
 /// The yarn one colour needs.
@@ -61,10 +47,12 @@ struct FabbisognoColore {
     std::string Colore;
     /// Threads of that colour across the warp.
     uint64_t Fili = 0;
-    /// Fili × Lunghezza × (1 + Sfrido).
+    /// Fili × Lunghezza / (1 - Accorciamento) × (1 + Sfrido).
     double Metri = 0;
     /// The weight of Metri; none when the colour has no count.
     std::optional<double> Grammi;
+    /// Grammi / 1000 × the colour's price; none without grams or price.
+    std::optional<double> Costo;
 };
 
 /// The yarn a warp needs, per colour and in all.
@@ -77,12 +65,15 @@ struct FabbisognoFilati {
     double Metri = 0;
     /// The grams over Colori; none when some colour has no count.
     std::optional<double> Grammi;
+    /// The cost over Colori; none when some colour has no cost.
+    std::optional<double> Costo;
 };
 
 /// The yarn that `nota` needs as a warp of `dati`, counted on the tree as Totali counts: whole
 /// repeats multiply, and only the cut repeat is walked, down the one path where it ends. Raises
-/// Errore for a negative or non-finite length or waste, for threads asked of a note without any,
-/// and ErroreOverflow when one repeat of the note passes 64 bits.
+/// Errore for a negative or non-finite length, waste or price, a shrinkage outside 0..1, for
+/// threads asked of a note without any, and ErroreOverflow when one repeat of the note passes 64
+/// bits.
 FabbisognoFilati Fabbisogno(const Gruppo& nota, const DatiFabbisogno& dati);
 
 } // namespace teliera

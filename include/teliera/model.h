@@ -2,8 +2,8 @@
 
 /// The note model without Qt: thread entries, groups, note metadata, the text forms, the note
 /// XML, reading NODUX, thread totals, compression of an expansion, the exchange of colour orders
-/// as WIF, the weaves and colours of a fabric preview, the yarn a warp needs, and the shared
-/// numeric helpers.
+/// as WIF, the weaves and colours of a fabric preview, the yarn a warp needs and its warping
+/// plan, and the shared numeric helpers.
 
 #include <teliera/armatura.h>
 #include <teliera/cammino.h>
@@ -18,8 +18,11 @@
 #include <teliera/info_nota.h>
 #include <teliera/lettura_nodux.h>
 #include <teliera/numeri.h>
+#include <teliera/piano_orditura.h>
 #include <teliera/tessuto.h>
+#include <teliera/testo_orditura.h>
 #include <teliera/tipi.h>
+#include <teliera/titolo.h>
 #include <teliera/totali.h>
 #include <teliera/wif.h>
 #include <teliera/xml.h>

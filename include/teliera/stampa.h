@@ -6,6 +6,7 @@
 #include <teliera/wif.h>
 
 #include <QImage>
+#include <QLocale>
 
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ struct OpzioniStampa {
     bool Riepilogo = false;
     /// The warp whose yarn the summary figures; none for no yarn table.
     std::optional<DatiFabbisogno> Filati;
+    /// The locale the summary writes its figures in, thousands grouped and a weight past a
+    /// kilogram in kilograms, saying which table counts one repeat and which the whole warp;
+    /// none for plain digits with a decimal point, as the command prints them.
+    std::optional<QLocale> Locale;
 };
 
 /// Prints the thread entries of `GruppoBase` on `Dest` as a list on squared paper, from the

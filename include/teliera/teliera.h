@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -192,9 +193,11 @@ public:
 
     /// Prints after a printout, from the text position Stampa left, the summary of the note: its
     /// Commento and Disposizione, the threads per colour with the swatches of SetColori, and the
-    /// yarn table of `Filati` when given (see teliera::StampaRiepilogo).
+    /// yarn table of `Filati` when given (see teliera::StampaRiepilogo), its figures in `Locale`
+    /// when given (OpzioniStampa::Locale).
     void StampaRiepilogo(Surface& Dest, const QString& Articolo, const QImage& Logo,
-                         const std::optional<DatiFabbisogno>& Filati = std::nullopt) const;
+                         const std::optional<DatiFabbisogno>& Filati = std::nullopt,
+                         const std::optional<QLocale>& Locale = std::nullopt) const;
 
     /// Prints the article-sheet header for `Articolo` on `Dest` from x, with `Logo` at the right
     /// margin (nothing for a null image); on a printer the page number too.

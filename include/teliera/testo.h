@@ -55,4 +55,8 @@ bool UnColore(std::string_view s);
 /// U+XXXX, so it neither breaks the line nor hides.
 std::string TestoCitato(std::string_view s, std::size_t massimo = 40);
 
+/// `s` as a field of a CSV line: as it is, or in double quotes, its quotes doubled, when it holds
+/// a comma, a quote or a line end.
+std::string CampoCSV(std::string_view s);
+
 } // namespace teliera

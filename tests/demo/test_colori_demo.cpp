@@ -12,8 +12,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -117,6 +119,10 @@ TEST_F(ColoriDemo, FabricDockFollowsEveryUpdate) {
 }
 
 TEST_F(ColoriDemo, YarnCalculationKeepsItsInputs) {
+    // Figures as an Italian interface writes them.
+    const QLocale prima;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const auto ripristina = qScopeGuard([&] { QLocale::setDefault(prima); });
     ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
     Aziona("CalcoloFilati");
     auto* dialogo = w.findChild<demo::DialogoFilati*>();
@@ -125,16 +131,19 @@ TEST_F(ColoriDemo, YarnCalculationKeepsItsInputs) {
         const char* campo;
         const char* testo;
     } inputs[] = {
-        {"Lunghezza", "100"}, {"Fili", "80"}, {"Sfrido", "5"}, {"Titoli", "A=30Nm,B=50tex"}};
+        {"Lunghezza", "100"}, {"Fili", "80"}, {"Sfrido", "5"}, {"Titoli", "A=30Nm, B=50tex"}};
     for (const auto& i : inputs) {
         QLineEdit* campo = Campo<QLineEdit>(*dialogo, i.campo);
         campo->clear();
         QTest::keyClicks(campo, QString::fromUtf8(i.testo));
     }
+    // The blank after the comma keeps B's count.
     const QString atteso =
-        "Colore\tFili\tMetri\tGrammi\nA\t36\t3780.0\t126.0\nB\t16\t1680.0\t84.0\n"
-        "C\t16\t1680.0\t\nD\t4\t420.0\t\nE\t8\t840.0\t\nTotale\t80\t8400.0\t\n";
+        "Colore\tFili\tMetri\tPeso\nA\t36\t3.780,0\t126,0 g\nB\t16\t1.680,0\t84,0 g\n"
+        "C\t16\t1.680,0\t\nD\t4\t420,0\t\nE\t8\t840,0\t\nTotale\t80\t8.400,0\t\n";
     EXPECT_EQ(dialogo->Testo(), atteso);
+    EXPECT_EQ(Campo<QLabel>(*dialogo, "SpiegazioneFilati")->text(),
+              "Tutto l'ordito: 80 fili, 105,0 m ciascuno");
     Campo<QPushButton>(*dialogo, "CopiaFilati")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), atteso);
 
@@ -145,11 +154,26 @@ TEST_F(ColoriDemo, YarnCalculationKeepsItsInputs) {
     EXPECT_EQ(Campo<QTableWidget>(*dialogo, "TabellaFilati")->rowCount(), 0);
     QTest::keyClick(titoli, Qt::Key_Backspace);
 
+    // A count for a colour the note lacks is taken, and said.
+    QTest::keyClicks(titoli, ",Z=30Nm");
+    EXPECT_EQ(dialogo->Testo(), atteso);
+    EXPECT_TRUE(Campo<QLabel>(*dialogo, "ErroreFilati")->text().contains("Z"));
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(titoli, Qt::Key_Backspace);
+    EXPECT_TRUE(Campo<QLabel>(*dialogo, "ErroreFilati")->text().isEmpty());
+
     // The note changes: the table follows. A new window over the same settings has the inputs.
     t().SetXML(
         "<Nota><Filo><CodiceFilato>B</CodiceFilato><NumeroFili>3</NumeroFili></Filo></Nota>");
-    EXPECT_EQ(dialogo->Testo(), "Colore\tFili\tMetri\tGrammi\nB\t80\t8400.0\t420.0\n"
-                                "Totale\t80\t8400.0\t420.0\n");
+    EXPECT_EQ(dialogo->Testo(), "Colore\tFili\tMetri\tPeso\nB\t80\t8.400,0\t420,0 g\n"
+                                "Totale\t80\t8.400,0\t420,0 g\n");
+    // Past a kilogram the weight is in kilograms.
+    QLineEdit* fili = Campo<QLineEdit>(*dialogo, "Fili");
+    QTest::keyClicks(fili, "00");
+    EXPECT_EQ(dialogo->Testo(), "Colore\tFili\tMetri\tPeso\nB\t8.000\t840.000,0\t42,00 kg\n"
+                                "Totale\t8.000\t840.000,0\t42,00 kg\n");
+    fili->setText("80");
+    emit fili->textEdited("80");
     test::DialoghiProva altri;
     demo::FinestraDemo nuova(impostazioni, altri);
     nuova.findChild<QAction*>("CalcoloFilati")->trigger();

@@ -156,8 +156,8 @@ TEST(Fabbisogno, YarnCounts) {
                  {"0.25nm", Titolo::Sistema::Nm, 0.25}};
     for (const auto& c : buoni)
         EXPECT_EQ(LeggiTitolo(c.testo), (Titolo{c.unita, c.valore})) << c.testo;
-    for (const char* cattivo : {"", "Nm", "30", "30kg", "0Nm", "0.0tex", "-3Nm", "30 Nm", ".Nm",
-                                "1e3Nm", "2/30Nm", "3.5.1Nm"})
+    for (const char* cattivo :
+         {"", "Nm", "30", "30kg", "0Nm", "0.0tex", "-3Nm", ".Nm", "1e3Nm", "3.5.1Nm"})
         EXPECT_THROW(LeggiTitolo(cattivo), Errore) << cattivo;
     EXPECT_DOUBLE_EQ((Titolo{Titolo::Sistema::Nm, 40}).Grammi(1000), 25);
     EXPECT_DOUBLE_EQ((Titolo{Titolo::Sistema::Tex, 40}).Grammi(1000), 40);
@@ -171,4 +171,42 @@ TEST(Fabbisogno, CountsOfSeveralColours) {
     EXPECT_TRUE(LeggiTitoli("").empty());
     for (const char* cattivo : {"A", "=30Nm", "A=30Nm,", "A=30Nm,,B=2tex", "A=30Nm,A=20Nm", "A=30"})
         EXPECT_THROW(LeggiTitoli(cattivo), Errore) << cattivo;
+}
+
+TEST(Fabbisogno, ShrinkageDividesBeforeTheWasteAndPricesMakeACost) {
+    // 100 m of warp with 20% shrinkage: 125 m on the loom; 10% waste: 137.5 m a thread. One
+    // repeat of the example: A 16 threads = 2200 m, at 30 Nm 73.33 g, at 12 a kg 0.88.
+    DatiFabbisogno dati;
+    dati.Lunghezza = 100;
+    dati.Accorciamento = 0.2;
+    dati.Sfrido = 0.1;
+    dati.Titoli = LeggiTitoli("A=30Nm,B=2/48Nm");
+    dati.Prezzi = {{"A", 12}, {"B", 10}};
+    FabbisognoFilati f = Fabbisogno(*LeggiNODUX(Esempio), dati);
+    ASSERT_EQ(f.Colori.size(), 5u);
+    EXPECT_NEAR(f.Colori[0].Metri, 2200, 1e-9);
+    EXPECT_NEAR(*f.Colori[0].Grammi, 2200.0 / 30, 1e-9);
+    EXPECT_NEAR(*f.Colori[0].Costo, 0.88, 1e-9);
+    // B: 6 x 137.5 = 825 m of 24 Nm resultant = 34.375 g, 0.34375 at 10 a kg.
+    EXPECT_NEAR(*f.Colori[1].Costo, 0.34375, 1e-9);
+    // C has no count, so neither it nor the whole warp has a cost.
+    EXPECT_FALSE(f.Colori[2].Costo);
+    EXPECT_FALSE(f.Costo);
+
+    dati.Titoli = LeggiTitoli("A=30Nm,B=2/48Nm,C=50tex,D=30Ne,E=150den");
+    dati.Prezzi = {{"A", 12}, {"B", 10}, {"C", 1}, {"D", 1}, {"E", 1}};
+    f = Fabbisogno(*LeggiNODUX(Esempio), dati);
+    double somma = 0;
+    for (const FabbisognoColore& c : f.Colori)
+        somma += *c.Costo;
+    ASSERT_TRUE(f.Costo);
+    EXPECT_NEAR(*f.Costo, somma, 1e-12);
+
+    for (const double cattivo : {-0.1, 1.0, 1.5, std::numeric_limits<double>::quiet_NaN()}) {
+        dati.Accorciamento = cattivo;
+        EXPECT_THROW(Fabbisogno(*LeggiNODUX(Esempio), dati), Errore) << cattivo;
+    }
+    dati.Accorciamento = 0;
+    dati.Prezzi = {{"A", -1}};
+    EXPECT_THROW(Fabbisogno(*LeggiNODUX(Esempio), dati), Errore);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <algorithm>
 
 using namespace teliera;
@@ -90,6 +92,37 @@ TEST(Riepilogo, FollowsTheRows) {
     EXPECT_GE(s.ScaleHeight(), ultima + 20);
     EXPECT_FLOAT_EQ(s.CurrentY(), ultima + 20);
     EXPECT_FLOAT_EQ(s.CurrentX(), 0);
+}
+
+TEST(Riepilogo, FiguresInALocaleSayWhatTheyCount) {
+    OpzioniStampa opzioni;
+    opzioni.Riepilogo = true;
+    opzioni.Locale = QLocale(QLocale::Italian, QLocale::Italy);
+    DatiFabbisogno filati;
+    filati.Lunghezza = 100;
+    filati.Fili = 6800;
+    filati.Sfrido = 0.05;
+    filati.Titoli = {{"A", {Titolo::Sistema::Nm, 30}}, {"B", {Titolo::Sistema::Nm, 48, 2}}};
+    opzioni.Filati = filati;
+    RecordingPictureBox s(1000, 100);
+    StampaRiepilogo(s, 0, "", QImage(), *Nota(), opzioni);
+    const std::vector<std::string> righe = Righe(s);
+    // 200 repeats: 3,200 threads of A at 105 m each, 30 Nm: 11.2 kg; B 1,200 threads of two
+    // plies of 48 Nm (24 Nm): 5.25 kg; C has no count.
+    for (const char* attesa :
+         {"Fili per colore, in una ripetizione della nota", "Totale 34",
+          "Filato per tutto l'ordito: 6.800 fili da 100,0 m, sfrido 5,0%", "Colore Fili Metri Peso",
+          "A 3.200 336.000,0 11,20 kg", "B 1.200 126.000,0 5,25 kg", "C 1.200 126.000,0 -",
+          "D 400 42.000,0 -", "Totale 6.800 714.000,0 -"})
+        EXPECT_NE(std::find(righe.begin(), righe.end(), attesa), righe.end()) << attesa;
+
+    // Under a kilogram the weight stays in grams.
+    filati.Fili = 80;
+    opzioni.Filati = filati;
+    RecordingPictureBox piccola(1000, 100);
+    StampaRiepilogo(piccola, 0, "", QImage(), *Nota(), opzioni);
+    const std::vector<std::string> poche = Righe(piccola);
+    EXPECT_NE(std::find(poche.begin(), poche.end(), "A 36 3.780,0 126,0 g"), poche.end());
 }
 
 TEST(Riepilogo, BreaksPagesLikeTheRows) {

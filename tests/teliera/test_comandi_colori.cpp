@@ -74,6 +74,66 @@ TEST(ComandoFilati, TableAndCsv) {
     EXPECT_EQ(e.uscita, "colore,fili,metri,grammi\n\",\",3,7.5,\nTotale,3,7.5,\n") << e.errore;
 }
 
+TEST(ComandoFilati, CountSystemsShrinkageAndPrices) {
+    // 100 m of warp, 20% shrinkage: 125 m on the loom; 10% waste: 137.5 m a thread. A at 30 Nm
+    // weighs 2200 / 30 = 73.3 g, at 12 a kg 0.88; B two plies of 48 Nm (24 Nm resultant):
+    // 825 / 24 = 34.4 g, 0.34 at 10.
+    const Esito e =
+        Esegui({"filati", Ordito, "--lunghezza", "100", "--accorciamento", "20", "--sfrido", "10",
+                "--titolo", "A=30Nm, B=2/48Nm", "--prezzo", "A=12,B=10"});
+    EXPECT_EQ(e.stato, 0) << e.errore;
+    EXPECT_EQ(e.uscita, "Metri per filo = lunghezza / (1 - accorciamento) x (1 + sfrido) = "
+                        "100.0 / (1 - 20.0/100) x (1 + 10.0/100) = 137.500\n"
+                        "Grammi = metri x tex / 1000; tex = 1000/Nm = 590.5/Ne = dtex/10 = "
+                        "den/9, per i capi (2/48Nm: 2 x 1000/48)\n"
+                        "Costo = grammi / 1000 x prezzo al kg\n"
+                        "Colore  Fili   Metri  Grammi  Costo\n"
+                        "A         16  2200.0    73.3   0.88\n"
+                        "B          6   825.0    34.4   0.34\n"
+                        "C          6   825.0       -      -\n"
+                        "D          2   275.0       -      -\n"
+                        "E          4   550.0       -      -\n"
+                        "Totale    34  4675.0       -      -\n");
+    // Every system: 30 Ne = 19.68 tex, 167 dtex = 16.7 tex, 150 den = 16.67 tex; the decimal
+    // comma and a blank before the unit.
+    const Esito csv = Esegui({"filati", Ordito, "--lunghezza", "100", "--csv", "--titolo",
+                              "A=30Ne,B=167dtex, C=150den,D=48,5Nm,E=24 Nm", "--prezzo",
+                              "A=1,B=1,C=1,D=1,E=2,5"});
+    EXPECT_EQ(csv.uscita, "colore,fili,metri,grammi,costo\nA,16,1600.0,31.5,0.03\n"
+                          "B,6,600.0,10.0,0.01\nC,6,600.0,10.0,0.01\nD,2,200.0,4.1,0.00\n"
+                          "E,4,400.0,16.7,0.04\nTotale,34,3400.0,72.3,0.10\n")
+        << csv.errore;
+}
+
+TEST(ComandoFilati, ACountForAColourTheNoteLacksIsTakenWithAWarning) {
+    const Esito e =
+        Esegui({"filati", Ordito, "--lunghezza", "1", "--titolo", "A=30Nm,Z=30Nm", "--csv"});
+    EXPECT_EQ(e.stato, 0);
+    EXPECT_EQ(e.errore, "avviso: --titolo Z: la nota non ha il colore Z\n");
+    EXPECT_EQ(e.uscita.rfind("colore,fili,metri,grammi\nA,16,16.0,0.5\n", 0), 0u) << e.uscita;
+}
+
+TEST(ComandoFilati, ARefusedCountSaysWhatIsWrongWithIt) {
+    const struct {
+        const char* titolo;
+        const char* dice;
+    } casi[] = {
+        {"A=-5Nm", "\"-5Nm\": il numero deve essere maggiore di 0"},
+        {"A=1e308Nm", "\"1e308Nm\": il numero va scritto in cifre, senza esponente"},
+        {"A=30kg", "l'unita' \"kg\" non e' Nm, Ne, tex, dtex o den"},
+        {"A=30Nm,5", "\"5\" non e' colore=valore"},
+    };
+    for (const auto& c : casi) {
+        const Esito e = Esegui({"filati", Ordito, "--lunghezza", "1", "--titolo", c.titolo});
+        FallisceCosi(e, 2, c.titolo);
+        EXPECT_NE(e.errore.find(c.dice), std::string::npos) << e.errore;
+    }
+    const Esito lungo =
+        Esegui({"filati", Ordito, "--lunghezza", "1", "--titolo", "A=" + QString(400, '9') + "Nm"});
+    FallisceCosi(lungo, 2, "400 digits");
+    EXPECT_LT(lungo.errore.size(), 250u) << lungo.errore;
+}
+
 TEST(ComandoFilati, BadInput) {
     QTemporaryDir dir;
     const struct {
@@ -92,6 +152,9 @@ TEST(ComandoFilati, BadInput) {
         {{"filati", Ordito, "--lunghezza", "1", "--titolo", "A=30Nm,A=20Nm"}, {}, 2},
         {{"filati", Ordito, "--lunghezza", "1", "--titolo", "=30Nm"}, {}, 2},
         {{"filati", Ordito, "--lunghezza", "1", "--larghezza", "2"}, {}, 2},
+        {{"filati", Ordito, "--lunghezza", "1", "--accorciamento", "100"}, {}, 2},
+        {{"filati", Ordito, "--lunghezza", "1", "--prezzo", "A=-1"}, {}, 2},
+        {{"filati", Ordito, "--lunghezza", "1", "--prezzo", "A"}, {}, 2},
         {{"filati", Ordito, Ordito, "--lunghezza", "1"}, {}, 2},
         {{"filati", dir.filePath("manca.xml"), "--lunghezza", "1"}, {}, 1},
         {{"filati", "--lunghezza", "1"}, "<Nota><Filo>", 1},
