@@ -2,7 +2,7 @@
 
 /// The note model without Qt: thread entries, groups, note metadata, the text forms, the note
 /// XML, reading NODUX, thread totals, compression of an expansion, the exchange of colour orders
-/// as WIF, the weaves and colours of a fabric preview, the yarn a warp needs, and the shared
+/// as WIF, tartan threadcounts, the weaves and colours of a fabric preview, the yarn a warp needs, and the shared
 /// numeric helpers.
 
 #include <teliera/armatura.h>
@@ -17,6 +17,7 @@
 #include <teliera/info_nota.h>
 #include <teliera/lettura_nodux.h>
 #include <teliera/numeri.h>
+#include <teliera/tartan.h>
 #include <teliera/tessuto.h>
 #include <teliera/tipi.h>
 #include <teliera/totali.h>
