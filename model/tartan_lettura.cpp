@@ -29,9 +29,9 @@ char Maiuscola(char32_t c) {
 // A stripe as read, with the columns that its errors name.
 struct StrisciaLetta {
     StrisciaTartan striscia;
-    std::size_t colonna = 0;       // where the stripe starts
-    std::size_t colonnaFili = 0;   // where its count starts
-    std::size_t colonnaPerno = 0;  // its '/', 0 for none
+    std::size_t colonna = 0;      // where the stripe starts
+    std::size_t colonnaFili = 0;  // where its count starts
+    std::size_t colonnaPerno = 0; // its '/', 0 for none
 };
 
 // Reads the text one code point at a time, keeping the column for the errors.
@@ -128,9 +128,11 @@ private:
             throw ErroreColonna(lette[0].colonnaPerno,
                                 "una striscia senza '/': un sett simmetrico ha due perni");
         if (primo && !ultimo)
-            throw ErroreColonna(lette.back().colonna, "'/' sull'ultima striscia, perno come la prima");
+            throw ErroreColonna(lette.back().colonna,
+                                "'/' sull'ultima striscia, perno come la prima");
         if (ultimo && !primo)
-            throw ErroreColonna(lette.front().colonna, "'/' sulla prima striscia, perno come l'ultima");
+            throw ErroreColonna(lette.front().colonna,
+                                "'/' sulla prima striscia, perno come l'ultima");
         sett.simmetrico = primo;
         for (const StrisciaLetta& s : lette)
             sett.strisce.push_back(s.striscia);

@@ -23,7 +23,7 @@ const VoceIni* Unica(const SezioneIni& s, std::string_view chiave) {
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> VociSezioneTeliera(const DatiTeliera& dati,
-                                                                     OrditoTramaEnum lato) {
+                                                                    OrditoTramaEnum lato) {
     std::vector<std::pair<std::string, std::string>> voci;
     voci.emplace_back("Versione", VERSIONE);
     if (dati.nodux)

@@ -27,7 +27,7 @@ struct DatiTeliera {
 
 /// The key=value lines of the section, in the order they are written.
 std::vector<std::pair<std::string, std::string>> VociSezioneTeliera(const DatiTeliera& dati,
-                                                                     OrditoTramaEnum lato);
+                                                                    OrditoTramaEnum lato);
 
 /// The section read back: keys it does not know are skipped. Raises Errore, saying why, for a
 /// Versione other than 1 or a key given twice, since then the data cannot be trusted.

@@ -75,7 +75,8 @@ struct NotaTartan {
 /// forward) and "ritorno" (backward without the pivots, left out when empty); an asymmetric one
 /// its stripes as they stand. Raises Errore for a choice that is not a code and a letter that can
 /// be a colour, two codes on one letter, or more codes than letters.
-NotaTartan NotaDaTartan(const Tartan& tartan, const std::map<std::string, std::string>& scelte = {});
+NotaTartan NotaDaTartan(const Tartan& tartan,
+                        const std::map<std::string, std::string>& scelte = {});
 
 /// The expansion of `nota` as a threadcount, each letter an upper-case code: symmetric with its
 /// pivots when the runs of the expansion, taken cyclically, mirror around the first run and one

@@ -85,8 +85,8 @@ TEST(Tartan, SeparateWeft) {
 TEST(Tartan, CodesBecomeLetters) {
     // LG and DB take the first letters no code holds; a code keeps one letter in warp and weft.
     NotaTartan n = NotaDaTartan(LeggiTartan("LG/8 A2 B4 db2 Lg/8 . DB2 Br2"));
-    EXPECT_EQ(n.lettere, (LettereTartan{{"LG", "C"}, {"A", "A"}, {"B", "B"}, {"DB", "D"},
-                                        {"BR", "E"}}));
+    EXPECT_EQ(n.lettere,
+              (LettereTartan{{"LG", "C"}, {"A", "A"}, {"B", "B"}, {"DB", "D"}, {"BR", "E"}}));
     EXPECT_EQ(n.ordito->Sviluppo(), Fili("8C 2A 4B 2D 8C 2D 4B 2A"));
     EXPECT_EQ(n.trama->Sviluppo(), Fili("2D 2E"));
     EXPECT_EQ(n.colori.at("A"), (ColoreRGB{0, 140, 205}));
@@ -141,7 +141,9 @@ TEST(Tartan, ErrorsNameTheirColumn) {
         {"B24 W", PivotTartan::intero, 6, "un numero o '/'"},
         {"B24 LGRB4", PivotTartan::intero, 8, "tre lettere"},
         {"B24 4", PivotTartan::intero, 5, "un codice di colore"},
-        {"B24 W4 \xC3\xA8" "2", PivotTartan::intero, 8, "un codice di colore"},
+        {"B24 W4 \xC3\xA8"
+         "2",
+         PivotTartan::intero, 8, "un codice di colore"},
         {"B24 W4 \xFF", PivotTartan::intero, 8, "UTF-8"},
         {"B/24 W/4 R/2", PivotTartan::intero, 7, "solo la prima e l'ultima"},
         {"B/24 W4 R2", PivotTartan::intero, 9, "'/' sull'ultima striscia"},
