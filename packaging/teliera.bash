@@ -12,6 +12,8 @@ _teliera() {
         [comprimi]="--xml"
         [wif-nota]="--trama --lettere"
         [nota-wif]="--trama --colori -o"
+        [tartan-nota]="--pivot --trama --lettere"
+        [nota-tartan]=""
         [filati]="--lunghezza --fili --sfrido --titolo --csv"
         [stampa]="-o --articolo --logo --anteprima --colori --riepilogo --lunghezza --fili --sfrido --titolo"
         [disegna]="--colori -o"
@@ -25,6 +27,10 @@ _teliera() {
     case $prev in
         --articolo | --lettere | --colori | --lunghezza | --fili | --sfrido | --titolo | --scala | --trame)
             # A free text, a colour list or a number: nothing to offer.
+            return
+            ;;
+        --pivot)
+            mapfile -t COMPREPLY < <(compgen -W "intero mezzo" -- "$cur")
             return
             ;;
         --armatura)
