@@ -81,8 +81,11 @@ void EseguiTartanNota(Argomenti argomenti, std::string& uscita) {
     try {
         nota = NotaDaTartan(LeggiTartan(testo, o.pivot), o.lettere);
     } catch (const ErroreColonna& e) {
+        // One word that does not read may well be a file name mistyped.
+        const bool parola = !file && testo.find_first_of(" ,\t\r\n") == std::string_view::npos;
         throw Errore(nome + "threadcount non valido alla " +
-                     Posizione(testo, e.Colonna(), OgniCarattere) + ": si attende " + e.Atteso());
+                     Posizione(testo, e.Colonna(), OgniCarattere) + ": si attende " + e.Atteso() +
+                     (parola ? " (e nessun file ha questo nome)" : ""));
     } catch (const Errore& e) {
         throw Errore(nome + e.what());
     }

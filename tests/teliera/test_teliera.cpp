@@ -766,6 +766,12 @@ TEST_F(Teliera, TartanErrorsNameLineAndColumn) {
          "teliera: " + sett +
              ": threadcount non valido alla riga 2, colonna 7: si attende un "
              "numero da 1 in su\n"},
+        {{"tartan-nota", "sett.text"},
+         "",
+         1,
+         "teliera: threadcount non valido alla riga 1, colonna 4: si attende un numero: un codice "
+         "ha al massimo tre lettere (e "
+         "nessun file ha questo nome)\n"},
         {{"tartan-nota", "LG2 DG2", "--lettere", "LG=H,DG=H"},
          "",
          1,
