@@ -172,8 +172,11 @@ NotaWIF NotaTeliera(const DatiTeliera& dati, const OrdineWIF& ordine) {
     // A character takes one to four bytes: outside that the threads cannot be as many.
     const uint64_t byte = nota->LunghezzaSviluppo();
     const uint64_t fili = ordine.voci.size();
+    const auto altriFili = [&] {
+        return Errore("la nota della sezione non ha i " + std::to_string(fili) + " fili del file");
+    };
     if (byte > 4 * uint64_t(LimiteFiliTeliera) || byte > 4 * fili || byte < fili)
-        throw Errore("la nota della sezione non ha i " + std::to_string(fili) + " fili del file");
+        throw altriFili();
     const std::string sviluppo = nota->Sviluppo();
     std::unordered_map<std::string_view, int32_t> voceDi;
     std::unordered_map<int32_t, std::string_view> letteraDi;
@@ -183,7 +186,7 @@ NotaWIF NotaTeliera(const DatiTeliera& dati, const OrdineWIF& ordine) {
         const std::string_view lettera(sviluppo.data() + i, n);
         i += n;
         if (k >= fili)
-            break;
+            throw altriFili();
         const int32_t voce = ordine.voci[k];
         const auto [v, nuovaV] = voceDi.try_emplace(lettera, voce);
         const auto [l, nuovaL] = letteraDi.try_emplace(voce, lettera);
@@ -192,7 +195,7 @@ NotaWIF NotaTeliera(const DatiTeliera& dati, const OrdineWIF& ordine) {
                          std::to_string(k + 1));
     }
     if (k != fili)
-        throw Errore("la nota della sezione non ha i " + std::to_string(fili) + " fili del file");
+        throw altriFili();
     NotaWIF letta{std::move(nota), {}, FormaWIF::teliera, {}};
     for (const auto& [lettera, voce] : voceDi)
         letta.mappa[std::string(lettera)] = ordine.tavolozza.at(voce);

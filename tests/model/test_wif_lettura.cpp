@@ -240,6 +240,8 @@ TEST(WifLettura, PrivateSectionGivesTheGroupsBack) {
          FormaWIF::scartata, "2A3B2A3B1A1B", "al filo 6"},
         {"fewer threads", "[TELIERA]\r\nVersione=1\r\nOrdito=(2R3Q)*2\r\n", FormaWIF::scartata,
          "2A3B2A3B1A1B", "i 12 fili"},
+        {"one thread more", "[TELIERA]\r\nVersione=1\r\nOrdito=(2R3Q)*2 1R1Q1R\r\n",
+         FormaWIF::scartata, "2A3B2A3B1A1B", "i 12 fili"},
         {"only the weft", "[TELIERA]\r\nVersione=1\r\nTrama=(2R3Q)*2 1R1Q\r\n", FormaWIF::scartata,
          "2A3B2A3B1A1B", "di questo lato"},
         {"NODUX that does not read", "[TELIERA]\r\nVersione=1\r\nOrdito=(2R3Q*2\r\n",
