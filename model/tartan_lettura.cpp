@@ -1,5 +1,7 @@
 // Reading a tartan threadcount into its stripes.
 
+#include "cursore_testo.h"
+
 #include <teliera/numeri.h>
 #include <teliera/tartan.h>
 #include <teliera/testo.h>
@@ -35,9 +37,9 @@ struct StrisciaLetta {
 };
 
 // Reads the text one code point at a time, keeping the column for the errors.
-class Lettore {
+class Lettore : CursoreTesto {
 public:
-    Lettore(std::string_view testo, PivotTartan pivot) : testo_(testo), pivot_(pivot) {}
+    Lettore(std::string_view testo, PivotTartan pivot) : CursoreTesto(testo), pivot_(pivot) {}
 
     Tartan Leggi() {
         Tartan t;
@@ -146,35 +148,7 @@ private:
         return sett;
     }
 
-    bool Fine() const { return pos_ >= testo_.size(); }
-
-    // The code point at pos_; malformed UTF-8 stops the reading here.
-    char32_t Corrente() {
-        if (letto_ != pos_) {
-            cp_ = LeggiUTF8(testo_, pos_);
-            letto_ = pos_;
-        }
-        if (cp_.byte == 0)
-            Errore("un carattere UTF-8 valido");
-        return cp_.valore;
-    }
-
-    void Avanza() {
-        Corrente();
-        pos_ += cp_.byte;
-        ++colonna_;
-    }
-
-    [[noreturn]] void Errore(const std::string& atteso) const {
-        throw ErroreColonna(colonna_, atteso);
-    }
-
-    std::string_view testo_;
     PivotTartan pivot_;
-    std::size_t pos_ = 0;
-    std::size_t colonna_ = 1;
-    std::size_t letto_ = std::string_view::npos;
-    CodePoint cp_;
 };
 
 } // namespace

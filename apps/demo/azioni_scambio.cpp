@@ -151,18 +151,24 @@ void AzioniScambio::OffriColori(const MappaColori& mappa, const QString& file) {
     if (!dialoghi_.Conferma(&finestra_, tr("Tenere i colori di %1 per le lettere %2?")
                                             .arg(file, elenco.join(QStringLiteral(", ")))))
         return;
+    QStringList lettere;
+    for (const auto& voce : nuovi)
+        lettere << QString::fromStdString(voce.first);
+    TieniColori(nuovi, lettere);
+}
+
+void AzioniScambio::TieniColori(const MappaColori& colori, const QStringList& lettere) {
     MappaColori tenuti = colori_.Colori();
-    tenuti.insert(nuovi.begin(), nuovi.end());
+    for (const auto& [lettera, colore] : colori)
+        tenuti[lettera] = colore;
     colori_.SetColori(tenuti);
-    // A letter the file brought in can then be typed too.
-    QStringList lettere = teliera_.Vista().Lettere();
-    for (const auto& voce : nuovi) {
-        const QString lettera = QString::fromStdString(voce.first);
-        if (!lettere.contains(lettera, Qt::CaseInsensitive))
-            lettere << lettera;
-    }
-    if (lettere != teliera_.Vista().Lettere())
-        colori_.SetLettere(lettere);
+    // A letter brought in can then be typed too.
+    QStringList digitabili = teliera_.Vista().Lettere();
+    for (const QString& lettera : lettere)
+        if (!digitabili.contains(lettera, Qt::CaseInsensitive))
+            digitabili << lettera;
+    if (digitabili != teliera_.Vista().Lettere())
+        colori_.SetLettere(digitabili);
     colori_.Applica();
 }
 
@@ -206,21 +212,11 @@ void AzioniScambio::ApplicaTartan(const NotaTartan& nota) {
         return;
     tartan_->hide();
     file_.SostituisciNota(nota.ordito, tr("Importa threadcount"));
-    // The codes' usual colours at once, so that the fabric shows the tartan; the letters can be
-    // typed from now on.
-    MappaColori colori = colori_.Colori();
-    for (const auto& [lettera, colore] : nota.colori)
-        colori[lettera] = colore;
-    colori_.SetColori(colori);
-    QStringList lettere = teliera_.Vista().Lettere();
-    for (const auto& voce : nota.lettere) {
-        const QString lettera = QString::fromStdString(voce.second);
-        if (!lettere.contains(lettera, Qt::CaseInsensitive))
-            lettere << lettera;
-    }
-    if (lettere != teliera_.Vista().Lettere())
-        colori_.SetLettere(lettere);
-    colori_.Applica();
+    // The codes' usual colours at once, so that the fabric shows the tartan.
+    QStringList lettere;
+    for (const auto& voce : nota.lettere)
+        lettere << QString::fromStdString(voce.second);
+    TieniColori(nota.colori, lettere);
     // Tartans are woven in 2/2 twill; a weft of its own is woven as the weft.
     if (auto* tessuto = finestra_.findChild<PannelloTessuto*>()) {
         const bool propria = nota.trama->Sviluppo() != nota.ordito->Sviluppo();

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 class QMainWindow;
 
@@ -52,6 +53,8 @@ public:
 private:
     void OffriColori(const MappaColori& mappa, const QString& file);
     void ApplicaTartan(const NotaTartan& nota);
+    // Keeps `colori` for their letters and lets `lettere` be typed, and shows them.
+    void TieniColori(const MappaColori& colori, const QStringList& lettere);
     QString Proposto(const QString& estensione) const;
 
     QMainWindow& finestra_;
