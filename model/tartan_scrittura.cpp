@@ -37,7 +37,7 @@ std::vector<Corsa> Corse(const std::string& sviluppo) {
 
 // Whether the runs, taken cyclically, mirror around the first run and the one halfway, so that
 // the threadcount can start at a pivot and give back the same expansion.
-bool Speculari(const std::vector<Corsa>& corse) {
+bool Riflesse(const std::vector<Corsa>& corse) {
     const std::size_t m = corse.size();
     if (m < 2 || m % 2 != 0)
         return false;
@@ -66,7 +66,7 @@ std::string ScriviTartan(const Gruppo& nota) {
     if (corse.empty())
         throw Errore("tartan: la nota non ha fili");
     std::string out;
-    if (Speculari(corse)) {
+    if (Riflesse(corse)) {
         const std::size_t ultima = corse.size() / 2;
         for (std::size_t k = 0; k <= ultima; ++k)
             Striscia(out, corse[k].lettera, corse[k].fili, k == 0 || k == ultima);
