@@ -1,15 +1,21 @@
 #include "dialogo_tartan.h"
 
+#include <teliera/armatura.h>
+#include <teliera/disegno_tessuto.h>
 #include <teliera/gruppo.h>
+#include <teliera/tessuto.h>
 #include <teliera/testo.h>
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace teliera::demo {
 
@@ -32,11 +38,23 @@ std::pair<int, std::size_t> RigaColonna(std::string_view testo, std::size_t colo
     return {riga, inRiga};
 }
 
+// The most threads the swatch shows either way, a thread a pixel.
+constexpr std::size_t FiliCampione = 400;
+
+QImage Tessi(const NotaTartan& nota) {
+    const auto fili = [](const Gruppo& g) {
+        return std::min(FiliAnteprima(g.Totali().Totale), FiliCampione);
+    };
+    const Tessuto t(*nota.ordito, *nota.trama, Armatura::DaNome("saia2/2"), fili(*nota.ordito),
+                    fili(*nota.trama));
+    return DisegnaTessuto(t, nota.colori, 1);
+}
+
 } // namespace
 
 DialogoTartan::DialogoTartan(QWidget* parent)
     : QDialog(parent), testo_(new QPlainTextEdit), pivot_(new QComboBox), nodux_(new QLabel),
-      importa_(new QPushButton(tr("&Importa"))) {
+      tessuto_(new QLabel), importa_(new QPushButton(tr("&Importa"))) {
     setObjectName(QStringLiteral("DialogoTartan"));
     setWindowTitle(tr("Importa threadcount"));
     testo_->setObjectName(QStringLiteral("Threadcount"));
@@ -46,6 +64,7 @@ DialogoTartan::DialogoTartan(QWidget* parent)
     nodux_->setObjectName(QStringLiteral("NoduxTartan"));
     nodux_->setWordWrap(true);
     nodux_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tessuto_->setObjectName(QStringLiteral("TessutoTartan"));
     importa_->setObjectName(QStringLiteral("ImportaTartan"));
 
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -54,6 +73,7 @@ DialogoTartan::DialogoTartan(QWidget* parent)
     forma->addRow(tr("Threadcount"), testo_);
     forma->addRow(tr("Perni"), pivot_);
     forma->addRow(tr("NODUX"), nodux_);
+    forma->addRow(tr("Saia 2/2"), tessuto_);
     auto* colonna = new QVBoxLayout(this);
     colonna->addLayout(forma);
     colonna->addWidget(pulsanti);
@@ -70,6 +90,7 @@ DialogoTartan::DialogoTartan(QWidget* parent)
 
 void DialogoTartan::Leggi() {
     letto_.reset();
+    campione_ = QImage();
     const std::string testo = testo_->toPlainText().toStdString();
     const PivotTartan pivot =
         pivot_->currentIndex() == 1 ? PivotTartan::mezzo : PivotTartan::intero;
@@ -82,6 +103,7 @@ void DialogoTartan::Leggi() {
             testoNodux += QLatin1Char('\n') +
                           tr("Trama: %1").arg(QString::fromStdString(letto_->trama->ToNODUX()));
         nodux_->setText(testoNodux);
+        campione_ = Tessi(*letto_);
     } catch (const ErroreColonna& e) {
         const auto [riga, colonna] = RigaColonna(testo, e.Colonna());
         nodux_->setText(tr("Riga %1, colonna %2: si attende %3")
@@ -89,9 +111,14 @@ void DialogoTartan::Leggi() {
                             .arg(colonna)
                             .arg(QString::fromStdString(e.Atteso())));
     } catch (const Errore& e) {
+        letto_.reset();
         nodux_->setText(QString::fromStdString(e.what()));
     }
     importa_->setEnabled(letto_.has_value());
+    if (campione_.isNull())
+        tessuto_->clear();
+    else
+        tessuto_->setPixmap(QPixmap::fromImage(campione_));
 }
 
 } // namespace teliera::demo

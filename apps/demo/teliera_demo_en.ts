@@ -292,6 +292,10 @@ Save the changes?</translation>
         <source>Riga %1, colonna %2: si attende %3</source>
         <translation>Line %1, column %2: expected %3</translation>
     </message>
+    <message>
+        <source>Saia 2/2</source>
+        <translation>2/2 twill</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::FinestraAnteprima</name>

@@ -70,8 +70,18 @@ TEST_F(TartanTest, ImportaConNoduxDalVivo) {
     QTest::keyClick(&Parte<QPlainTextEdit>("Threadcount"), Qt::Key_Return);
     QTest::keyClicks(&Parte<QPlainTextEdit>("Threadcount"), "Y/2 . R8 G8");
     EXPECT_EQ(Nodux(), "Ordito: 4K2A2Y2A\nTrama: 8R8G");
+    // The swatch, a thread a pixel in flat colour: exactly the codes' colours, warp and weft.
+    const QImage campione = Dialogo().Campione();
+    ASSERT_FALSE(campione.isNull());
+    std::set<QRgb> nelCampione;
+    for (int y = 0; y < campione.height(); ++y)
+        for (int x = 0; x < campione.width(); ++x)
+            nelCampione.insert(campione.pixel(x, y) | 0xFF000000);
+    EXPECT_EQ(nelCampione, (std::set<QRgb>{qRgb(0, 0, 0), qRgb(120, 190, 90), qRgb(255, 205, 0),
+                                           qRgb(200, 16, 46), qRgb(0, 105, 62)}));
     Scrivi("K/4 LG2\nY/0");
     EXPECT_EQ(Nodux(), "Riga 2, colonna 3: si attende un numero da 1 in su");
+    EXPECT_TRUE(Dialogo().Campione().isNull());
     Scrivi("K/4 LG2\nY/2 . R8 G8");
 
     // Half pivots double the pivot counts.
