@@ -188,8 +188,8 @@ NotaWIF NotaTeliera(const DatiTeliera& dati, const OrdineWIF& ordine) {
         if (k >= fili)
             throw altriFili();
         const int32_t voce = ordine.voci[k];
-        const auto [v, nuovaV] = voceDi.try_emplace(lettera, voce);
-        const auto [l, nuovaL] = letteraDi.try_emplace(voce, lettera);
+        const auto v = voceDi.try_emplace(lettera, voce).first;
+        const auto l = letteraDi.try_emplace(voce, lettera).first;
         if (v->second != voce || l->second != lettera)
             throw Errore("la nota della sezione non segue l'ordine dei colori al filo " +
                          std::to_string(k + 1));
