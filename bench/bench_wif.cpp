@@ -1,5 +1,5 @@
 // Speed of the WIF exchange: 100,000 warp threads read into a compressed note (goal: under
-// 200 ms) and written back.
+// 200 ms), or into the note of the file's [TELIERA] section, and written back.
 
 #include <teliera/model.h>
 
@@ -46,8 +46,8 @@ GruppoPtr Casuale() {
     return root;
 }
 
-void Leggi(benchmark::State& state, const GruppoPtr& nota) {
-    const std::string wif = ScriviWIF(*nota, OrditoTramaEnum::Ordito, {}, "bench");
+void Leggi(benchmark::State& state, const GruppoPtr& nota, bool sezioneTeliera = false) {
+    const std::string wif = ScriviWIF(*nota, OrditoTramaEnum::Ordito, {}, "bench", sezioneTeliera);
     for (auto _ : state) {
         NotaWIF letta = LeggiWIF(wif, OrditoTramaEnum::Ordito);
         benchmark::DoNotOptimize(letta.nota);
@@ -64,6 +64,17 @@ void LeggiWIFCasuale(benchmark::State& state) {
     Leggi(state, Casuale());
 }
 BENCHMARK(LeggiWIFCasuale)->Unit(benchmark::kMillisecond);
+
+// The same files with the note's NODUX in [TELIERA]: read from there instead of compressed.
+void LeggiWIFRigheTeliera(benchmark::State& state) {
+    Leggi(state, Righe(), true);
+}
+BENCHMARK(LeggiWIFRigheTeliera)->Unit(benchmark::kMillisecond);
+
+void LeggiWIFCasualeTeliera(benchmark::State& state) {
+    Leggi(state, Casuale(), true);
+}
+BENCHMARK(LeggiWIFCasualeTeliera)->Unit(benchmark::kMillisecond);
 
 // The reading alone, without letters and compression, for comparison.
 void LeggiOrdineWIFCasuale(benchmark::State& state) {

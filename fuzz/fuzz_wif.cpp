@@ -1,5 +1,6 @@
 // libFuzzer target of the WIF reader and writer: any text either reads into a note or raises
-// Errore; the note written back as WIF reads again to the same threads, each of the same colour.
+// Errore; the note written back as WIF reads again to the same threads, each of the same colour,
+// and with its [TELIERA] section to the same note.
 
 #include <teliera/model.h>
 #include <teliera/testo.h>
@@ -49,6 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
         const std::string scritto = teliera::ScriviWIF(*letta.nota, lato, letta.mappa, "oggi");
         const teliera::NotaWIF riletta = teliera::LeggiWIF(scritto, lato, letta.mappa, true);
         Controlla(Colori(riletta) == Colori(letta));
+        // With the private section the very note comes back, whose groups it keeps.
+        const std::string nodux = letta.nota->ToNODUX();
+        const teliera::NotaWIF intera = teliera::LeggiWIF(
+            teliera::ScriviWIF(*letta.nota, lato, letta.mappa, "oggi", true), lato, {}, true);
+        Controlla(nodux.find(';') != std::string::npos ||
+                  (intera.forma == teliera::FormaWIF::teliera && intera.nota->ToNODUX() == nodux));
+        Controlla(Colori(intera) == Colori(letta));
     }
     return 0;
 }

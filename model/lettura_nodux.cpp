@@ -1,6 +1,7 @@
 // Reading a note back from its NODUX notation, into the tree or straight into the note XML.
 
 #include "accoda.h"
+#include "cursore_testo.h"
 
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
@@ -21,9 +22,9 @@ bool Cifra(char c) {
 // Reads the text one code point at a time, keeping the column for the errors, and tells `dove`
 // what it finds: Apri() at '(', Chiudi(ripetizione) at ")*n", Voce(numero, colore) for an entry.
 // Only the depth of the open groups is kept here, so deep nesting costs no recursion.
-template <typename Destinazione> class Lettore {
+template <typename Destinazione> class Lettore : CursoreTesto {
 public:
-    Lettore(std::string_view testo, Destinazione& dove) : testo_(testo), dove_(dove) {}
+    Lettore(std::string_view testo, Destinazione& dove) : CursoreTesto(testo), dove_(dove) {}
 
     void Leggi() {
         // Levels counted as the XML reader counts them: the note is level 1.
@@ -71,25 +72,6 @@ public:
     }
 
 private:
-    bool Fine() const { return pos_ >= testo_.size(); }
-
-    // The code point at pos_; malformed UTF-8 stops the reading here.
-    char32_t Corrente() {
-        if (letto_ != pos_) {
-            cp_ = LeggiUTF8(testo_, pos_);
-            letto_ = pos_;
-        }
-        if (cp_.byte == 0)
-            Errore("un carattere UTF-8 valido");
-        return cp_.valore;
-    }
-
-    void Avanza() {
-        Corrente();
-        pos_ += cp_.byte;
-        ++colonna_;
-    }
-
     // An optional minus sign and digits, within 16 bits.
     int16_t Numero() {
         const std::size_t colonna = colonna_, inizio = pos_;
@@ -108,21 +90,11 @@ private:
 
     // The entry of `n` threads of the colour at pos_, kept as written; it starts at `colonna`.
     void Voce(int16_t n, std::size_t colonna) {
-        Corrente();
-        dove_.Voce(n, testo_.substr(pos_, cp_.byte), colonna);
+        dove_.Voce(n, CarattereCorrente(), colonna);
         Avanza();
     }
 
-    [[noreturn]] void Errore(const std::string& atteso) const {
-        throw ErroreColonna(colonna_, atteso);
-    }
-
-    std::string_view testo_;
     Destinazione& dove_;
-    std::size_t pos_ = 0;
-    std::size_t colonna_ = 1;
-    std::size_t letto_ = std::string_view::npos; // where cp_ was decoded
-    CodePoint cp_;
 };
 
 // Builds the tree: the groups that are open stand on a stack.

@@ -1,9 +1,11 @@
 // Reading the warp or weft colour order of a WIF 1.1 text.
 
 #include "ini.h"
+#include "wif_teliera.h"
 
 #include <teliera/comprimi.h>
 #include <teliera/gruppo.h>
+#include <teliera/lettura_nodux.h>
 #include <teliera/numeri.h>
 #include <teliera/testo.h>
 #include <teliera/wif.h>
@@ -93,7 +95,7 @@ Tavolozza LeggiTavolozza(const TestoIni& ini) {
     const SezioneIni* s = ini.Sezione(PALETTE);
     if (!s)
         return t;
-    RichiediUguale(*s, PALETTE);
+    // Lines of keys not read here are skipped, with or without a value.
     if (const VoceIni* v = Unica(*s, PALETTE, "Entries"))
         t.voci = Intero(v->valore, PALETTE, v->riga, "Entries");
     if (const VoceIni* v = Unica(*s, PALETTE, "Range")) {
@@ -155,6 +157,51 @@ int32_t VoceTavolozza(std::string_view testo, std::string_view sezione, int riga
     return static_cast<int32_t>(i);
 }
 
+// The note of the [TELIERA] section, with each letter the colour of its palette entry, when its
+// expansion stands for the file's colour order one letter for one entry. Raises Errore saying
+// why not, the NODUX expanded only once its length can match.
+NotaWIF NotaTeliera(const DatiTeliera& dati, const OrdineWIF& ordine) {
+    if (!dati.nodux)
+        throw Errore("la sezione non ha la nota di questo lato");
+    GruppoPtr nota;
+    try {
+        nota = LeggiNODUX(*dati.nodux);
+    } catch (const ErroreColonna& e) {
+        throw Errore(std::string("il NODUX della sezione non si legge: ") + e.what());
+    }
+    // A character takes one to four bytes: outside that the threads cannot be as many.
+    const uint64_t byte = nota->LunghezzaSviluppo();
+    const uint64_t fili = ordine.voci.size();
+    const auto altriFili = [&] {
+        return Errore("la nota della sezione non ha i " + std::to_string(fili) + " fili del file");
+    };
+    if (byte > 4 * uint64_t(LimiteFiliTeliera) || byte > 4 * fili || byte < fili)
+        throw altriFili();
+    const std::string sviluppo = nota->Sviluppo();
+    std::unordered_map<std::string_view, int32_t> voceDi;
+    std::unordered_map<int32_t, std::string_view> letteraDi;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < sviluppo.size(); ++k) {
+        const std::size_t n = std::max<std::size_t>(LeggiUTF8(sviluppo, i).byte, 1);
+        const std::string_view lettera(sviluppo.data() + i, n);
+        i += n;
+        if (k >= fili)
+            throw altriFili();
+        const int32_t voce = ordine.voci[k];
+        const auto v = voceDi.try_emplace(lettera, voce).first;
+        const auto l = letteraDi.try_emplace(voce, lettera).first;
+        if (v->second != voce || l->second != lettera)
+            throw Errore("la nota della sezione non segue l'ordine dei colori al filo " +
+                         std::to_string(k + 1));
+    }
+    if (k != fili)
+        throw altriFili();
+    NotaWIF letta{std::move(nota), {}, FormaWIF::teliera, {}};
+    for (const auto& [lettera, voce] : voceDi)
+        letta.mappa[std::string(lettera)] = ordine.tavolozza.at(voce);
+    return letta;
+}
+
 } // namespace
 
 ErroreWIF::ErroreWIF(std::string sezione, int riga, const std::string& cosa)
@@ -162,25 +209,26 @@ ErroreWIF::ErroreWIF(std::string sezione, int riga, const std::string& cosa)
              cosa),
       sezione_(std::move(sezione)), riga_(riga) {}
 
-OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato) {
-    const std::string nomeFili = lato == OrditoTramaEnum::trama ? "WEFT" : "WARP";
-    const std::string nomeColori = nomeFili + " COLORS";
+namespace {
 
-    std::optional<TestoIni> letto;
+TestoIni LeggiIni(std::string_view testo) {
     try {
-        letto.emplace(testo);
+        return TestoIni(testo);
     } catch (const ErroreIni& e) {
         std::string_view nome = std::string_view(e.linea).substr(1);
         while (!nome.empty() && (nome.front() == ' ' || nome.front() == '\t'))
             nome.remove_prefix(1);
         throw ErroreWIF(std::string(nome), e.riga, "manca ']' nell'intestazione");
     }
-    const TestoIni& ini = *letto;
+}
+
+OrdineWIF LeggiOrdine(const TestoIni& ini, OrditoTramaEnum lato) {
+    const std::string nomeFili = lato == OrditoTramaEnum::trama ? "WEFT" : "WARP";
+    const std::string nomeColori = nomeFili + " COLORS";
 
     const SezioneIni* fili = ini.Sezione(nomeFili);
     if (!fili)
         throw ErroreWIF(nomeFili, 0, "manca la sezione");
-    RichiediUguale(*fili, nomeFili);
     const VoceIni* threads = Unica(*fili, nomeFili, "Threads");
     if (!threads)
         throw ErroreWIF(nomeFili, fili->riga, "manca Threads");
@@ -248,6 +296,12 @@ OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato) {
         ordine.tavolozza.emplace(i, it->second.colore);
     }
     return ordine;
+}
+
+} // namespace
+
+OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato) {
+    return LeggiOrdine(LeggiIni(testo), lato);
 }
 
 LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere, bool standard) {
@@ -327,8 +381,22 @@ LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere, b
 
 NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori& lettere,
                  bool standard) {
-    LettereWIF l = AssegnaLettere(LeggiOrdineWIF(testo, lato), lettere, standard);
-    return NotaWIF{Comprimi(l.sviluppo), std::move(l.mappa)};
+    const TestoIni ini = LeggiIni(testo);
+    const OrdineWIF ordine = LeggiOrdine(ini, lato);
+    LettereWIF l = AssegnaLettere(ordine, lettere, standard);
+    NotaWIF letta;
+    if (const SezioneIni* s = ini.Sezione(SezioneTeliera)) {
+        try {
+            letta = NotaTeliera(LeggiSezioneTeliera(*s, lato), ordine);
+            return letta;
+        } catch (const Errore& e) {
+            letta.forma = FormaWIF::scartata;
+            letta.motivo = e.what();
+        }
+    }
+    letta.nota = Comprimi(l.sviluppo);
+    letta.mappa = std::move(l.mappa);
+    return letta;
 }
 
 } // namespace teliera

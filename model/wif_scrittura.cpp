@@ -1,10 +1,13 @@
 // Writing a note as the warp or weft of a WIF 1.1 text.
 
+#include "wif_teliera.h"
+
 #include <teliera/gruppo.h>
 #include <teliera/testo.h>
 #include <teliera/wif.h>
 
 #include <ctime>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -73,7 +76,7 @@ ColoreRGB ColoreStandard(std::string_view lettera) {
 }
 
 std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColori& colori,
-                      std::string_view data) {
+                      std::string_view data, bool sezioneTeliera) {
     const std::string nomeFili = lato == OrditoTramaEnum::trama ? "WEFT" : "WARP";
     // A character takes at most four bytes: a longer expansion has too many threads for certain
     // and is not built at all.
@@ -124,6 +127,14 @@ std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColor
     Riga(out, nomeFili, "true");
     if (righeColori)
         Riga(out, nomeFili + " COLORS", "true");
+    std::optional<DatiTeliera> privati;
+    if (sezioneTeliera) {
+        DatiTeliera dati{nota.ToNODUX()};
+        if (dati.nodux->find(';') == std::string::npos)
+            privati = std::move(dati);
+    }
+    if (privati)
+        Riga(out, SezioneTeliera, "true");
 
     Intestazione(out, "COLOR PALETTE");
     Riga(out, "Entries", std::to_string(lettere.size()));
@@ -149,6 +160,11 @@ std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColor
         for (std::size_t t = 0; t < voci.size(); ++t)
             if (voci[t] != predefinita)
                 Riga(out, std::to_string(t + 1), std::to_string(voci[t]));
+    }
+    if (privati) {
+        Intestazione(out, SezioneTeliera);
+        for (const auto& [chiave, valore] : VociSezioneTeliera(*privati, lato))
+            Riga(out, chiave, valore);
     }
     return out;
 }

@@ -14,6 +14,8 @@ _teliera() {
         [nota-wif]="--trama --colori -o"
         [filati]="--lunghezza --fili --sfrido --titolo --accorciamento --prezzo --csv"
         [orditura]="--cantra --fili --lunghezza --sfrido --riduzione --altezza --diretta --subbi --csv -o --articolo --colori"
+        [tartan-nota]="--pivot --trama --lettere"
+        [nota-tartan]=""
         [stampa]="-o --articolo --logo --anteprima --colori --riepilogo --lunghezza --fili --sfrido --titolo"
         [disegna]="--colori -o"
         [tessuto]="--trama --armatura --colori --scala --fili --trame -o"
@@ -27,6 +29,10 @@ _teliera() {
         --articolo | --lettere | --colori | --lunghezza | --fili | --sfrido | --titolo | --scala | --trame | \
             --accorciamento | --prezzo | --cantra | --riduzione | --altezza | --subbi)
             # A free text, a colour list or a number: nothing to offer.
+            return
+            ;;
+        --pivot)
+            mapfile -t COMPREPLY < <(compgen -W "intero mezzo" -- "$cur")
             return
             ;;
         --armatura)

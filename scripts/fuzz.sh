@@ -41,5 +41,5 @@ fuzz() {
 
 fuzz lettura 45 examples/*.xml -- -dict=fuzz/nota.dict
 fuzz nodux 25 examples/ordito.nodux
-fuzz wif 30 examples/ordito.wif -- -dict=fuzz/wif.dict
+fuzz wif 30 examples/ordito.wif fuzz/semi/*.wif -- -dict=fuzz/wif.dict
 echo "fuzz: no crash, leak or sanitizer report"

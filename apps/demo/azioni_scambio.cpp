@@ -3,7 +3,9 @@
 #include "azioni_file.h"
 #include "colori_nota.h"
 #include "dialoghi.h"
+#include "dialogo_tartan.h"
 #include "forme_nota.h"
+#include "pannello_tessuto.h"
 #include "protezione.h"
 
 #include <teliera/errore.h>
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QStatusBar>
 
 #include <cctype>
 
@@ -25,6 +28,8 @@ namespace {
 
 const char* const FiltroWif =
     QT_TRANSLATE_NOOP("teliera::demo::FinestraDemo", "File WIF (*.wif);;Tutti i file (*)");
+const char* const FiltroThreadcount =
+    QT_TRANSLATE_NOOP("teliera::demo::FinestraDemo", "Threadcount (*.txt);;Tutti i file (*)");
 
 QString Lato(OrditoTramaEnum lato) {
     return lato == OrditoTramaEnum::Ordito
@@ -113,7 +118,19 @@ void AzioniScambio::ImportaWif(OrditoTramaEnum lato) {
     }
     file_.RicordaCartella(percorso);
     file_.SostituisciNota(letta.nota, tr("Importa WIF (%1)").arg(Lato(lato)));
-    OffriColori(letta.mappa, QFileInfo(percorso).fileName());
+    const QString nome = QFileInfo(percorso).fileName();
+    // Whether the groups are the note's own or found again by Comprimi.
+    if (letta.forma == FormaWIF::teliera)
+        finestra_.statusBar()->showMessage(
+            tr("%1: nota ripresa con i suoi gruppi dalla sezione [TELIERA]").arg(nome));
+    else if (letta.forma == FormaWIF::scartata)
+        finestra_.statusBar()->showMessage(
+            tr("%1: sezione [TELIERA] non usata (%2), ordine dei colori compresso con Comprimi")
+                .arg(nome, QString::fromStdString(letta.motivo)));
+    else
+        finestra_.statusBar()->showMessage(
+            tr("%1: ordine dei colori compresso con Comprimi").arg(nome));
+    OffriColori(letta.mappa, nome);
 }
 
 void AzioniScambio::OffriColori(const MappaColori& mappa, const QString& file) {
@@ -134,39 +151,94 @@ void AzioniScambio::OffriColori(const MappaColori& mappa, const QString& file) {
     if (!dialoghi_.Conferma(&finestra_, tr("Tenere i colori di %1 per le lettere %2?")
                                             .arg(file, elenco.join(QStringLiteral(", ")))))
         return;
+    QStringList lettere;
+    for (const auto& voce : nuovi)
+        lettere << QString::fromStdString(voce.first);
+    TieniColori(nuovi, lettere);
+}
+
+void AzioniScambio::TieniColori(const MappaColori& colori, const QStringList& lettere) {
     MappaColori tenuti = colori_.Colori();
-    tenuti.insert(nuovi.begin(), nuovi.end());
+    for (const auto& [lettera, colore] : colori)
+        tenuti[lettera] = colore;
     colori_.SetColori(tenuti);
-    // A letter the file brought in can then be typed too.
-    QStringList lettere = teliera_.Vista().Lettere();
-    for (const auto& voce : nuovi) {
-        const QString lettera = QString::fromStdString(voce.first);
-        if (!lettere.contains(lettera, Qt::CaseInsensitive))
-            lettere << lettera;
-    }
-    if (lettere != teliera_.Vista().Lettere())
-        colori_.SetLettere(lettere);
+    // A letter brought in can then be typed too.
+    QStringList digitabili = teliera_.Vista().Lettere();
+    for (const QString& lettera : lettere)
+        if (!digitabili.contains(lettera, Qt::CaseInsensitive))
+            digitabili << lettera;
+    if (digitabili != teliera_.Vista().Lettere())
+        colori_.SetLettere(digitabili);
     colori_.Applica();
 }
 
-void AzioniScambio::EsportaWif(OrditoTramaEnum lato) {
+QString AzioniScambio::Proposto(const QString& estensione) const {
     const QString& percorsoNota = file_.Percorso();
     const QFileInfo nota(percorsoNota.isEmpty() ? QStringLiteral("nota.xml") : percorsoNota);
     const QString cartella =
         percorsoNota.isEmpty() ? file_.UltimaCartella(QDir::homePath()) : nota.absolutePath();
-    const QString proposto = QDir(cartella).filePath(nota.completeBaseName() + ".wif");
-    const QString percorso = dialoghi_.FileDaSalvare(&finestra_, proposto, tr(FiltroWif));
+    return QDir(cartella).filePath(nota.completeBaseName() + estensione);
+}
+
+void AzioniScambio::EsportaWif(OrditoTramaEnum lato) {
+    const QString percorso =
+        dialoghi_.FileDaSalvare(&finestra_, Proposto(QStringLiteral(".wif")), tr(FiltroWif));
     if (percorso.isEmpty())
         return;
     std::string wif;
     try {
-        wif = ScriviWIF(*teliera_.Vista().GruppoNota(), lato, colori_.Colori());
+        wif = ScriviWIF(*teliera_.Vista().GruppoNota(), lato, colori_.Colori(), {}, true);
     } catch (const Errore& e) {
         dialoghi_.Errore(&finestra_, tr("La nota %1 non si può esportare come %2: %3")
                                          .arg(file_.NomeNota(), Lato(lato), Testo(e)));
         return;
     }
     file_.ScriviFile(percorso, QByteArray::fromStdString(wif));
+}
+
+void AzioniScambio::ImportaThreadcount() {
+    if (!tartan_) {
+        tartan_ = new DialogoTartan(&finestra_);
+        QObject::connect(tartan_, &DialogoTartan::Importato, &finestra_,
+                         [this](const NotaTartan& nota) { ApplicaTartan(nota); });
+    }
+    tartan_->show();
+    tartan_->raise();
+    tartan_->activateWindow();
+}
+
+void AzioniScambio::ApplicaTartan(const NotaTartan& nota) {
+    if (!file_.PuoPerdereModifiche())
+        return;
+    tartan_->hide();
+    file_.SostituisciNota(nota.ordito, tr("Importa threadcount"));
+    // The codes' usual colours at once, so that the fabric shows the tartan.
+    QStringList lettere;
+    for (const auto& voce : nota.lettere)
+        lettere << QString::fromStdString(voce.second);
+    TieniColori(nota.colori, lettere);
+    // Tartans are woven in 2/2 twill; a weft of its own is woven as the weft.
+    if (auto* tessuto = finestra_.findChild<PannelloTessuto*>()) {
+        const bool propria = nota.trama->Sviluppo() != nota.ordito->Sviluppo();
+        tessuto->Tessi(QStringLiteral("saia2/2"), propria ? nota.trama : nullptr,
+                       tr("Trama del threadcount"));
+    }
+}
+
+void AzioniScambio::EsportaThreadcount() {
+    std::string testo;
+    try {
+        testo = ScriviTartan(*teliera_.Vista().GruppoNota()) + '\n';
+    } catch (const Errore& e) {
+        dialoghi_.Errore(&finestra_, tr("La nota %1 non si può esportare come threadcount: %2")
+                                         .arg(file_.NomeNota(), Testo(e)));
+        return;
+    }
+    const QString percorso = dialoghi_.FileDaSalvare(&finestra_, Proposto(QStringLiteral(".txt")),
+                                                     tr(FiltroThreadcount));
+    if (percorso.isEmpty())
+        return;
+    file_.ScriviFile(percorso, QByteArray::fromStdString(testo));
 }
 
 } // namespace teliera::demo

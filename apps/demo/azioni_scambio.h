@@ -1,13 +1,15 @@
 #pragma once
 
-// The window's exchange with other forms of a note: WIF files both ways, a NODUX notation
-// pasted, and the compressed form of the note's expansion.
+// The window's exchange with other forms of a note: WIF files and tartan threadcounts both ways,
+// a NODUX notation pasted, and the compressed form of the note's expansion.
 
+#include <teliera/tartan.h>
 #include <teliera/tipi.h>
 #include <teliera/wif.h>
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 class QMainWindow;
 
@@ -20,6 +22,7 @@ namespace teliera::demo {
 class AzioniFile;
 class ColoriNota;
 class Dialoghi;
+class DialogoTartan;
 
 /// The exchange actions of the window `finestra`.
 class AzioniScambio {
@@ -37,6 +40,11 @@ public:
     void ImportaWif(OrditoTramaEnum lato);
     /// Writes the note as the `lato` of a WIF file the user picks.
     void EsportaWif(OrditoTramaEnum lato);
+    /// Opens the threadcount dialog, whose Importa replaces the note with the threadcount's warp,
+    /// gives its letters the codes' usual colours and weaves it in 2/2 twill with its weft.
+    void ImportaThreadcount();
+    /// Writes the note's expansion as a threadcount in a text file the user picks.
+    void EsportaThreadcount();
     /// Replaces the note with one the user types in NODUX notation.
     void IncollaNodux();
     /// Replaces the note, once confirmed, with the compressed form of its expansion.
@@ -44,12 +52,17 @@ public:
 
 private:
     void OffriColori(const MappaColori& mappa, const QString& file);
+    void ApplicaTartan(const NotaTartan& nota);
+    // Keeps `colori` for their letters and lets `lettere` be typed, and shows them.
+    void TieniColori(const MappaColori& colori, const QStringList& lettere);
+    QString Proposto(const QString& estensione) const;
 
     QMainWindow& finestra_;
     Teliera& teliera_;
     Dialoghi& dialoghi_;
     AzioniFile& file_;
     ColoriNota& colori_;
+    DialogoTartan* tartan_ = nullptr;
 };
 
 } // namespace teliera::demo

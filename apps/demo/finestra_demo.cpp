@@ -109,6 +109,10 @@ void FinestraDemo::CreaAzioni() {
         azione(esporta, QStringLiteral("EsportaWif") + nome, QStringLiteral("&%1...").arg(testo),
                QKeySequence(), [scambio, lato] { scambio->EsportaWif(lato); });
     }
+    azione(file, QStringLiteral("ImportaThreadcount"), tr("Importa &threadcount..."),
+           QKeySequence(), [scambio] { scambio->ImportaThreadcount(); });
+    azione(file, QStringLiteral("EsportaThreadcount"), tr("Esporta t&hreadcount..."),
+           QKeySequence(), [scambio] { scambio->EsportaThreadcount(); });
     file->addSeparator();
     azione(file, QStringLiteral("Stampa"), tr("S&tampa..."), QKeySequence::Print,
            [stampa] { stampa->Stampa(); });

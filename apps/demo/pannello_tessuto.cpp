@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -95,6 +96,16 @@ void PannelloTessuto::Aggiorna() {
     else
         vista_->setPixmap(QPixmap::fromImage(immagine_));
     esporta_->setEnabled(!immagine_.isNull());
+}
+
+void PannelloTessuto::Tessi(const QString& armatura, GruppoPtr trama, const QString& nome) {
+    const QSignalBlocker fermo(armatura_);
+    armatura_->setCurrentText(armatura);
+    altraTrama_ = std::move(trama);
+    if (altraTrama_)
+        trama_->setItemText(AltroFile, nome);
+    trama_->setCurrentIndex(altraTrama_ ? AltroFile : QuestaNota);
+    Aggiorna();
 }
 
 void PannelloTessuto::ScegliTrama(int indice) {

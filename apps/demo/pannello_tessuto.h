@@ -40,6 +40,10 @@ public:
     /// Weaves and draws again.
     void Aggiorna();
 
+    /// Weaves in `armatura` (one of Armatura::Nomi) with `trama` as the weft, called `nome` in
+    /// the list of wefts; with no `trama`, the note itself.
+    void Tessi(const QString& armatura, GruppoPtr trama, const QString& nome);
+
     /// The picture shown; null when the note has no thread to weave.
     const QImage& Immagine() const { return immagine_; }
 

@@ -390,6 +390,53 @@ Save the changes?</translation>
     </message>
 </context>
 <context>
+    <name>teliera::demo::DialogoTartan</name>
+    <message>
+        <source>&amp;Importa</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>Importa threadcount</source>
+        <translation>Import threadcount</translation>
+    </message>
+    <message>
+        <source>Conteggio intero</source>
+        <translation>Whole count</translation>
+    </message>
+    <message>
+        <source>Meta&apos; del perno</source>
+        <translation>Half the pivot</translation>
+    </message>
+    <message>
+        <source>Threadcount</source>
+        <translation>Threadcount</translation>
+    </message>
+    <message>
+        <source>Perni</source>
+        <translation>Pivots</translation>
+    </message>
+    <message>
+        <source>NODUX</source>
+        <translation>NODUX</translation>
+    </message>
+    <message>
+        <source>Ordito: %1</source>
+        <translation>Warp: %1</translation>
+    </message>
+    <message>
+        <source>Trama: %1</source>
+        <translation>Weft: %1</translation>
+    </message>
+    <message>
+        <source>Riga %1, colonna %2: si attende %3</source>
+        <translation>Line %1, column %2: expected %3</translation>
+    </message>
+    <message>
+        <source>Saia 2/2</source>
+        <translation>2/2 twill</translation>
+    </message>
+</context>
+<context>
     <name>teliera::demo::FinestraAnteprima</name>
     <message>
         <source>Anteprima di stampa</source>
@@ -651,6 +698,42 @@ The descriptions of threads and groups are not kept.</translation>
     <message>
         <source>Piano di &amp;orditura...</source>
         <translation>&amp;Warping plan...</translation>
+    </message>
+    <message>
+        <source>Threadcount (*.txt);;Tutti i file (*)</source>
+        <translation>Threadcount (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1: nota ripresa con i suoi gruppi dalla sezione [TELIERA]</source>
+        <translation>%1: note read back with its groups from the [TELIERA] section</translation>
+    </message>
+    <message>
+        <source>%1: sezione [TELIERA] non usata (%2), ordine dei colori compresso con Comprimi</source>
+        <translation>%1: [TELIERA] section not used (%2), colour order compressed with Comprimi</translation>
+    </message>
+    <message>
+        <source>%1: ordine dei colori compresso con Comprimi</source>
+        <translation>%1: colour order compressed with Comprimi</translation>
+    </message>
+    <message>
+        <source>Importa threadcount</source>
+        <translation>Import threadcount</translation>
+    </message>
+    <message>
+        <source>Trama del threadcount</source>
+        <translation>Threadcount weft</translation>
+    </message>
+    <message>
+        <source>La nota %1 non si può esportare come threadcount: %2</source>
+        <translation>The note %1 cannot be exported as a threadcount: %2</translation>
+    </message>
+    <message>
+        <source>Importa &amp;threadcount...</source>
+        <translation>Import &amp;threadcount...</translation>
+    </message>
+    <message>
+        <source>Esporta t&amp;hreadcount...</source>
+        <translation>Export t&amp;hreadcount...</translation>
     </message>
 </context>
 <context>

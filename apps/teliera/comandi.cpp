@@ -2,6 +2,7 @@
 #include "comandi_nodux.h"
 #include "comandi_nota.h"
 #include "comandi_orditura.h"
+#include "comandi_tartan.h"
 #include "comandi_wif.h"
 #include "comando.h"
 #ifdef TELIERA_QT
@@ -33,6 +34,12 @@ std::span<const Comando> Comandi() {
          EseguiWifNota},
         {"nota-wif", "[FILE] [--trama] [--colori A=r,g,b,...] -o OUT.wif",
          "lo sviluppo della nota come ordito (o trama) di un file WIF", EseguiNotaWif},
+        {"tartan-nota", "TESTO|FILE [--pivot intero|mezzo] [--trama] [--lettere LG=H,...]",
+         "il threadcount di un tartan come nota XML, la lettera di ogni codice "
+         "sullo standard error",
+         EseguiTartanNota},
+        {"nota-tartan", "[FILE]", "lo sviluppo della nota come threadcount di un tartan",
+         EseguiNotaTartan},
         {"filati", "[FILE] --lunghezza M [--fili N] [--sfrido PCT] [--titolo A=30Nm,...] [--csv]",
          "i fili, i metri e i grammi di filato di ogni colore per un ordito; --accorciamento PCT, "
          "--prezzo A=12.5,...",

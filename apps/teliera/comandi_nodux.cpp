@@ -1,6 +1,7 @@
 #include "comandi_nodux.h"
 
 #include "ingresso.h"
+#include "posizione_testo.h"
 #include "uscita_standard.h"
 
 #include <teliera/comprimi.h>
@@ -38,14 +39,6 @@ Opzioni LeggiOpzioni(Argomenti argomenti, bool conXml) {
     return o;
 }
 
-// The text of a file without the byte order mark that some editors put in front: the model would
-// read it as a colour, and the user does not see it as a column.
-std::string_view SenzaBOM(std::string_view testo) {
-    if (testo.starts_with("\xEF\xBB\xBF"))
-        testo.remove_prefix(3);
-    return testo;
-}
-
 bool FineRiga(char c) {
     return c == '\n' || c == '\r';
 }
@@ -54,33 +47,8 @@ bool Spazio(char c) {
     return c == ' ' || c == '\t' || FineRiga(c);
 }
 
-bool Sempre(char) {
-    return true;
-}
-
 bool NonSpazio(char c) {
     return !Spazio(c);
-}
-
-// Where in `testo` the `colonna`-th (1-based) code point among those `tenuto` keeps stands, as
-// "riga R, colonna C" of the file (columns in code points, every code point counted); one past
-// the end when the text has fewer. `tenuto` sees the first byte of each code point.
-std::string Posizione(std::string_view testo, std::size_t colonna, bool (*tenuto)(char)) {
-    std::size_t riga = 1, colonnaFile = 1, contati = 0;
-    for (std::size_t i = 0; i < testo.size(); ++i) {
-        const char c = testo[i];
-        if (Continuazione(c))
-            continue; // inside a code point
-        if (tenuto(c) && ++contati == colonna)
-            break;
-        if (c == '\n' || (c == '\r' && (i + 1 == testo.size() || testo[i + 1] != '\n'))) {
-            ++riga;
-            colonnaFile = 1;
-        } else {
-            ++colonnaFile;
-        }
-    }
-    return "riga " + std::to_string(riga) + ", colonna " + std::to_string(colonnaFile);
 }
 
 } // namespace
@@ -106,7 +74,7 @@ void EseguiLeggiNodux(Argomenti argomenti, std::string& uscita) {
         throw;
     } catch (const ErroreColonna& e) {
         throw Errore(NomeIngresso(o.percorso) + ": NODUX non valido alla " +
-                     Posizione(testo, e.Colonna(), Sempre) + ": si attende " + e.Atteso());
+                     Posizione(testo, e.Colonna(), OgniCarattere) + ": si attende " + e.Atteso());
     } catch (const Errore& e) {
         throw Errore(NomeIngresso(o.percorso) + ": " + e.what());
     }

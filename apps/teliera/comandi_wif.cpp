@@ -64,6 +64,12 @@ void EseguiWifNota(Argomenti argomenti, std::string& uscita) {
     uscita += '\n';
     for (const auto& [lettera, colore] : letta.mappa)
         Avvisi() += "# " + lettera + '=' + Colore(colore) + '\n';
+    // A file of other programs reads as it always has; one of ours says what came of its note.
+    if (letta.forma == FormaWIF::teliera)
+        Avvisi() += "# nota con i gruppi dalla sezione [TELIERA]\n";
+    else if (letta.forma == FormaWIF::scartata)
+        Avvisi() += "# sezione [TELIERA] non usata (" + letta.motivo +
+                    "): ordine dei colori compresso con Comprimi\n";
 }
 
 void EseguiNotaWif(Argomenti argomenti, std::string& uscita) {
@@ -71,7 +77,7 @@ void EseguiNotaWif(Argomenti argomenti, std::string& uscita) {
     if (!o.uscita)
         throw ErroreUso("manca -o OUT.wif");
     std::string wif;
-    ConNota(o.file, [&](const Gruppo& nota) { wif = ScriviWIF(nota, o.lato, o.colori); });
+    ConNota(o.file, [&](const Gruppo& nota) { wif = ScriviWIF(nota, o.lato, o.colori, {}, true); });
     if (*o.uscita == "-")
         uscita = std::move(wif);
     else

@@ -2,8 +2,8 @@
 
 /// The note model without Qt: thread entries, groups, note metadata, the text forms, the note
 /// XML, reading NODUX, thread totals, compression of an expansion, the exchange of colour orders
-/// as WIF, the weaves and colours of a fabric preview, the yarn a warp needs and its warping
-/// plan, and the shared numeric helpers.
+/// as WIF, tartan threadcounts, the weaves and colours of a fabric preview, the yarn a warp needs
+/// and its warping plan, and the shared numeric helpers.
 
 #include <teliera/armatura.h>
 #include <teliera/cammino.h>
@@ -19,6 +19,7 @@
 #include <teliera/lettura_nodux.h>
 #include <teliera/numeri.h>
 #include <teliera/piano_orditura.h>
+#include <teliera/tartan.h>
 #include <teliera/tessuto.h>
 #include <teliera/testo_orditura.h>
 #include <teliera/tipi.h>

@@ -76,17 +76,39 @@ struct LettereWIF {
 LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere = {},
                           bool standard = false);
 
+/// How a note read from a WIF text got its groups.
+enum class FormaWIF {
+    /// The file's colour order compressed with Comprimi: the file holds no [TELIERA] section.
+    compressa,
+    /// The note of the file's [TELIERA] section, whose expansion is the file's colour order.
+    teliera,
+    /// The colour order compressed, the [TELIERA] section set aside (NotaWIF::motivo says why).
+    scartata,
+};
+
 /// A note read from a WIF text, with the colour of each of its letters.
 struct NotaWIF {
     /// The root of the note, its expansion the file's colour order.
     GruppoPtr nota;
     /// The letters of the note and their colours.
     MappaColori mappa;
+    /// Where the groups of the note come from.
+    FormaWIF forma = FormaWIF::compressa;
+    /// Why the [TELIERA] section was set aside; empty otherwise.
+    std::string motivo;
 };
 
-/// Reads the warp (Ordito) or weft (trama) colour order of a WIF text into a compressed note,
-/// letters assigned as AssegnaLettere does. Raises as LeggiOrdineWIF and AssegnaLettere do;
-/// nothing is returned from a text that is not read whole.
+/// The most threads that the NODUX of a [TELIERA] section may claim, checked before it is
+/// expanded: a few bytes of repeats could otherwise ask for gigabytes.
+inline constexpr std::size_t LimiteFiliTeliera = LimiteFiliWIF;
+
+/// Reads the warp (Ordito) or weft (trama) colour order of a WIF text into a note. When the text
+/// has a [TELIERA] section whose NODUX for that side expands to exactly the file's colour order
+/// (its letters standing one for one for the palette entries), the note is that NODUX, with its
+/// groups and its letters; otherwise the colour order is compressed with Comprimi, letters
+/// assigned as AssegnaLettere does. Raises as LeggiOrdineWIF and AssegnaLettere do; a
+/// [TELIERA] section that cannot be used is never an error. Nothing is returned from a text that
+/// is not read whole.
 NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori& lettere = {},
                  bool standard = false);
 
@@ -100,8 +122,11 @@ ColoreRGB ColoreStandard(std::string_view lettera);
 /// Color= the most used entry, and the colours section for the other threads. Each character of
 /// the expansion is one thread; its palette entry (numbered in order of first use) has the colour
 /// that `colori` gives its letter, else ColoreStandard. Date= is `data`, today when empty.
+/// With `sezioneTeliera`, a [TELIERA] section (declared in [CONTENTS]) also keeps the note's
+/// NODUX with Versione=1, so that LeggiWIF gives the note back with its groups; it is left out
+/// when the NODUX holds a ';', which the INI form reads as a comment.
 /// Raises Errore when the expansion is too long to build or has more than LimiteFiliWIF threads.
 std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColori& colori = {},
-                      std::string_view data = {});
+                      std::string_view data = {}, bool sezioneTeliera = false);
 
 } // namespace teliera

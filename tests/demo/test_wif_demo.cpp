@@ -8,6 +8,7 @@
 #include <teliera/wif.h>
 
 #include <QFileInfo>
+#include <QStatusBar>
 
 using namespace teliera;
 using test::DemoTest;
@@ -164,3 +165,36 @@ TEST_F(WifTest, EsportaOrditoETrama) {
 }
 
 } // namespace
+
+// Esporta WIF keeps the groups for Importa WIF, and the status bar says which way the note came
+// back: from the file's own [TELIERA] section, or compressed again from the colour order.
+TEST_F(WifTest, ImportaDiceDaDoveVengonoIGruppi) {
+    ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
+    const QString nodux = t().NODUX();
+    const QString p = dir.filePath("nota.wif");
+    dialoghi.daSalvare = {p};
+    Aziona("EsportaWifOrdito");
+    dialoghi.daAprire = {p};
+    dialoghi.conferma = false;
+    dialoghi.risposta = Risposta::Scarta;
+    Aziona("ImportaWifOrdito");
+    EXPECT_EQ(t().NODUX(), nodux);
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
+              "nota.wif: nota ripresa con i suoi gruppi dalla sezione [TELIERA]");
+
+    // Another program changed the colour of thread 3: the section no longer fits.
+    std::string testo = Leggi(p);
+    testo.replace(testo.find("[WARP COLORS]\r\n"), 15, "[WARP COLORS]\r\n3=2\r\n");
+    dialoghi.daAprire = {Scrivi("altro.wif", QByteArray::fromStdString(testo))};
+    Aziona("ImportaWifOrdito");
+    EXPECT_NE(t().NODUX(), nodux);
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
+              "altro.wif: sezione [TELIERA] non usata (la nota della sezione non segue l'ordine "
+              "dei colori al filo 3), ordine dei colori compresso con Comprimi");
+
+    dialoghi.daAprire = {Scrivi("tessuto.wif", Tessuto)};
+    Aziona("ImportaWifOrdito");
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
+              "tessuto.wif: ordine dei colori compresso con Comprimi");
+    EXPECT_TRUE(dialoghi.errori.isEmpty()) << dialoghi.errori.join('\n').toStdString();
+}

@@ -206,3 +206,92 @@ TEST(WifLettura, WeftErrorsNameTheWeft) {
         EXPECT_EQ(e.Riga(), 9);
     }
 }
+
+namespace {
+
+// A warp of 12 threads, AABBB then the same again, then AB: red 1, blue 2.
+const std::string DODICI = "[WIF]\r\nVersion=1.1\r\n[CONTENTS]\r\nTELIERA=true\r\n"
+                           "[COLOR TABLE]\r\n1=255,0,0\r\n2=0,0,255\r\n"
+                           "[WARP]\r\nThreads=12\r\nColor=2\r\n"
+                           "[WARP COLORS]\r\n1=1\r\n2=1\r\n6=1\r\n7=1\r\n11=1\r\n";
+
+} // namespace
+
+// The note of the private section comes back, with its own letters and groups, only when its
+// expansion is the file's colour order; otherwise the order is compressed and the reason kept.
+TEST(WifLettura, PrivateSectionGivesTheGroupsBack) {
+    const struct {
+        const char* caso;
+        std::string sezione;
+        FormaWIF forma;
+        const char* nodux;
+        const char* motivo;
+    } casi[] = {
+        {"no section", "", FormaWIF::compressa, "2A3B2A3B1A1B", ""},
+        {"its own letters", "[TELIERA]\r\nVersione=1\r\nOrdito=(2R3Q)*2 1R1Q\r\n",
+         FormaWIF::teliera, "(2R3Q)*2 1R1Q", ""},
+        {"unknown keys skipped",
+         "[TELIERA]\r\nFilati=R 30Nm\r\nversione=1\r\nordito=2R(3Q2R)*1 "
+         "3Q1R1Q\r\nTrama=9Z\r\n",
+         FormaWIF::teliera, "2R3Q2R3Q1R1Q", ""},
+        {"edited elsewhere", "[TELIERA]\r\nVersione=1\r\nOrdito=(2R3Q)*2 2R\r\n",
+         FormaWIF::scartata, "2A3B2A3B1A1B", "al filo 12"},
+        {"two letters on one entry", "[TELIERA]\r\nVersione=1\r\nOrdito=2R3Q2S3Q1R1Q\r\n",
+         FormaWIF::scartata, "2A3B2A3B1A1B", "al filo 6"},
+        {"fewer threads", "[TELIERA]\r\nVersione=1\r\nOrdito=(2R3Q)*2\r\n", FormaWIF::scartata,
+         "2A3B2A3B1A1B", "i 12 fili"},
+        {"one thread more", "[TELIERA]\r\nVersione=1\r\nOrdito=(2R3Q)*2 1R1Q1R\r\n",
+         FormaWIF::scartata, "2A3B2A3B1A1B", "i 12 fili"},
+        {"only the weft", "[TELIERA]\r\nVersione=1\r\nTrama=(2R3Q)*2 1R1Q\r\n", FormaWIF::scartata,
+         "2A3B2A3B1A1B", "di questo lato"},
+        {"NODUX that does not read", "[TELIERA]\r\nVersione=1\r\nOrdito=(2R3Q*2\r\n",
+         FormaWIF::scartata, "2A3B2A3B1A1B", "colonna 6"},
+        {"later version", "[TELIERA]\r\nVersione=2\r\nOrdito=(2R3Q)*2 1R1Q\r\n", FormaWIF::scartata,
+         "2A3B2A3B1A1B", "Versione 2"},
+        {"key twice", "[TELIERA]\r\nVersione=1\r\nOrdito=1R\r\nOrdito=1R\r\n", FormaWIF::scartata,
+         "2A3B2A3B1A1B", "ripetuto"},
+        // A few bytes claiming 10^9 threads are turned down before anything is expanded.
+        {"a billion threads", "[TELIERA]\r\nVersione=1\r\nOrdito=(((1000R)*1000)*1000)*1\r\n",
+         FormaWIF::scartata, "2A3B2A3B1A1B", "i 12 fili"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const NotaWIF n = LeggiWIF(DODICI + c.sezione, OrditoTramaEnum::Ordito);
+        EXPECT_EQ(n.forma, c.forma);
+        EXPECT_EQ(n.nota->ToNODUX(), c.nodux);
+        EXPECT_NE(n.motivo.find(c.motivo), std::string::npos) << n.motivo;
+        EXPECT_EQ(n.motivo.empty(), c.forma != FormaWIF::scartata);
+    }
+    const NotaWIF propria = LeggiWIF(DODICI + "[TELIERA]\r\nVersione=1\r\nOrdito=(2R3Q)*2 1R1Q\r\n",
+                                     OrditoTramaEnum::Ordito, {{"R", {1, 1, 1}}}, true);
+    EXPECT_EQ(propria.mappa, (MappaColori{{"Q", {0, 0, 255}}, {"R", {255, 0, 0}}}));
+}
+
+TEST(WifLettura, WhatRealFilesHold) {
+    const struct {
+        const char* caso;
+        std::string testo;
+        const char* sviluppo;
+        const char* mappa;
+    } casi[] = {
+        {"range 0..65535",
+         "[COLOR PALETTE]\nRange=0,65535\n[COLOR TABLE]\n1=65535,32768,0\n[WARP]\nThreads=2\n"
+         "Color=1\n",
+         "AA", "A=255,128,0 "},
+        {"keys without a value in the palette and the warp",
+         "[COLOR PALETTE]\nForm\n[COLOR TABLE]\n1=1,1,1\n[WARP]\nThreads=1\nColor=1\nSpacing\n"
+         "[NOTES]\nno equals sign here\n",
+         "A", "A=1,1,1 "},
+        {"a notes line of a megabyte",
+         "[NOTES]\n1=" + std::string(1 << 20, 'x') +
+             "\n[COLOR TABLE]\n1=1,1,1\n[WARP]\n"
+             "Threads=1\nColor=1\n",
+         "A", "A=1,1,1 "},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const NotaWIF n = LeggiWIF(c.testo, OrditoTramaEnum::Ordito);
+        EXPECT_EQ(n.nota->Sviluppo(), c.sviluppo);
+        EXPECT_EQ(Mappa(n.mappa), c.mappa);
+    }
+}

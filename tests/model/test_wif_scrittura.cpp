@@ -110,3 +110,23 @@ TEST(WifScrittura, ThreadLimitBothWays) {
     EXPECT_THROW(ScriviWIF(*nota, OrditoTramaEnum::Ordito), Errore);
     EXPECT_THROW(ScriviWIF(*G(300, {F(32767, "A")}), OrditoTramaEnum::Ordito), Errore);
 }
+
+// The note's NODUX goes into the private section, declared in [CONTENTS]; it reads back whole.
+TEST(WifScrittura, PrivateSectionKeepsTheNote) {
+    auto nota = G(1, {F(2, "A"), G(2, {F(1, "B"), F(1, "C")}), F(1, "A")});
+    const std::string semplice = ScriviWIF(*nota, OrditoTramaEnum::trama, {}, "oggi");
+    const std::string wif = ScriviWIF(*nota, OrditoTramaEnum::trama, {}, "oggi", true);
+    EXPECT_EQ(semplice.find("TELIERA"), std::string::npos);
+    EXPECT_NE(wif.find("WEFT COLORS=true\r\nTELIERA=true\r\n\r\n[COLOR PALETTE]"),
+              std::string::npos);
+    EXPECT_EQ(wif.substr(wif.size() - 48),
+              "\r\n\r\n[TELIERA]\r\nVersione=1\r\nTrama=2A(1B1C)*2 1A\r\n");
+    const NotaWIF letta = LeggiWIF(wif, OrditoTramaEnum::trama);
+    EXPECT_EQ(letta.forma, FormaWIF::teliera);
+    EXPECT_EQ(letta.nota->ToNODUX(), "2A(1B1C)*2 1A");
+
+    // A ';' would be cut off as a comment: then no section at all.
+    const std::string puntoVirgola =
+        ScriviWIF(*G(1, {F(2, ";"), F(1, "A")}), OrditoTramaEnum::Ordito, {}, "oggi", true);
+    EXPECT_EQ(puntoVirgola.find("TELIERA"), std::string::npos);
+}

@@ -193,7 +193,8 @@ TEST_F(Teliera, HelpAndWriteFailure) {
     EXPECT_EQ(aiuto.uscita.rfind("Uso: teliera COMANDO [FILE]\n", 0), 0u);
     for (const char* comando :
          {"nodux [FILE]", "sviluppo [FILE]", "xml [FILE]", "leggi-nodux [FILE]", "totali [FILE]",
-          "comprimi [FILE] [--xml]", "wif-nota FILE.wif", "nota-wif [FILE]", "--help"})
+          "comprimi [FILE] [--xml]", "wif-nota FILE.wif", "nota-wif [FILE]",
+          "tartan-nota TESTO|FILE", "nota-tartan [FILE]", "--help"})
         EXPECT_NE(aiuto.uscita.find(std::string("\n  ") + comando), std::string::npos) << comando;
     EXPECT_EQ(aiuto.errori, "");
 
@@ -725,6 +726,114 @@ TEST_F(Teliera, ControlCharactersAreNoColours) {
     };
     for (const auto& c : casi)
         FallisceCosi(Esegui(c.argomenti, c.ingresso), c.stato, c.errore);
+}
+
+// A threadcount given as text or as a file, read into a note and written back.
+TEST_F(Teliera, TartanThreadcountsBothWays) {
+    const std::string sett = Scrivi("sett.txt", "\xEF\xBB\xBF"
+                                                "K/2 R24\nK24 Y/2 . LG8, DB8\n")
+                                 .string();
+    const struct {
+        std::vector<std::string> argomenti;
+        std::string sviluppo, lettere;
+    } casi[] = {
+        {{"tartan-nota", "B/24 W4 B24 R2 K24 G24 W/2"},
+         std::string(24, 'B') + "WWWW" + std::string(24, 'B') + "RR" + std::string(24, 'K') +
+             std::string(24, 'G') + "WW" + std::string(24, 'G') + std::string(24, 'K') + "RR" +
+             std::string(24, 'B') + "WWWW\n",
+         "# B=B\n# W=W\n# R=R\n# K=K\n# G=G\n"},
+        {{"tartan-nota", sett},
+         "KK" + std::string(24, 'R') + std::string(24, 'K') + "YY" + std::string(24, 'K') +
+             std::string(24, 'R') + "\n",
+         "# K=K\n# R=R\n# Y=Y\n# LG=A\n# DB=B\n"},
+        {{"tartan-nota", sett, "--pivot", "mezzo", "--trama", "--lettere", "lg=H,DB=\xC3\xA8"},
+         "HHHHHHHH\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\xC3\xA8\n",
+         "# K=K\n# R=R\n# Y=Y\n# LG=H\n# DB=\xC3\xA8\n"},
+        {{"tartan-nota", "-", "--pivot", "mezzo"}, "KKKKRRKKKKRR\n", "# K=K\n# R=R\n"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.argomenti[1]);
+        const Esito e = Esegui(c.argomenti, "K/2 R2 K/2\n");
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        EXPECT_EQ(e.errori, c.lettere);
+        EXPECT_EQ(Esegui({"sviluppo"}, e.uscita).uscita, c.sviluppo);
+    }
+
+    // The two halves are groups of the note; the way back gives the threadcount again.
+    const Esito nota = Esegui({"tartan-nota", "B/24 W4 B24 R2 K24 G24 W/2"});
+    EXPECT_NE(nota.uscita.find("<Descrizione>andata</Descrizione>"), std::string::npos);
+    EXPECT_NE(nota.uscita.find("<Descrizione>ritorno</Descrizione>"), std::string::npos);
+    const Esito scritto = Esegui({"nota-tartan"}, nota.uscita);
+    EXPECT_EQ(scritto.stato, 0) << scritto.errori;
+    EXPECT_EQ(scritto.uscita, "B/24 W4 B24 R2 K24 G24 W/2\n");
+    EXPECT_EQ(Esegui({"nota-tartan", Ordito}).uscita,
+              "A4 B2 C2 B2 C2 B2 C2 D1 A2 E1 A2 E1 D1 A2 E1 A2 E1 A4\n");
+}
+
+TEST_F(Teliera, TartanErrorsNameLineAndColumn) {
+    const std::string sett = Scrivi("sett.txt", "K/2 R24\nK24 Y/0\n").string();
+    const CasoErrore casi[] = {
+        {{"tartan-nota", "B24 W0"},
+         "",
+         1,
+         "teliera: threadcount non valido alla riga 1, colonna 6: si attende un numero da 1 in "
+         "su\n"},
+        {{"tartan-nota", sett},
+         "",
+         1,
+         "teliera: " + sett +
+             ": threadcount non valido alla riga 2, colonna 7: si attende un "
+             "numero da 1 in su\n"},
+        {{"tartan-nota", "sett.text"},
+         "",
+         1,
+         "teliera: threadcount non valido alla riga 1, colonna 4: si attende un numero: un codice "
+         "ha al massimo tre lettere (e "
+         "nessun file ha questo nome)\n"},
+        {{"tartan-nota", "LG2 DG2", "--lettere", "LG=H,DG=H"},
+         "",
+         1,
+         "teliera: tartan: la lettera H e' gia' del codice LG, non puo' andare a DG\n"},
+        {{"tartan-nota"}, "", 2, "teliera: tartan-nota: manca il threadcount"},
+        {{"tartan-nota", "K2", "--pivot", "terzo"}, "", 2, "teliera: tartan-nota: --pivot: "},
+        {{"tartan-nota", "K2", "--lettere", "LG"}, "", 2, "teliera: tartan-nota: --lettere: "},
+        {{"tartan-nota", "K2", "R2"}, "", 2, "teliera: tartan-nota: troppi argomenti"},
+        {{"nota-tartan"}, "<Nota/>", 1, "teliera: stdin: tartan: la nota non ha fili\n"},
+        {{"nota-tartan"},
+         "<Nota><Filo><CodiceFilato>a</CodiceFilato><NumeroFili>2</NumeroFili></Filo></Nota>",
+         1,
+         "teliera: stdin: tartan: la lettera a non e' un codice"},
+    };
+    for (const auto& c : casi)
+        FallisceCosi(Esegui(c.argomenti, c.ingresso), c.stato, c.errore);
+}
+
+// nota-wif keeps the note's groups for wif-nota, and says so; a file edited elsewhere is
+// compressed again, and the message says why.
+TEST_F(Teliera, WifKeepsTheNoteWhole) {
+    const Esito wif = Esegui({"nota-wif", Ordito, "-o", "-"});
+    ASSERT_EQ(wif.stato, 0) << wif.errori;
+    EXPECT_NE(wif.uscita.find("\r\nTELIERA=true\r\n"), std::string::npos);
+    EXPECT_NE(
+        wif.uscita.find("\r\n[TELIERA]\r\nVersione=1\r\nOrdito=4A(2B2C)*3 (1D(2A1E)*2 )*2 4A\r\n"),
+        std::string::npos);
+    const std::string file = Scrivi("nota.wif", wif.uscita).string();
+    const Esito letta = Esegui({"wif-nota", file});
+    ASSERT_EQ(letta.stato, 0) << letta.errori;
+    EXPECT_EQ(Esegui({"nodux"}, letta.uscita).uscita, "4A(2B2C)*3 (1D(2A1E)*2 )*2 4A\n");
+    EXPECT_NE(letta.errori.find("# nota con i gruppi dalla sezione [TELIERA]\n"), std::string::npos)
+        << letta.errori;
+
+    // Thread 1 recoloured by another program: the section no longer fits from thread 2 on.
+    std::string modificato = wif.uscita;
+    modificato.replace(modificato.find("[WARP COLORS]\r\n"), 15, "[WARP COLORS]\r\n1=2\r\n");
+    const Esito altra = Esegui({"wif-nota", Scrivi("altro.wif", modificato).string()});
+    ASSERT_EQ(altra.stato, 0) << altra.errori;
+    EXPECT_NE(altra.errori.find("# sezione [TELIERA] non usata (la nota della sezione non segue "
+                                "l'ordine dei colori al filo 2): ordine dei colori compresso "
+                                "con Comprimi\n"),
+              std::string::npos)
+        << altra.errori;
 }
 
 } // namespace
