@@ -73,6 +73,9 @@ public:
     virtual void NominaPasso(const QString& /*nome*/) {}
     /// Closes the step opened last; the outermost one is kept when it changed the note.
     virtual void TerminaPasso() {}
+    /// Copies the open group, or else the current thread, to the clipboard; false when there is
+    /// neither.
+    virtual bool Copia() { return false; }
 
 protected:
     Operazioni() = default;

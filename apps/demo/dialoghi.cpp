@@ -28,6 +28,7 @@ QString DialoghiQt::FileDaSalvare(QWidget* parent, const QString& proposto, cons
 }
 
 void DialoghiQt::Errore(QWidget* parent, const QString& testo) {
+    const FuocoRipreso fuoco;
     QMessageBox::critical(parent, QStringLiteral("Teliera"), testo);
 }
 
@@ -36,6 +37,7 @@ void DialoghiQt::MessaggioControllo(QWidget* parent, const Messaggio& messaggio)
 }
 
 Dialoghi::Risposta DialoghiQt::SalvareModifiche(QWidget* parent, const QString& nome) {
+    const FuocoRipreso fuoco;
     const auto scelta = QMessageBox::warning(
         parent, QStringLiteral("Teliera"),
         QCoreApplication::translate("teliera::demo::DialoghiQt",
@@ -53,6 +55,7 @@ Dialoghi::Risposta DialoghiQt::SalvareModifiche(QWidget* parent, const QString& 
 }
 
 bool DialoghiQt::Conferma(QWidget* parent, const QString& testo) {
+    const FuocoRipreso fuoco;
     return QMessageBox::question(parent, QStringLiteral("Teliera"), testo) == QMessageBox::Yes;
 }
 

@@ -1,0 +1,68 @@
+// The keys of a working day, sent as the window system sends them to the window on screen.
+
+#include "demo_helpers.h"
+
+#include <teliera/lettura_nodux.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+using namespace teliera;
+
+namespace {
+
+class TastiDemo : public test::DemoTest {
+protected:
+    void SetUp() override {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+
+    QWidget& Canvas() { return *t().findChild<QWidget*>("PctDraw"); }
+    QLineEdit& Txt() { return *t().findChild<QLineEdit*>("TxtFilo"); }
+    int Centro(int riga) { return (riga - 1) * t().Vista().AltezzaRiga() + 8; }
+    void Apri(int riga) {
+        QTest::mouseClick(&Canvas(), Qt::RightButton, {}, QPoint(34, Centro(riga)));
+    }
+    void Invio(const char* testo) {
+        Txt().selectAll();
+        QTest::keyClicks(&Txt(), QString::fromUtf8(testo));
+        QTest::keyClick(&Txt(), Qt::Key_Return);
+    }
+    void Tasti(QKeyCombination k) {
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_NE(fuoco, nullptr);
+        QTest::keyClick(fuoco, k.key(), k.keyboardModifiers());
+    }
+};
+
+TEST_F(TastiDemo, DopoUnMessaggioChiusoConEscGliAnnullamentiFunzionano) {
+    t().SetGruppo(LeggiNODUX("1A 2B 3C"));
+    t().SetMessageBox(MessageBoxQt(&w));
+    Apri(1);
+    Invio("5A");
+    ASSERT_EQ(t().PilaAnnulla()->index(), 1);
+    Apri(2);
+    QTimer::singleShot(50, [] {
+        if (QWidget* m = QApplication::activeModalWidget())
+            QTest::keyClick(m, Qt::Key_Escape);
+    });
+    Invio("9#");
+    ASSERT_EQ(dialoghi.messaggi.size(), 0u);
+    // First the box's own typing, as in any text box; then the note's steps.
+    Tasti(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(Txt().text(), QStringLiteral("2B"));
+    EXPECT_EQ(t().PilaAnnulla()->index(), 1);
+    Tasti(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(t().PilaAnnulla()->index(), 0);
+    Tasti(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    EXPECT_EQ(t().PilaAnnulla()->index(), 1);
+    Tasti(Qt::CTRL | Qt::Key_Z);
+    Tasti(Qt::CTRL | Qt::Key_Y);
+    EXPECT_EQ(t().PilaAnnulla()->index(), 1);
+}
+
+} // namespace
