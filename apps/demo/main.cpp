@@ -1,6 +1,7 @@
 // teliera-demo [--lingua it|en] [FILE]: the note editor that hosts the Teliera control.
 
 #include "dialoghi.h"
+#include "dialoghi_senza_utente.h"
 #include "finestra_demo.h"
 #include "lingua.h"
 
@@ -91,7 +92,12 @@ int main(int argc, char** argv) {
     }
 
     QSettings impostazioni;
-    teliera::demo::DialoghiQt dialoghi;
+    // A snapshot has nobody to close a box: it reports and goes on.
+    teliera::demo::DialoghiQt dialoghiQt;
+    teliera::demo::DialoghiSenzaUtente senzaUtente;
+    teliera::demo::Dialoghi& dialoghi =
+        opzioni.isSet(istantanea) ? static_cast<teliera::demo::Dialoghi&>(senzaUtente)
+                                  : static_cast<teliera::demo::Dialoghi&>(dialoghiQt);
     teliera::demo::FinestraDemo finestra(impostazioni, dialoghi);
     finestra.show();
     if (!file.isEmpty())
