@@ -6,6 +6,7 @@
 
 #include <teliera/gruppo.h>
 #include <teliera/lettura_file.h>
+#include <teliera/nota_digitata.h>
 #include <teliera/scrittura_file.h>
 #include <teliera/teliera.h>
 #include <teliera/xml.h>
@@ -90,7 +91,8 @@ void AzioniFile::AggiornaRecenti() {
 }
 
 bool AzioniFile::PuoPerdereModifiche() {
-    if (!finestra_.isWindowModified())
+    // Text typed in a panel and not yet confirmed is an edit too.
+    if (!finestra_.isWindowModified() && !teliera_.PannelliInSospeso())
         return true;
     switch (dialoghi_.SalvareModifiche(&finestra_, NomeNota())) {
     case Dialoghi::Risposta::Salva:
@@ -179,19 +181,30 @@ bool AzioniFile::Salva() {
 }
 
 bool AzioniFile::SalvaConNome() {
+    if (!teliera_.ConfermaPannelli())
+        return false;
     const QString proposto =
         percorso_.isEmpty()
             ? QDir(UltimaCartella(QDir::homePath())).filePath(QStringLiteral("nota.xml"))
             : percorso_;
-    const QString percorso = dialoghi_.FileDaSalvare(&finestra_, proposto, tr(FiltroNote));
-    return !percorso.isEmpty() && SalvaSu(percorso);
+    QString percorso = dialoghi_.FileDaSalvare(&finestra_, proposto, tr(FiltroNote));
+    if (percorso.isEmpty())
+        return false;
+    // A name without an extension would give a file that the Open dialog's filter hides.
+    if (QFileInfo(percorso).suffix().isEmpty())
+        percorso += QStringLiteral(".xml");
+    return SalvaSu(percorso);
 }
 
 bool AzioniFile::SalvaSu(const QString& percorso) {
+    // What a panel holds unconfirmed is saved with the note, or its refusal stops the save.
+    if (!teliera_.ConfermaPannelli())
+        return false;
     const QByteArray xml = teliera_.XML().toUtf8() + '\n';
     // A file that would not open again is no save: the reader refuses, for one, groups nested
     // deeper than it can walk, which a host or many groupings can build.
     try {
+        ControllaMisuraNota(static_cast<uint64_t>(xml.size()));
         LeggiNota(std::string_view(xml.constData(), std::size_t(xml.size())));
     } catch (const std::exception& e) {
         dialoghi_.Errore(&finestra_, tr("La nota non si può salvare in %1: non si potrebbe "

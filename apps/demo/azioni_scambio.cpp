@@ -43,7 +43,8 @@ void AzioniScambio::IncollaNodux() {
     while (const std::optional<QString> testo =
                dialoghi_.ChiediNODUX(&finestra_, proposto, colonna)) {
         try {
-            file_.SostituisciNota(NotaDaNODUX(*testo), tr("Incolla NODUX"));
+            file_.SostituisciNota(NotaDaNODUX(*testo, teliera_.Vista().Lettere()),
+                                  tr("Incolla NODUX"));
             return;
         } catch (const ErroreNotazione& e) {
             dialoghi_.Errore(&finestra_, Testo(e));
@@ -150,6 +151,8 @@ void AzioniScambio::OffriColori(const MappaColori& mappa, const QString& file) {
 }
 
 void AzioniScambio::EsportaWif(OrditoTramaEnum lato) {
+    if (!teliera_.ConfermaPannelli())
+        return;
     const QString& percorsoNota = file_.Percorso();
     const QFileInfo nota(percorsoNota.isEmpty() ? QStringLiteral("nota.xml") : percorsoNota);
     const QString cartella =

@@ -95,9 +95,9 @@ int main(int argc, char** argv) {
     // A snapshot has nobody to close a box: it reports and goes on.
     teliera::demo::DialoghiQt dialoghiQt;
     teliera::demo::DialoghiSenzaUtente senzaUtente;
-    teliera::demo::Dialoghi& dialoghi =
-        opzioni.isSet(istantanea) ? static_cast<teliera::demo::Dialoghi&>(senzaUtente)
-                                  : static_cast<teliera::demo::Dialoghi&>(dialoghiQt);
+    teliera::demo::Dialoghi& dialoghi = opzioni.isSet(istantanea)
+                                            ? static_cast<teliera::demo::Dialoghi&>(senzaUtente)
+                                            : static_cast<teliera::demo::Dialoghi&>(dialoghiQt);
     teliera::demo::FinestraDemo finestra(impostazioni, dialoghi);
     finestra.show();
     if (!file.isEmpty())

@@ -65,4 +65,36 @@ TEST_F(TastiDemo, DopoUnMessaggioChiusoConEscGliAnnullamentiFunzionano) {
     EXPECT_EQ(t().PilaAnnulla()->index(), 1);
 }
 
+TEST_F(TastiDemo, IlTestoNonConfermatoSiSalvaConCtrlSEContaAllUscita) {
+    const QString p = Copia("ordito.xml", "nota.xml");
+    ASSERT_TRUE(w.Apri(p));
+    Apri(1);
+    Txt().selectAll();
+    QTest::keyClicks(&Txt(), "7C");
+    // Quit asks, though no edit is confirmed yet; kept, the window stays.
+    dialoghi.risposta = demo::Dialoghi::Risposta::Annulla;
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(dialoghi.domande.size(), 1);
+
+    Tasti(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(test::NotaDelFile(p)->ToNODUX().substr(0, 3), "7C(");
+    EXPECT_FALSE(w.isWindowModified());
+
+    // A refused entry stops the save with the panel's message; the file stays as it was.
+    Txt().selectAll();
+    QTest::keyClicks(&Txt(), "3#");
+    Tasti(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(test::NotaDelFile(p)->ToNODUX().substr(0, 3), "7C(");
+}
+
+TEST_F(TastiDemo, SalvaConNomeSenzaEstensioneDaUnFileXml) {
+    dialoghi.daSalvare = {dir.filePath("nota")};
+    t().SetGruppo(LeggiNODUX("1A"));
+    Aziona("SalvaConNome");
+    EXPECT_EQ(w.Percorso(), dir.filePath("nota.xml"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("nota.xml")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("nota")));
+}
+
 } // namespace
