@@ -176,6 +176,25 @@ bool AzioniFile::Carica(const QString& percorso) {
     return true;
 }
 
+bool AzioniFile::Ripristina(const QString& copia, const QString& originale) {
+    const std::optional<QByteArray> letti = LeggiFile(copia);
+    if (!letti)
+        return false;
+    try {
+        teliera_.SetGruppo(
+            LeggiNota(std::string_view(letti->constData(), std::size_t(letti->size()))));
+    } catch (const std::exception& e) {
+        dialoghi_.Errore(&finestra_,
+                         tr("Il file %1 non è una nota valida:\n%2").arg(copia, Testo(e)));
+        return false;
+    }
+    percorso_ = originale;
+    AggiornaTitolo();
+    // Saved nowhere yet: the user decides whether it replaces the file.
+    finestra_.setWindowModified(true);
+    return true;
+}
+
 bool AzioniFile::Salva() {
     return percorso_.isEmpty() ? SalvaConNome() : SalvaSu(percorso_);
 }

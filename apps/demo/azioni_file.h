@@ -64,6 +64,10 @@ public:
     bool SalvaSu(const QString& percorso);
     /// The note is the one in `percorso` (empty: in no file) and unmodified.
     void SegnaPulita(const QString& percorso);
+    /// Puts the note of the copy `copia` on the control as the unsaved note of the file
+    /// `originale` (empty: of none); the user's file is not touched. False when the copy does
+    /// not read, reported.
+    bool Ripristina(const QString& copia, const QString& originale);
     /// Puts `nota` on the control as the undo step `azione`; no file holds it yet.
     void SostituisciNota(const GruppoPtr& nota, const QString& azione);
 

@@ -2,6 +2,7 @@
 
 #include "dialogo_articolo.h"
 #include "dialogo_impostazioni.h"
+#include "dialogo_recupero.h"
 #include "finestra_anteprima.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,14 @@ std::optional<Impostazioni> DialoghiQt::ChiediImpostazioni(QWidget* parent,
     DialogoImpostazioni dialogo(attuali, parent);
     if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
+    return dialogo.Valore();
+}
+
+std::optional<SceltaRecupero> DialoghiQt::ScegliRecupero(QWidget* parent,
+                                                         const std::vector<FileRecupero>& copie) {
+    const FuocoRipreso fuoco;
+    DialogoRecupero dialogo(copie, parent);
+    dialogo.exec();
     return dialogo.Valore();
 }
 

@@ -3,6 +3,8 @@
 // Every question the demo asks its user and every message it shows goes through one object, so
 // that the end-to-end tests answer them without a modal window.
 
+#include "recupero.h"
+
 #include <teliera/message_box.h>
 #include <teliera/wif.h>
 
@@ -57,6 +59,21 @@ struct Impostazioni {
     AspettoControllo Aspetto;
 };
 
+/// What the user does with one of the copies of notes left by windows that are gone.
+struct SceltaRecupero {
+    enum class Azione {
+        /// The copy becomes the note on screen, with its file and unsaved; the copy goes.
+        Ripristina,
+        /// The note's own file is opened; the copy stays for later.
+        ApriOriginale,
+        /// The copy is thrown away.
+        Elimina
+    };
+    /// Which copy, an index into the list offered.
+    std::size_t Indice = 0;
+    Azione Scelta = Azione::Ripristina;
+};
+
 /// The demo's dialogs and message boxes.
 class Dialoghi {
 public:
@@ -91,6 +108,10 @@ public:
     /// Asks for the settings, starting from `attuali`; none on cancel.
     virtual std::optional<Impostazioni> ChiediImpostazioni(QWidget* parent,
                                                            const Impostazioni& attuali) = 0;
+    /// Offers the copies `copie` (newest first), each with its time and its note's file; none
+    /// when the user leaves them for later.
+    virtual std::optional<SceltaRecupero>
+    ScegliRecupero(QWidget* parent, const std::vector<FileRecupero>& copie) = 0;
     /// Shows the preview of a printout.
     virtual void MostraAnteprima(QWidget* parent, const QImage& anteprima) = 0;
     /// Shows a printout page by page as `printer` would print it: `stampa` prints it on the
@@ -119,6 +140,8 @@ public:
     bool ImpostaStampante(QWidget* parent, QPrinter& printer) override;
     std::optional<Impostazioni> ChiediImpostazioni(QWidget* parent,
                                                    const Impostazioni& attuali) override;
+    std::optional<SceltaRecupero> ScegliRecupero(QWidget* parent,
+                                                 const std::vector<FileRecupero>& copie) override;
     void MostraAnteprima(QWidget* parent, const QImage& anteprima) override;
     void AnteprimaPagine(QWidget* parent, QPrinter& printer,
                          const std::function<void(QPrinter&)>& stampa) override;

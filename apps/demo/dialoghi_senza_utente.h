@@ -27,6 +27,10 @@ public:
     std::optional<Impostazioni> ChiediImpostazioni(QWidget*, const Impostazioni&) override {
         return std::nullopt;
     }
+    std::optional<SceltaRecupero> ScegliRecupero(QWidget*,
+                                                 const std::vector<FileRecupero>&) override {
+        return std::nullopt;
+    }
     void MostraAnteprima(QWidget*, const QImage&) override {}
     void AnteprimaPagine(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override {}
 };

@@ -3,6 +3,7 @@
 #include "azioni_file.h"
 #include "azioni_impostazioni.h"
 #include "azioni_modifica.h"
+#include "azioni_recupero.h"
 #include "azioni_scambio.h"
 #include "azioni_stampa.h"
 #include "colori_nota.h"
@@ -68,6 +69,8 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
 
     teliera_->Clear();
     file_->SegnaPulita(QString());
+    recupero_ = std::make_unique<AzioniRecupero>(*this, *teliera_, dialoghi_, *file_,
+                                                 Recupero::CartellaPredefinita());
     resize(1100, 700);
     restoreGeometry(impostazioni_.value(ChiaveGeometria).toByteArray());
     restoreState(impostazioni_.value(ChiaveStato).toByteArray());
@@ -149,6 +152,14 @@ bool FinestraDemo::SalvaSu(const QString& percorso) {
 
 const QString& FinestraDemo::Percorso() const {
     return file_->Percorso();
+}
+
+bool FinestraDemo::OffriRecuperi() {
+    return recupero_->Offri();
+}
+
+Recupero& FinestraDemo::Copie() const {
+    return recupero_->Copie();
 }
 
 void FinestraDemo::closeEvent(QCloseEvent* evento) {

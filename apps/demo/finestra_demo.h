@@ -2,6 +2,7 @@
 
 #include "dialoghi.h"
 #include "file_recenti.h"
+#include "recupero.h"
 #include "stampa_nota.h"
 
 #include <teliera/info_nota.h>
@@ -24,6 +25,7 @@ namespace teliera::demo {
 class AzioniFile;
 class AzioniImpostazioni;
 class AzioniModifica;
+class AzioniRecupero;
 class AzioniScambio;
 class AzioniStampa;
 class ColoriNota;
@@ -57,6 +59,11 @@ public:
 
     /// The note's file; empty for a note not yet saved.
     const QString& Percorso() const;
+    /// Offers the copies of unsaved notes left by windows that are gone (a crash, a kill, a
+    /// power cut). True when one was put on screen.
+    bool OffriRecuperi();
+    /// The copy of this window's unsaved note.
+    Recupero& Copie() const;
     /// The control the note is edited on.
     Teliera& Controllo() const { return *teliera_; }
     /// The side panel.
@@ -79,6 +86,7 @@ private:
     std::unique_ptr<AzioniModifica> modifica_;
     std::unique_ptr<AzioniScambio> scambio_;
     std::unique_ptr<AzioniStampa> stampa_;
+    std::unique_ptr<AzioniRecupero> recupero_;
 };
 
 } // namespace teliera::demo

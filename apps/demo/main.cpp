@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
                                             : static_cast<teliera::demo::Dialoghi&>(dialoghiQt);
     teliera::demo::FinestraDemo finestra(impostazioni, dialoghi);
     finestra.show();
-    if (!file.isEmpty())
+    // A note left unsaved by a window that is gone comes first: the user decides.
+    if (!finestra.OffriRecuperi() && !file.isEmpty())
         finestra.Apri(file.front());
 
     int esito = 0;

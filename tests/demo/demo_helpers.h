@@ -76,6 +76,9 @@ public:
     QString salvaProposto; ///< the file the save dialog last proposed
     std::vector<QImage> anteprime;
     std::vector<int> pagineAnteprima; ///< the pages of each page-by-page preview
+    /// The answers to the recovery dialog, in turn; empty: left for later.
+    std::deque<teliera::demo::SceltaRecupero> recuperi;
+    std::vector<std::vector<teliera::demo::FileRecupero>> offerti; ///< what it was shown
 
     QString FileDaAprire(QWidget*, const QString&, const QString& filtro) override {
         filtri << filtro;
@@ -123,6 +126,15 @@ public:
     ChiediImpostazioni(QWidget*, const teliera::demo::Impostazioni& attuali) override {
         offerte = attuali;
         return scelte;
+    }
+    std::optional<teliera::demo::SceltaRecupero>
+    ScegliRecupero(QWidget*, const std::vector<teliera::demo::FileRecupero>& copie) override {
+        offerti.push_back(copie);
+        if (recuperi.empty())
+            return std::nullopt;
+        const teliera::demo::SceltaRecupero s = recuperi.front();
+        recuperi.pop_front();
+        return s;
     }
     void MostraAnteprima(QWidget*, const QImage& a) override { anteprime.push_back(a); }
     /// Lays the pages out in Qt's preview widget, as the preview dialog does, and counts them.
