@@ -1,5 +1,6 @@
 #include "azioni_file.h"
 
+#include "blocco_file.h"
 #include "dialoghi.h"
 #include "motivo_errore.h"
 #include "protezione.h"
@@ -33,7 +34,11 @@ const char* const FiltroNote =
 AzioniFile::AzioniFile(QMainWindow& finestra, Teliera& teliera, Dialoghi& dialoghi,
                        QSettings& impostazioni, const Protezione& proteggi)
     : finestra_(finestra), teliera_(teliera), dialoghi_(dialoghi), impostazioni_(impostazioni),
-      proteggi_(proteggi), recenti_(impostazioni) {}
+      proteggi_(proteggi),
+      blocco_(std::make_unique<BloccoFile>(finestra, dialoghi, [this] { Carica(percorso_); })),
+      recenti_(impostazioni) {}
+
+AzioniFile::~AzioniFile() = default;
 
 QString AzioniFile::NomeNota() const {
     return percorso_.isEmpty() ? tr("Senza titolo") : QFileInfo(percorso_).fileName();
@@ -48,7 +53,9 @@ void AzioniFile::RicordaCartella(const QString& percorso) {
 }
 
 void AzioniFile::AggiornaTitolo() {
-    finestra_.setWindowTitle(QStringLiteral("%1[*] - Teliera").arg(NomeNota()));
+    const QString nome =
+        blocco_->SolaLettura() ? tr("%1 (sola lettura)").arg(NomeNota()) : NomeNota();
+    finestra_.setWindowTitle(QStringLiteral("%1[*] - Teliera").arg(nome));
 }
 
 void AzioniFile::SegnaPulita(const QString& percorso) {
@@ -109,6 +116,7 @@ void AzioniFile::Nuovo() {
     if (!PuoPerdereModifiche())
         return;
     teliera_.Clear();
+    blocco_->Lascia();
     SegnaPulita(QString());
 }
 
@@ -123,6 +131,7 @@ void AzioniFile::ApriScelto() {
 void AzioniFile::SostituisciNota(const GruppoPtr& nota, const QString& azione) {
     teliera_.SostituisciNota(nota, azione);
     percorso_.clear();
+    blocco_->Lascia();
     AggiornaTitolo();
     // Nothing on disk holds it yet.
     finestra_.setWindowModified(true);
@@ -160,6 +169,8 @@ bool AzioniFile::ScriviFile(const QString& percorso, const QByteArray& byte) {
 }
 
 bool AzioniFile::Carica(const QString& percorso) {
+    if (!blocco_->PuoAprire(percorso))
+        return false;
     const std::optional<QByteArray> letti = LeggiFile(percorso);
     if (!letti)
         return false;
@@ -172,6 +183,7 @@ bool AzioniFile::Carica(const QString& percorso) {
                          tr("Il file %1 non è una nota valida:\n%2").arg(percorso, Testo(e)));
         return false;
     }
+    blocco_->Letto(percorso, byte);
     SegnaPulita(percorso);
     return true;
 }
@@ -188,6 +200,8 @@ bool AzioniFile::Ripristina(const QString& copia, const QString& originale) {
                          tr("Il file %1 non è una nota valida:\n%2").arg(copia, Testo(e)));
         return false;
     }
+    // What the file held when the copy was made is not known: its lock is taken at the save.
+    blocco_->Lascia();
     percorso_ = originale;
     AggiornaTitolo();
     // Saved nowhere yet: the user decides whether it replaces the file.
@@ -196,7 +210,8 @@ bool AzioniFile::Ripristina(const QString& copia, const QString& originale) {
 }
 
 bool AzioniFile::Salva() {
-    return percorso_.isEmpty() ? SalvaConNome() : SalvaSu(percorso_);
+    // A file held by another window, opened read-only, is saved under another name.
+    return percorso_.isEmpty() || blocco_->SolaLettura() ? SalvaConNome() : SalvaSu(percorso_);
 }
 
 bool AzioniFile::SalvaConNome() {
@@ -231,8 +246,10 @@ bool AzioniFile::SalvaSu(const QString& percorso) {
                                          .arg(percorso, Testo(e)));
         return false;
     }
-    if (!ScriviFile(percorso, xml))
+    // Never over another program's change, or another window's file, without asking.
+    if (!blocco_->PuoScrivere(percorso) || !ScriviFile(percorso, xml))
         return false;
+    blocco_->Scritto(percorso, xml);
     SegnaPulita(percorso);
     return true;
 }

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QMainWindow;
@@ -23,6 +24,7 @@ class Teliera;
 
 namespace teliera::demo {
 
+class BloccoFile;
 class Dialoghi;
 class Protezione;
 
@@ -35,6 +37,7 @@ public:
     /// Every reference must outlive it.
     AzioniFile(QMainWindow& finestra, Teliera& teliera, Dialoghi& dialoghi, QSettings& impostazioni,
                const Protezione& proteggi);
+    ~AzioniFile();
 
     /// The note's file; empty for a note not yet saved.
     const QString& Percorso() const { return percorso_; }
@@ -86,6 +89,7 @@ private:
     Dialoghi& dialoghi_;
     QSettings& impostazioni_;
     const Protezione& proteggi_;
+    std::unique_ptr<BloccoFile> blocco_;
     FileRecenti recenti_;
     QMenu* menuRecenti_ = nullptr;
     QString percorso_;

@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTextCursor>
 
 namespace teliera::demo {
@@ -58,6 +59,53 @@ Dialoghi::Risposta DialoghiQt::SalvareModifiche(QWidget* parent, const QString& 
 bool DialoghiQt::Conferma(QWidget* parent, const QString& testo) {
     const FuocoRipreso fuoco;
     return QMessageBox::question(parent, QStringLiteral("Teliera"), testo) == QMessageBox::Yes;
+}
+
+Dialoghi::RispostaInUso DialoghiQt::FileInUso(QWidget* parent, const QString& percorso,
+                                              const QString& chi) {
+    const FuocoRipreso fuoco;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Teliera"),
+                    QCoreApplication::translate("teliera::demo::DialoghiQt",
+                                                "Il file %1 è aperto in un'altra finestra di "
+                                                "Teliera (%2).\nSalvandolo da qui si "
+                                                "perderebbero le modifiche dell'altra.")
+                        .arg(percorso, chi),
+                    QMessageBox::Cancel, parent);
+    QPushButton* lettura = box.addButton(
+        QCoreApplication::translate("teliera::demo::DialoghiQt", "Apri in sola lettura"),
+        QMessageBox::AcceptRole);
+    QPushButton* comunque =
+        box.addButton(QCoreApplication::translate("teliera::demo::DialoghiQt", "Apri comunque"),
+                      QMessageBox::DestructiveRole);
+    box.setDefaultButton(lettura);
+    box.exec();
+    if (box.clickedButton() == lettura)
+        return RispostaInUso::SolaLettura;
+    return box.clickedButton() == comunque ? RispostaInUso::ApriComunque : RispostaInUso::Annulla;
+}
+
+Dialoghi::RispostaCambiato DialoghiQt::FileCambiato(QWidget* parent, const QString& percorso,
+                                                    bool salvando) {
+    const FuocoRipreso fuoco;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Teliera"),
+                    QCoreApplication::translate("teliera::demo::DialoghiQt",
+                                                "Il file %1 è stato cambiato da un altro "
+                                                "programma.")
+                        .arg(percorso),
+                    QMessageBox::Cancel, parent);
+    QPushButton* ricarica =
+        box.addButton(QCoreApplication::translate("teliera::demo::DialoghiQt", "Ricarica"),
+                      QMessageBox::AcceptRole);
+    QPushButton* salva =
+        salvando ? box.addButton(
+                       QCoreApplication::translate("teliera::demo::DialoghiQt", "Salva comunque"),
+                       QMessageBox::DestructiveRole)
+                 : nullptr;
+    box.exec();
+    if (box.clickedButton() == ricarica)
+        return RispostaCambiato::Ricarica;
+    return salva && box.clickedButton() == salva ? RispostaCambiato::SalvaComunque
+                                                 : RispostaCambiato::Annulla;
 }
 
 std::optional<QString> DialoghiQt::ChiediNODUX(QWidget* parent, const QString& proposto,

@@ -79,6 +79,10 @@ class Dialoghi {
 public:
     /// The answer to the question about unsaved edits.
     enum class Risposta { Salva, Scarta, Annulla };
+    /// The answer when the file to open is held by another window.
+    enum class RispostaInUso { SolaLettura, ApriComunque, Annulla };
+    /// The answer when the file changed on disk since the window read or wrote it.
+    enum class RispostaCambiato { Ricarica, SalvaComunque, Annulla };
 
     virtual ~Dialoghi() = default;
 
@@ -95,6 +99,15 @@ public:
     virtual void MessaggioControllo(QWidget* parent, const Messaggio& messaggio) = 0;
     /// Asks whether the edits of the note called `nome` are to be saved before they are lost.
     virtual Risposta SalvareModifiche(QWidget* parent, const QString& nome) = 0;
+    /// Says that `percorso` is held by another window (`chi`: which process, where) and asks
+    /// whether to open it read-only, open it anyway or not at all.
+    virtual RispostaInUso FileInUso(QWidget* parent, const QString& percorso,
+                                    const QString& chi) = 0;
+    /// Says that `percorso` changed on disk and asks whether to read it again. `salvando`: asked
+    /// before a save, which may also go ahead (SalvaComunque); otherwise Annulla keeps the note
+    /// on screen as it is.
+    virtual RispostaCambiato FileCambiato(QWidget* parent, const QString& percorso,
+                                          bool salvando) = 0;
     /// Asks the question `testo`, to be answered yes or no; true for yes.
     virtual bool Conferma(QWidget* parent, const QString& testo) = 0;
     /// Asks for a note in NODUX notation, starting from `proposto` with the cursor at 1-based
@@ -134,6 +147,8 @@ public:
     void MessaggioControllo(QWidget* parent, const Messaggio& messaggio) override;
     Risposta SalvareModifiche(QWidget* parent, const QString& nome) override;
     bool Conferma(QWidget* parent, const QString& testo) override;
+    RispostaInUso FileInUso(QWidget* parent, const QString& percorso, const QString& chi) override;
+    RispostaCambiato FileCambiato(QWidget* parent, const QString& percorso, bool salvando) override;
     std::optional<QString> ChiediNODUX(QWidget* parent, const QString& proposto,
                                        std::size_t colonna) override;
     std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) override;

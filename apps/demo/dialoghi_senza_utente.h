@@ -17,6 +17,12 @@ public:
     void MessaggioControllo(QWidget* parent, const Messaggio& messaggio) override;
     Risposta SalvareModifiche(QWidget*, const QString&) override { return Risposta::Annulla; }
     bool Conferma(QWidget*, const QString&) override { return false; }
+    RispostaInUso FileInUso(QWidget*, const QString&, const QString&) override {
+        return RispostaInUso::SolaLettura;
+    }
+    RispostaCambiato FileCambiato(QWidget*, const QString&, bool) override {
+        return RispostaCambiato::Annulla;
+    }
     std::optional<QString> ChiediNODUX(QWidget*, const QString&, std::size_t) override {
         return std::nullopt;
     }

@@ -60,7 +60,10 @@ public:
     std::optional<teliera::demo::Impostazioni> scelte;
     teliera::demo::Impostazioni offerte; ///< what the settings dialog was last filled with
     bool conferma = true;                ///< the answer to every yes-or-no question
-    std::optional<QString> nodux;        ///< the notation typed in; none: cancelled
+    RispostaInUso inUso = RispostaInUso::ApriComunque; ///< for a file another window holds
+    RispostaCambiato cambiato = RispostaCambiato::SalvaComunque; ///< for a file changed on disk
+    QStringList avvisi;           ///< the files said held elsewhere or changed on disk, in turn
+    std::optional<QString> nodux; ///< the notation typed in; none: cancelled
     /// The notation typed when the dialog comes back after a refusal; none: cancelled.
     std::optional<QString> noduxCorretto;
     /// The text and the column the dialog came back with after the last refusal.
@@ -100,6 +103,14 @@ public:
     bool Conferma(QWidget*, const QString& testo) override {
         conferme << testo;
         return conferma;
+    }
+    RispostaInUso FileInUso(QWidget*, const QString& p, const QString&) override {
+        avvisi << "in uso: " + p;
+        return inUso;
+    }
+    RispostaCambiato FileCambiato(QWidget*, const QString& p, bool salvando) override {
+        avvisi << (salvando ? "cambiato, salvando: " : "cambiato: ") + p;
+        return cambiato;
     }
     std::optional<QString> ChiediNODUX(QWidget*, const QString& proposto,
                                        std::size_t colonna) override {

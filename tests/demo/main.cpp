@@ -9,7 +9,8 @@
 
 namespace test {
 int FiglioDaUccidere(const QString& nota);
-}
+int AltraFinestra(const QString& nota);
+} // namespace test
 
 int main(int argc, char** argv) {
     test::PreparaSenzaSchermo();
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     // The window the recovery test kills runs in a process of its own.
     if (const QString nota = qEnvironmentVariable("TELIERA_FIGLIO_NOTA"); !nota.isEmpty())
         return test::FiglioDaUccidere(nota);
+    if (const QString nota = qEnvironmentVariable("TELIERA_FIGLIO_BLOCCO"); !nota.isEmpty())
+        return test::AltraFinestra(nota);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
