@@ -76,6 +76,8 @@ public:
     /// Copies the open group, or else the current thread, to the clipboard; false when there is
     /// neither.
     virtual bool Copia() { return false; }
+    /// The current row may have changed: the host is told when it did.
+    virtual void RigaCambiata() {}
 
 protected:
     Operazioni() = default;

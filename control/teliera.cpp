@@ -102,8 +102,16 @@ void TelieraPrivata::MostraPannelloFilo() {
     pannelloFilo.MostraPannelloFilo();
 }
 
+void TelieraPrivata::RigaCambiata() {
+    if (stato.IndiceSelezionato == rigaAvvisata_)
+        return;
+    rigaAvvisata_ = stato.IndiceSelezionato;
+    emit q.IndiceSelezionatoChanged(rigaAvvisata_);
+}
+
 void TelieraPrivata::SegnalaUpdate() {
     sospeso.Ricontrolla();
+    RigaCambiata();
     emit q.Update();
 }
 
@@ -124,6 +132,16 @@ void Teliera::SetGruppo(GruppoPtr vNewValue) {
     d_->Disegna();
     // A new note: the steps of the old one no longer apply.
     d_->annullamento.Svuota();
+}
+
+void Teliera::SelezionaRiga(qint32 riga) {
+    if (!d_->stato.RigaValida(riga))
+        throw Errore(QCoreApplication::translate("Teliera", "La riga %1 non c'è: le righe vanno "
+                                                            "da 1 a %2.")
+                         .arg(riga)
+                         .arg(d_->stato.ConteggioFili)
+                         .toStdString());
+    d_->Seleziona(riga);
 }
 
 bool Teliera::PannelliInSospeso() const {

@@ -60,6 +60,7 @@ public:
     void NominaPasso(const QString& nome) override { annullamento.Nomina(nome); }
     void TerminaPasso() override { annullamento.Termina(); }
     bool Copia() override { return appunti.Copia(); }
+    void RigaCambiata() override;
 
     Teliera& q;
     std::shared_ptr<Ambiente> ambiente;
@@ -82,6 +83,8 @@ public:
     TestoInSospeso sospeso;
 
 private:
+    // The current row the host was last told of.
+    int32_t rigaAvvisata_ = 0;
     // The panels' text boxes with their own key handlers, for the key preview.
     std::vector<CasellaConTasti> CaselleConTasti();
 };

@@ -2,6 +2,7 @@
 
 #include "dialogo_articolo.h"
 #include "dialogo_impostazioni.h"
+#include "dialogo_posizione.h"
 #include "dialogo_recupero.h"
 #include "finestra_anteprima.h"
 
@@ -128,6 +129,14 @@ std::optional<QString> DialoghiQt::ChiediNODUX(QWidget* parent, const QString& p
     if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialogo.textValue();
+}
+
+std::optional<Posizione> DialoghiQt::ChiediPosizione(QWidget* parent, qint32 righe, quint64 fili) {
+    const FuocoRipreso fuoco;
+    DialogoPosizione dialogo(righe, fili, parent);
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.Valore();
 }
 
 std::optional<Articolo> DialoghiQt::ChiediArticolo(QWidget* parent, const Articolo& proposto) {

@@ -74,6 +74,14 @@ struct SceltaRecupero {
     Azione Scelta = Azione::Ripristina;
 };
 
+/// A place in a note to go to: a row of the diagram, or an end number of the expansion.
+struct Posizione {
+    /// True: `Numero` is an end number; false: a row.
+    bool Filo = false;
+    /// 1-based.
+    quint64 Numero = 1;
+};
+
 /// The demo's dialogs and message boxes.
 class Dialoghi {
 public:
@@ -114,6 +122,9 @@ public:
     /// `colonna` (0: the text selected, as for a first proposal); none on cancel.
     virtual std::optional<QString> ChiediNODUX(QWidget* parent, const QString& proposto,
                                                std::size_t colonna) = 0;
+    /// Asks where to go in a note of `righe` rows and `fili` threads; none on cancel.
+    virtual std::optional<Posizione> ChiediPosizione(QWidget* parent, qint32 righe,
+                                                     quint64 fili) = 0;
     /// Asks for the article header of a printout, starting from `proposto`; none on cancel.
     virtual std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) = 0;
     /// Lets the user choose and set up the printer; false on cancel.
@@ -151,6 +162,7 @@ public:
     RispostaCambiato FileCambiato(QWidget* parent, const QString& percorso, bool salvando) override;
     std::optional<QString> ChiediNODUX(QWidget* parent, const QString& proposto,
                                        std::size_t colonna) override;
+    std::optional<Posizione> ChiediPosizione(QWidget* parent, qint32 righe, quint64 fili) override;
     std::optional<Articolo> ChiediArticolo(QWidget* parent, const Articolo& proposto) override;
     bool ImpostaStampante(QWidget* parent, QPrinter& printer) override;
     std::optional<Impostazioni> ChiediImpostazioni(QWidget* parent,

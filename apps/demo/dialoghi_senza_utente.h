@@ -26,6 +26,9 @@ public:
     std::optional<QString> ChiediNODUX(QWidget*, const QString&, std::size_t) override {
         return std::nullopt;
     }
+    std::optional<Posizione> ChiediPosizione(QWidget*, qint32, quint64) override {
+        return std::nullopt;
+    }
     std::optional<Articolo> ChiediArticolo(QWidget*, const Articolo&) override {
         return std::nullopt;
     }

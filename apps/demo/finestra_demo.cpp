@@ -6,6 +6,7 @@
 #include "azioni_recupero.h"
 #include "azioni_scambio.h"
 #include "azioni_stampa.h"
+#include "azioni_vai.h"
 #include "colori_nota.h"
 #include "dialoghi.h"
 #include "pannello_nota.h"
@@ -55,6 +56,7 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     modifica_ = std::make_unique<AzioniModifica>(*this, *teliera_);
     scambio_ = std::make_unique<AzioniScambio>(*this, *teliera_, dialoghi_, *file_, *colori_);
     stampa_ = std::make_unique<AzioniStampa>(*this, *teliera_, dialoghi_, impostazioni_, *file_);
+    vai_ = std::make_unique<AzioniVai>(*this, *teliera_, dialoghi_);
     // Before the first note, so that it is drawn once, in the saved look.
     aspetto_->CaricaAspetto();
     colori_->Applica();
@@ -126,6 +128,7 @@ void FinestraDemo::CreaAzioni() {
 
     QMenu* modifica = menuBar()->addMenu(tr("&Modifica"));
     modifica_->Crea(modifica);
+    vai_->Crea(modifica);
     azione(modifica, QStringLiteral("IncollaNodux"), tr("&Incolla NODUX..."),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [scambio] { scambio->IncollaNodux(); });
     azione(modifica, QStringLiteral("Comprimi"), tr("&Comprimi..."), QKeySequence(),

@@ -26,6 +26,7 @@ class AzioniFile;
 class AzioniImpostazioni;
 class AzioniModifica;
 class AzioniRecupero;
+class AzioniVai;
 class AzioniScambio;
 class AzioniStampa;
 class ColoriNota;
@@ -37,7 +38,7 @@ class Protezione;
 /// pieces that do the work, one concern each. Its actions carry object names (Nuovo, Apri, Salva,
 /// SalvaConNome, ImportaWifOrdito, ImportaWifTrama, EsportaWifOrdito, EsportaWifTrama, Stampa,
 /// EsportaPdf, Anteprima, AnteprimaContinua, Annulla, Ripeti, Taglia, Copia, Incolla,
-/// AggiungiPrimaDelGruppo, AggiungiDopoIlGruppo, IncollaNodux, Comprimi, Impostazioni,
+/// AggiungiPrimaDelGruppo, AggiungiDopoIlGruppo, VaiAlFilo, IncollaNodux, Comprimi, Impostazioni,
 /// CalcoloFilati, Esci),
 /// as do the control and the panel's fields, so that tests find them.
 class FinestraDemo : public QMainWindow {
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<AzioniScambio> scambio_;
     std::unique_ptr<AzioniStampa> stampa_;
     std::unique_ptr<AzioniRecupero> recupero_;
+    std::unique_ptr<AzioniVai> vai_;
 };
 
 } // namespace teliera::demo

@@ -60,6 +60,10 @@ public:
     /// True when no unsaved text is left; false when the entry was refused (after its message).
     Q_INVOKABLE bool ConfermaPannelli();
 
+    /// Makes row `riga` (1-based, as Vista().IndiceSelezionato()) current and scrolls it into
+    /// view, as a click in its margin does; a row the diagram does not have raises Errore.
+    Q_INVOKABLE void SelezionaRiga(qint32 riga);
+
     /// Starts an empty note: SetGruppo with a new empty group.
     Q_INVOKABLE void Clear();
 
@@ -219,6 +223,8 @@ public:
 signals:
     /// Emitted once at the end of every full redraw.
     void Update();
+    /// The current row became `riga` (0: none).
+    void IndiceSelezionatoChanged(qint32 riga);
     /// PannelliInSospeso changed to `presente`.
     void PannelliInSospesoChanged(bool presente);
     /// The Appearance changed and must be saved with the form.

@@ -62,8 +62,10 @@ public:
     bool conferma = true;                ///< the answer to every yes-or-no question
     RispostaInUso inUso = RispostaInUso::ApriComunque; ///< for a file another window holds
     RispostaCambiato cambiato = RispostaCambiato::SalvaComunque; ///< for a file changed on disk
-    QStringList avvisi;           ///< the files said held elsewhere or changed on disk, in turn
-    std::optional<QString> nodux; ///< the notation typed in; none: cancelled
+    QStringList avvisi; ///< the files said held elsewhere or changed on disk, in turn
+    std::optional<teliera::demo::Posizione> posizione; ///< where "Vai al filo" goes; none: cancel
+    std::pair<qint32, quint64> limitiPosizione;        ///< the rows and threads it was told
+    std::optional<QString> nodux;                      ///< the notation typed in; none: cancelled
     /// The notation typed when the dialog comes back after a refusal; none: cancelled.
     std::optional<QString> noduxCorretto;
     /// The text and the column the dialog came back with after the last refusal.
@@ -120,6 +122,11 @@ public:
         }
         riaperto = {proposto, colonna};
         return noduxCorretto;
+    }
+    std::optional<teliera::demo::Posizione> ChiediPosizione(QWidget*, qint32 righe,
+                                                            quint64 fili) override {
+        limitiPosizione = {righe, fili};
+        return posizione;
     }
     std::optional<teliera::demo::Articolo>
     ChiediArticolo(QWidget*, const teliera::demo::Articolo& p) override {
