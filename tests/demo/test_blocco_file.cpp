@@ -1,28 +1,13 @@
 // One writer per file, with two windows in two processes on one note: the second is told the
 // file is held and chooses; a change the other saves is noticed, and never overwritten unasked.
 
-#include "demo_helpers.h"
-
-#include <QLineEdit>
-#include <QProcess>
-#include <QTest>
-
-#include <cstdio>
+#include "altro_processo.h"
 
 using namespace teliera;
 using RispostaInUso = demo::Dialoghi::RispostaInUso;
 using RispostaCambiato = demo::Dialoghi::RispostaCambiato;
 
 namespace {
-
-void ModificaPrimaRiga(demo::FinestraDemo& w, const char* voce) {
-    auto* canvas = w.Controllo().findChild<QWidget*>("PctDraw");
-    auto* txt = w.Controllo().findChild<QLineEdit*>("TxtFilo");
-    QTest::mouseClick(canvas, Qt::RightButton, {}, QPoint(34, 8));
-    txt->selectAll();
-    QTest::keyClicks(txt, QString::fromUtf8(voce));
-    QTest::keyClick(txt, Qt::Key_Return);
-}
 
 std::string Primo(const QString& p) {
     return test::NotaDelFile(p)->ToNODUX().substr(0, 2);
@@ -34,16 +19,11 @@ protected:
 
     // The other window, in a process of its own, on `p`.
     void Avvia(const QString& p) {
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert("TELIERA_FIGLIO_BLOCCO", p);
-        altra.setProcessEnvironment(ambiente);
-        altra.start(QCoreApplication::applicationFilePath(), {});
+        test::AvviaFiglio(altra, "TELIERA_FIGLIO_BLOCCO", p);
         Attendi("aperto");
     }
     void Attendi(const char* parola) {
-        while (!uscita.contains(parola) && altra.waitForReadyRead(30000))
-            uscita += altra.readAllStandardOutput();
-        ASSERT_TRUE(uscita.contains(parola)) << uscita.toStdString();
+        ASSERT_TRUE(test::Attendi(altra, uscita, parola)) << uscita.toStdString();
     }
     void TearDown() override {
         altra.kill();
@@ -63,7 +43,7 @@ TEST_F(BloccoFileTest, DueFinestreSuUnFile) {
     ASSERT_TRUE(w.Apri(p));
     EXPECT_EQ(dialoghi.avvisi, QStringList{"in uso: " + p});
     EXPECT_EQ(w.windowTitle(), "nota.xml (sola lettura)[*] - Teliera");
-    ModificaPrimaRiga(w, "5A");
+    test::ModificaPrimaRiga(w, "5A");
     EXPECT_FALSE(w.Salva());
     EXPECT_EQ(dialoghi.salvaProposto, p);
     EXPECT_EQ(Primo(p), "4A");
@@ -72,7 +52,7 @@ TEST_F(BloccoFileTest, DueFinestreSuUnFile) {
     dialoghi.risposta = demo::Dialoghi::Risposta::Scarta;
     dialoghi.inUso = RispostaInUso::ApriComunque;
     ASSERT_TRUE(w.Apri(p));
-    ModificaPrimaRiga(w, "7C");
+    test::ModificaPrimaRiga(w, "7C");
     dialoghi.avvisi.clear();
     dialoghi.cambiato = RispostaCambiato::Annulla;
     QFile segnale(p + ".salva");
@@ -98,7 +78,7 @@ TEST_F(BloccoFileTest, RicaricaPrendeLaNotaDelDisco) {
     const QString p = Copia("ordito.xml", "nota.xml");
     ASSERT_TRUE(w.Apri(p));
     EXPECT_TRUE(dialoghi.avvisi.isEmpty()) << "no one else holds it";
-    ModificaPrimaRiga(w, "7C");
+    test::ModificaPrimaRiga(w, "7C");
     // Another program writes the file: told of it, the user reads it again.
     dialoghi.cambiato = RispostaCambiato::Ricarica;
     const QByteArray altro = "<?xml version=\"1.0\"?><Nota><Filo><CodiceFilato>B</CodiceFilato>"
@@ -122,22 +102,17 @@ namespace test {
 // The other window of the two-window test: opens the note, and on the parent's signal edits and
 // saves it; then waits to be ended.
 int AltraFinestra(const QString& nota) {
-    QTemporaryDir dir;
-    QSettings impostazioni(dir.filePath("impostazioni.ini"), QSettings::IniFormat);
-    DialoghiProva dialoghi;
-    demo::FinestraDemo w(impostazioni, dialoghi);
-    w.show();
+    FinestraFiglia figlia;
+    demo::FinestraDemo& w = figlia.w;
     if (!w.Apri(nota))
         return 1;
-    std::puts("aperto");
-    std::fflush(stdout);
+    Annuncia("aperto");
     if (!QTest::qWaitFor([&] { return QFile::exists(nota + ".salva"); }, 30000))
         return 1;
     ModificaPrimaRiga(w, "9B");
     if (!w.Salva())
         return 1;
-    std::puts("salvato");
-    std::fflush(stdout);
+    Annuncia("salvato");
     QTest::qWait(60000);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Autosave and recovery: the copy of an unsaved note follows the edits, goes with a clean save,
 // and comes back after the window was killed, as the user left it.
 
-#include "demo_helpers.h"
+#include "altro_processo.h"
 
 #include <teliera/lettura_nodux.h>
 
@@ -31,15 +31,6 @@ protected:
             QFile::remove(QDir(Cartella()).filePath(f));
     }
 
-    QWidget& Canvas() { return *t().findChild<QWidget*>("PctDraw"); }
-    QLineEdit& Txt() { return *t().findChild<QLineEdit*>("TxtFilo"); }
-    // Right click on the label of row 1, a new entry typed, Enter: one undo step.
-    void ModificaPrimaRiga(const char* voce) {
-        QTest::mouseClick(&Canvas(), Qt::RightButton, {}, QPoint(34, 8));
-        Txt().selectAll();
-        QTest::keyClicks(&Txt(), QString::fromUtf8(voce));
-        QTest::keyClick(&Txt(), Qt::Key_Return);
-    }
     static QString Cartella() { return demo::Recupero::CartellaPredefinita(); }
     static QStringList Copie() { return QDir(Cartella()).entryList({"*.xml"}, QDir::Files); }
     // A copy as a window that is gone leaves it: no lock held.
@@ -59,7 +50,7 @@ TEST_F(RecuperoTest, LaCopiaSegueLeModificheEVaConIlSalvataggio) {
     const QString p = Copia("ordito.xml", "nota.xml");
     ASSERT_TRUE(w.Apri(p));
     EXPECT_TRUE(Copie().isEmpty());
-    ModificaPrimaRiga("7C");
+    test::ModificaPrimaRiga(w, "7C");
     // Written on the undo step, once the event loop has run.
     QTRY_COMPARE(Copie().size(), 1);
     const QString copia = QDir(Cartella()).filePath(Copie().front());
@@ -100,15 +91,9 @@ TEST_F(RecuperoTest, PiuCopieSiElencanoESiEliminano) {
 TEST_F(RecuperoTest, UccisoSiRiprende) {
     const QString p = Copia("ordito.xml", "nota.xml");
     QProcess figlio;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("TELIERA_FIGLIO_NOTA", p);
-    ambiente.insert("TELIERA_STATO_PROVA", qEnvironmentVariable("XDG_DATA_HOME"));
-    figlio.setProcessEnvironment(ambiente);
-    figlio.start(QCoreApplication::applicationFilePath(), {});
+    test::AvviaFiglio(figlio, "TELIERA_FIGLIO_NOTA", p);
     QByteArray uscita;
-    while (!uscita.contains("pronto") && figlio.waitForReadyRead(30000))
-        uscita += figlio.readAllStandardOutput();
-    ASSERT_TRUE(uscita.contains("pronto")) << uscita.toStdString();
+    ASSERT_TRUE(test::Attendi(figlio, uscita, "pronto")) << uscita.toStdString();
     figlio.kill(); // SIGKILL: nothing of the child's own runs any more
     ASSERT_TRUE(figlio.waitForFinished(10000));
 
@@ -139,23 +124,15 @@ namespace test {
 // The child of the kill test: opens the note, edits it as the user does, tells the parent where
 // the note stands once its copy is written, and waits to be killed.
 int FiglioDaUccidere(const QString& nota) {
-    QTemporaryDir dir;
-    QSettings impostazioni(dir.filePath("impostazioni.ini"), QSettings::IniFormat);
-    DialoghiProva dialoghi;
-    demo::FinestraDemo w(impostazioni, dialoghi);
-    w.show();
+    FinestraFiglia figlia;
+    demo::FinestraDemo& w = figlia.w;
     const auto copie = [] {
         return QDir(demo::Recupero::CartellaPredefinita()).entryList({"*.xml"}, QDir::Files);
     };
     if (!w.Apri(nota))
         return 1;
     const qsizetype prima = copie().size();
-    auto* canvas = w.Controllo().findChild<QWidget*>("PctDraw");
-    auto* txt = w.Controllo().findChild<QLineEdit*>("TxtFilo");
-    QTest::mouseClick(canvas, Qt::RightButton, {}, QPoint(34, 8));
-    txt->selectAll();
-    QTest::keyClicks(txt, "7C");
-    QTest::keyClick(txt, Qt::Key_Return);
+    ModificaPrimaRiga(w, "7C");
     if (!QTest::qWaitFor([&] { return copie().size() == prima + 1; }, 10000))
         return 1;
     QFile atteso(nota + ".atteso");
@@ -163,8 +140,7 @@ int FiglioDaUccidere(const QString& nota) {
         return 1;
     atteso.write(w.Controllo().XML().toUtf8() + '\n');
     atteso.close();
-    std::puts("pronto");
-    std::fflush(stdout);
+    Annuncia("pronto");
     QTest::qWait(60000);
     return 0;
 }
