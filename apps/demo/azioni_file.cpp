@@ -224,9 +224,15 @@ bool AzioniFile::SalvaConNome() {
     QString percorso = dialoghi_.FileDaSalvare(&finestra_, proposto, tr(FiltroNote));
     if (percorso.isEmpty())
         return false;
-    // A name without an extension would give a file that the Open dialog's filter hides.
-    if (QFileInfo(percorso).suffix().isEmpty())
+    // A name without an extension would give a file that the Open dialog's filter hides; the
+    // name it becomes may be another file, which is not replaced unasked.
+    if (QFileInfo(percorso).suffix().isEmpty()) {
         percorso += QStringLiteral(".xml");
+        if (QFileInfo::exists(percorso) && percorso != percorso_ &&
+            !dialoghi_.Conferma(&finestra_,
+                                tr("Il file %1 esiste già. Sostituirlo?").arg(percorso)))
+            return false;
+    }
     return SalvaSu(percorso);
 }
 

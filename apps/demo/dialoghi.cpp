@@ -15,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextCursor>
 
 namespace teliera::demo {
@@ -25,9 +26,19 @@ QString DialoghiQt::FileDaAprire(QWidget* parent, const QString& cartella, const
 }
 
 QString DialoghiQt::FileDaSalvare(QWidget* parent, const QString& proposto, const QString& filtro) {
-    return QFileDialog::getSaveFileName(
-        parent, QCoreApplication::translate("teliera::demo::DialoghiQt", "Salva con nome"),
-        proposto, filtro);
+    QFileDialog dialogo(parent,
+                        QCoreApplication::translate("teliera::demo::DialoghiQt", "Salva con nome"),
+                        proposto, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    // The first filter's extension goes on a bare name before the dialog asks about overwriting.
+    const QRegularExpressionMatch estensione =
+        QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filtro);
+    if (estensione.hasMatch())
+        dialogo.setDefaultSuffix(estensione.captured(1));
+    dialogo.selectFile(proposto);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().front();
 }
 
 void DialoghiQt::Errore(QWidget* parent, const QString& testo) {

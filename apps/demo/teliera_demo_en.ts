@@ -613,6 +613,10 @@ The descriptions of threads and groups are not kept.</translation>
         <source>Il file %1 è aperto in un&apos;altra finestra di Teliera (%2). Salvarvi comunque la nota?</source>
         <translation>The file %1 is open in another Teliera window (%2). Save the note to it anyway?</translation>
     </message>
+    <message>
+        <source>Il file %1 esiste già. Sostituirlo?</source>
+        <translation>The file %1 already exists. Replace it?</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::FormeNota</name>

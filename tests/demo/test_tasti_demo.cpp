@@ -1,10 +1,12 @@
 // The keys of a working day, sent as the window system sends them to the window on screen.
 
 #include "demo_helpers.h"
+#include "pannello_nota.h"
 
 #include <teliera/lettura_nodux.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -95,6 +97,32 @@ TEST_F(TastiDemo, SalvaConNomeSenzaEstensioneDaUnFileXml) {
     EXPECT_EQ(w.Percorso(), dir.filePath("nota.xml"));
     EXPECT_TRUE(QFile::exists(dir.filePath("nota.xml")));
     EXPECT_FALSE(QFile::exists(dir.filePath("nota")));
+
+    // The name it becomes is another file: replaced only when the user says so.
+    t().SetGruppo(LeggiNODUX("2B"));
+    dialoghi.conferma = false;
+    dialoghi.daSalvare = {dir.filePath("nota")};
+    w.SalvaSu(dir.filePath("altra.xml"));
+    Aziona("SalvaConNome");
+    ASSERT_EQ(dialoghi.conferme.size(), 1);
+    EXPECT_TRUE(dialoghi.conferme[0].contains(dir.filePath("nota.xml")));
+    EXPECT_EQ(test::NotaDelFile(dir.filePath("nota.xml"))->ToNODUX(), "1A");
+}
+
+TEST_F(TastiDemo, LaCasellaNoduxSegueLaRegolaDelleLettere) {
+    t().SetGruppo(LeggiNODUX("1A"));
+    auto* nodux = w.Pannello().findChild<QPlainTextEdit*>("NODUX");
+    ASSERT_NE(nodux, nullptr);
+    nodux->setFocus();
+    nodux->selectAll();
+    QTest::keyClicks(nodux, "2b 3#");
+    QTest::keyClick(nodux, Qt::Key_Return);
+    EXPECT_EQ(t().NODUX(), "1A");
+    EXPECT_TRUE(nodux->toolTip().contains("#")) << nodux->toolTip().toStdString();
+    nodux->selectAll();
+    QTest::keyClicks(nodux, "2b 3a");
+    QTest::keyClick(nodux, Qt::Key_Return);
+    EXPECT_EQ(t().NODUX(), "2B3A");
 }
 
 } // namespace
