@@ -1,5 +1,6 @@
 #include "voce.h"
 
+#include <teliera/cammino.h>
 #include <teliera/errore.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
@@ -24,16 +25,6 @@ Errore TroppoGrande() {
                                  "potrebbe più aprire.")
                       .arg(Gruppo::LimiteSviluppo / (1024 * 1024))
                       .toStdString());
-}
-
-// Every thread entry of `g` and of the groups in it, each object once.
-void Fili(const Gruppo& g, std::vector<Filo*>& fili) {
-    for (const Elemento& e : g) {
-        if (const FiloPtr* f = std::get_if<FiloPtr>(&e); f && *f)
-            fili.push_back(f->get());
-        else if (const GruppoPtr* s = std::get_if<GruppoPtr>(&e); s && *s)
-            Fili(**s, fili);
-    }
 }
 
 } // namespace
@@ -62,7 +53,10 @@ GruppoPtr LeggiNotaDigitata(std::string_view testo) {
 
 std::optional<QString> ApplicaLettere(Gruppo& nota, const QStringList& lettere) {
     std::vector<Filo*> fili;
-    Fili(nota, fili);
+    Cammino<> c(nota);
+    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza())
+        if (passo == PassoCammino::Filo)
+            fili.push_back(c.FiloAttuale().get());
     std::vector<std::pair<Filo*, std::string>> maiuscole;
     QStringList rifiutati;
     for (Filo* f : fili) {

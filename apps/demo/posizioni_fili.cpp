@@ -1,10 +1,12 @@
 #include "posizioni_fili.h"
 
+#include <teliera/cammino.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace teliera::demo {
 
@@ -24,90 +26,97 @@ uint64_t Volte(int16_t n) {
     return n < 1 ? 0 : uint64_t(n);
 }
 
-// The threads of one pass of each group, each group measured once.
-class Misure {
+// The threads of one pass of each group of a note, measured in one walk; a group met again
+// on its own path counts nothing there, as for every walk.
+class Passate {
 public:
-    uint64_t Passata(const Gruppo& g) {
-        if (const auto it = passate_.find(&g); it != passate_.end())
-            return it->second;
-        uint64_t n = 0;
-        for (const Elemento& e : g)
-            n = Somma(n, Intera(e));
-        passate_.emplace(&g, n);
-        return n;
+    explicit Passate(const Gruppo& nota) {
+        Cammino<uint64_t> c(nota);
+        for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
+            if (passo == PassoCammino::Filo) {
+                c.Dati() = Somma(c.Dati(), Volte(c.FiloAttuale()->Numero()));
+            } else if (passo == PassoCammino::Esce) {
+                passate_[&c.Attuale()] = c.Dati();
+                if (c.Livello() > 0)
+                    c.DatiSopra() =
+                        Somma(c.DatiSopra(), Prodotto(c.Dati(), Volte(c.Attuale().Ripetizione())));
+            }
+        }
     }
-    uint64_t Intera(const Elemento& e) {
-        if (const FiloPtr* f = std::get_if<FiloPtr>(&e); f && *f)
-            return Volte((*f)->Numero());
-        if (const GruppoPtr* s = std::get_if<GruppoPtr>(&e); s && *s)
-            return Prodotto(Passata(**s), Volte((*s)->Ripetizione()));
-        return 0;
+    uint64_t Di(const Gruppo& g) const {
+        const auto it = passate_.find(&g);
+        return it == passate_.end() ? 0 : it->second;
     }
 
 private:
     std::unordered_map<const Gruppo*, uint64_t> passate_;
 };
 
-// Walks `g`'s first pass from end number `prima` + 1; true when `filo` was found.
-bool Cerca(const Gruppo& g, const Filo& filo, uint64_t& prima, Misure& m,
-           std::optional<CampoFili>& trovato) {
-    for (const Elemento& e : g) {
-        if (const FiloPtr* f = std::get_if<FiloPtr>(&e); f && *f) {
-            const uint64_t n = Volte((*f)->Numero());
-            if (f->get() == &filo) {
-                if (n > 0)
-                    trovato = CampoFili{Somma(prima, 1), Somma(prima, n)};
-                return true;
-            }
-            prima = Somma(prima, n);
-        } else if (const GruppoPtr* s = std::get_if<GruppoPtr>(&e); s && *s) {
-            uint64_t dentro = prima;
-            if (Cerca(**s, filo, dentro, m, trovato)) {
-                // A group that is never repeated never shows its entries.
-                if ((*s)->Ripetizione() < 1)
-                    trovato.reset();
-                return true;
-            }
-            prima = Somma(prima, m.Intera(e));
-        }
-    }
-    return false;
-}
+// Where a group's first pass begins, and whether its threads appear at all.
+struct Inizio {
+    uint64_t primo = 0;
+    bool visto = true;
+};
 
 } // namespace
 
-std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo) {
-    Misure m;
-    uint64_t prima = 0;
-    std::optional<CampoFili> trovato;
-    Cerca(nota, filo, prima, m, trovato);
-    return trovato;
+uint64_t FiliDellaNota(const Gruppo& nota) {
+    return Passate(nota).Di(nota);
 }
 
-uint64_t FiliDellaNota(const Gruppo& nota) {
-    return Misure().Passata(nota);
+std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo) {
+    const Passate passate(nota);
+    uint64_t prima = 0;
+    Cammino<Inizio> c(nota);
+    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
+        if (passo == PassoCammino::Entra) {
+            // A group that is never repeated never shows its entries.
+            c.Dati() = {prima, c.Livello() == 0 ||
+                                   (c.DatiSopra().visto && c.Attuale().Ripetizione() >= 1)};
+        } else if (passo == PassoCammino::Filo) {
+            const uint64_t n = Volte(c.FiloAttuale()->Numero());
+            if (c.FiloAttuale().get() == &filo) {
+                if (n == 0 || !c.Dati().visto)
+                    return std::nullopt;
+                return CampoFili{Somma(prima, 1), Somma(prima, n)};
+            }
+            prima = Somma(prima, n);
+        } else if (passo == PassoCammino::Esce && c.Livello() > 0) {
+            // Past all the passes of the group.
+            prima = Somma(c.Dati().primo,
+                          Prodotto(passate.Di(c.Attuale()), Volte(c.Attuale().Ripetizione())));
+        }
+    }
+    return std::nullopt;
 }
 
 const Filo* VoceDelFilo(const Gruppo& nota, uint64_t numero) {
     if (numero == 0)
         return nullptr;
-    Misure m;
+    const Passate passate(nota);
+    std::unordered_set<const Gruppo*> percorso{&nota};
     const Gruppo* g = &nota;
     // The threads before `numero` within the pass of `g` being walked.
     uint64_t resto = numero - 1;
     while (g) {
         const Gruppo* dentro = nullptr;
         for (const Elemento& e : *g) {
-            const uint64_t n = m.Intera(e);
+            uint64_t n = 0;
+            const FiloPtr* f = std::get_if<FiloPtr>(&e);
+            const GruppoPtr* s = std::get_if<GruppoPtr>(&e);
+            if (f && *f)
+                n = Volte((*f)->Numero());
+            else if (s && *s && !percorso.contains(s->get()))
+                n = Prodotto(passate.Di(**s), Volte((*s)->Ripetizione()));
             if (resto >= n) {
                 resto -= n;
                 continue;
             }
-            if (const FiloPtr* f = std::get_if<FiloPtr>(&e))
+            if (f)
                 return f->get();
-            const Gruppo& s = *std::get<GruppoPtr>(e);
-            resto %= m.Passata(s);
-            dentro = &s;
+            resto %= passate.Di(**s);
+            dentro = s->get();
+            percorso.insert(dentro);
             break;
         }
         g = dentro;
