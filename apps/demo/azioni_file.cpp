@@ -172,13 +172,16 @@ bool AzioniFile::Carica(const QString& percorso) {
     if (!blocco_->PuoAprire(percorso))
         return false;
     const std::optional<QByteArray> letti = LeggiFile(percorso);
-    if (!letti)
+    if (!letti) {
+        blocco_->NonAperto();
         return false;
+    }
     const QByteArray& byte = *letti;
     try {
         // Read from the file's bytes, so that their encoding is the one the file declares.
         teliera_.SetGruppo(LeggiNota(std::string_view(byte.constData(), std::size_t(byte.size()))));
     } catch (const std::exception& e) {
+        blocco_->NonAperto();
         dialoghi_.Errore(&finestra_,
                          tr("Il file %1 non è una nota valida:\n%2").arg(percorso, Testo(e)));
         return false;

@@ -84,13 +84,11 @@ bool BloccoFile::Prendi(const QString& percorso, QString& chi, bool tieni) {
 }
 
 bool BloccoFile::PuoAprire(const QString& percorso) {
-    QString chi;
-    std::unique_ptr<QLockFile> vecchio = std::move(blocco_);
-    const QString prima = percorso_;
-    if (vecchio && percorso == prima) {
-        blocco_ = std::move(vecchio);
+    if (blocco_ && percorso == percorso_)
         return true;
-    }
+    // The file on screen keeps its lock until the new one is read (Letto) or given up.
+    precedente_ = {std::move(blocco_), solaLettura_};
+    QString chi;
     if (Prendi(percorso, chi, true)) {
         solaLettura_ = false;
         return true;
@@ -105,9 +103,14 @@ bool BloccoFile::PuoAprire(const QString& percorso) {
     case Dialoghi::RispostaInUso::Annulla:
         break;
     }
-    // The file on screen keeps its lock.
-    blocco_ = std::move(vecchio);
+    NonAperto();
     return false;
+}
+
+void BloccoFile::NonAperto() {
+    blocco_ = std::move(precedente_.blocco);
+    solaLettura_ = precedente_.solaLettura;
+    precedente_ = {};
 }
 
 void BloccoFile::Sorveglia(const QString& percorso, const QByteArray& byte) {
@@ -119,6 +122,7 @@ void BloccoFile::Sorveglia(const QString& percorso, const QByteArray& byte) {
 }
 
 void BloccoFile::Letto(const QString& percorso, const QByteArray& byte) {
+    precedente_ = {};
     Sorveglia(percorso, byte);
 }
 

@@ -35,6 +35,9 @@ public:
     /// Whether `percorso` may be opened: a file another window holds is said so, and the user
     /// chooses to open it read-only or anyway. False when the user gives up.
     bool PuoAprire(const QString& percorso);
+    /// The file PuoAprire allowed was not opened after all (it did not read): the file on
+    /// screen keeps its lock and mode.
+    void NonAperto();
     /// `percorso` was read as `byte`: it is the window's file now, watched.
     void Letto(const QString& percorso, const QByteArray& byte);
     /// Whether `percorso` may be written now: a file changed on disk since it was read, or held
@@ -75,6 +78,11 @@ private:
     Stato stato_;
     bool solaLettura_ = false;
     bool chiedendo_ = false;
+    // The lock and mode of the file on screen while another is being opened.
+    struct Precedente {
+        std::unique_ptr<QLockFile> blocco;
+        bool solaLettura = false;
+    } precedente_;
 };
 
 } // namespace teliera::demo

@@ -2,6 +2,9 @@
 // file is held and chooses; a change the other saves is noticed, and never overwritten unasked.
 
 #include "altro_processo.h"
+#include "blocco_file.h"
+
+#include <QLockFile>
 
 using namespace teliera;
 using RispostaInUso = demo::Dialoghi::RispostaInUso;
@@ -93,6 +96,23 @@ TEST_F(BloccoFileTest, RicaricaPrendeLaNotaDelDisco) {
     QTest::qWait(200);
     EXPECT_TRUE(w.Salva());
     EXPECT_TRUE(dialoghi.avvisi.isEmpty());
+}
+
+TEST_F(BloccoFileTest, UnFileCheNonSiApreLasciaIlBloccoDellaNotaAperta) {
+    const QString p = Copia("ordito.xml", "nota.xml");
+    ASSERT_TRUE(w.Apri(p));
+    const QString rotto = Scrivi("rotto.xml", "<Nota><Filo>");
+    EXPECT_FALSE(w.Apri(rotto));
+    const auto tenuto = [](const QString& f) {
+        QLockFile prova(demo::BloccoFile::PercorsoBlocco(f, true));
+        prova.setStaleLockTime(0);
+        return !prova.tryLock(0);
+    };
+    EXPECT_TRUE(tenuto(p));
+    EXPECT_FALSE(tenuto(rotto));
+    // A new note lets the file go.
+    Aziona("Nuovo");
+    EXPECT_FALSE(tenuto(p));
 }
 
 } // namespace
