@@ -10,6 +10,7 @@
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 #include <teliera/lettura_nodux.h>
+#include <teliera/nota_digitata.h>
 #include <teliera/pct_draw.h>
 #include <teliera/xml.h>
 
@@ -17,8 +18,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 
+#include <algorithm>
 #include <string_view>
 
 namespace teliera {
@@ -99,34 +102,51 @@ void Appunti::Taglia() {
         }
 }
 
+GruppoPtr Appunti::Leggi(const QMimeData& dati) const {
+    const QString tipo = QString::fromLatin1(TipoNota);
+    if (dati.hasFormat(tipo)) {
+        const QByteArray xml = dati.data(tipo);
+        // No bigger than a note file that opens again.
+        ControllaMisuraNota(static_cast<uint64_t>(xml.size()));
+        return LeggiTesto(xml, false);
+    }
+    if (!dati.hasText())
+        return nullptr;
+    // Line breaks and tabs count as the blanks they look like, one column each.
+    QString testo = dati.text();
+    for (QChar& c : testo)
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            c = u' ';
+    const QByteArray utf8 = testo.toUtf8();
+    return LeggiNotaDigitata(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+void Appunti::Messaggio(const QString& testo) const {
+    messageBox_(teliera::Messaggio{testo, QMessageBox::Critical, QString()});
+}
+
 GruppoPtr Appunti::Letti() const {
     const QMimeData* dati = QGuiApplication::clipboard()->mimeData();
     if (!dati)
         return nullptr;
-    const QString tipo = QString::fromLatin1(TipoNota);
     try {
-        if (dati->hasFormat(tipo))
-            return LeggiTesto(dati->data(tipo), false);
-        if (!dati->hasText())
-            return nullptr;
-        // Line breaks and tabs count as the blanks they look like, one column each.
-        QString testo = dati->text();
-        for (QChar& c : testo)
-            if (c == u'\n' || c == u'\r' || c == u'\t')
-                c = u' ';
-        return LeggiTesto(testo.toUtf8(), true);
+        GruppoPtr letti = Leggi(*dati);
+        if (letti)
+            if (const std::optional<QString> rifiuto = ApplicaLettere(*letti, s_.Lettere)) {
+                Messaggio(*rifiuto);
+                return nullptr;
+            }
+        return letti;
     } catch (const ErroreColonna& e) {
-        messageBox_(Messaggio{
-            QCoreApplication::translate("Teliera",
-                                        "Il testo degli appunti non è una notazione NODUX valida: "
-                                        "alla colonna %1 si attende %2.")
-                .arg(e.Colonna())
-                .arg(QString::fromStdString(e.Atteso())),
-            QMessageBox::Critical, QString()});
-    } catch (const Errore&) {
-        messageBox_(Messaggio{QCoreApplication::translate(
-                                  "Teliera", "Gli appunti non contengono una nota leggibile."),
-                              QMessageBox::Critical, QString()});
+        Messaggio(QCoreApplication::translate(
+                      "Teliera", "Il testo degli appunti non è una notazione NODUX valida: "
+                                 "alla colonna %1 si attende %2.")
+                      .arg(e.Colonna())
+                      .arg(QString::fromStdString(e.Atteso())));
+    } catch (const Errore& e) {
+        Messaggio(QCoreApplication::translate("Teliera",
+                                              "Gli appunti non contengono una nota leggibile.") +
+                  QStringLiteral("\n") + QString::fromStdString(e.what()));
     }
     return nullptr;
 }
@@ -169,21 +189,34 @@ void Appunti::Incolla() {
         }
 }
 
+void Appunti::OsservaCasella(QLineEdit& casella) {
+    caselle_.push_back(&casella);
+    casella.installEventFilter(this);
+}
+
 bool Appunti::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto != &canvas_ ||
-        (evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride))
+    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto casella = std::find(caselle_.begin(), caselle_.end(), oggetto);
+    if (oggetto != &canvas_ && casella == caselle_.end())
         return false;
     auto* tasto = static_cast<QKeyEvent*>(evento);
     const bool copia = tasto->matches(QKeySequence::Copy);
     const bool taglia = tasto->matches(QKeySequence::Cut);
-    const bool incolla = tasto->matches(QKeySequence::Paste);
+    const bool incolla = tasto->matches(QKeySequence::Paste) && oggetto == &canvas_;
     if (!copia && !taglia && !incolla)
+        return false;
+    // In a group panel's box the keys are the group's only while no text is selected there.
+    if (casella != caselle_.end() && ((*casella)->hasSelectedText() || !op_.GruppoAperto()))
         return false;
     if (evento->type() == QEvent::ShortcutOverride) {
         // The diagram's own meaning wins over a host's shortcut on the same keys.
         evento->accept();
-        return false;
+        return casella != caselle_.end();
     }
+    // Shift+Delete, the platform's Cut, is the key table's Delete, which also copies.
+    if (tasto->key() == Qt::Key_Delete)
+        return false;
     if (copia)
         Protetto("Copia", [&] { Copia(); });
     else if (taglia)

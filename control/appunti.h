@@ -4,7 +4,12 @@
 #include <teliera/tipi.h>
 
 #include <QObject>
+
+class QLineEdit;
+class QMimeData;
 #include <QString>
+
+#include <vector>
 
 namespace teliera {
 
@@ -34,6 +39,10 @@ public:
     /// message with its column and changes nothing.
     void Incolla();
 
+    /// Lets Ctrl+C and Ctrl+X in `casella`, a box of the group panel, act on the open group
+    /// when no text is selected there; with text selected they stay the box's.
+    void OsservaCasella(QLineEdit& casella);
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
@@ -41,11 +50,15 @@ private:
     // The clipboard read into a new root: null when it holds nothing to paste or does not read
     // (after the message).
     GruppoPtr Letti() const;
+    // The same, unchecked: raises what the reading raises.
+    GruppoPtr Leggi(const QMimeData& dati) const;
+    void Messaggio(const QString& testo) const;
 
     Stato& s_;
     PctDraw& canvas_;
     Operazioni& op_;
     const MessageBox& messageBox_;
+    std::vector<QLineEdit*> caselle_;
 };
 
 } // namespace teliera

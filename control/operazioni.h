@@ -73,6 +73,11 @@ public:
     virtual void NominaPasso(const QString& /*nome*/) {}
     /// Closes the step opened last; the outermost one is kept when it changed the note.
     virtual void TerminaPasso() {}
+    /// Copies the open group, or else the current thread, to the clipboard; false when there is
+    /// neither.
+    virtual bool Copia() { return false; }
+    /// The current row may have changed: the host is told when it did.
+    virtual void RigaCambiata() {}
 
 protected:
     Operazioni() = default;

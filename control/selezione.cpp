@@ -47,6 +47,7 @@ void Selezione::Seleziona(int32_t indice) {
     if (!s_.RigaValida(indice))
         return;
     s_.IndiceSelezionato = indice;
+    op_.RigaCambiata();
     op_.MostraRiga(indice);
 
     const int64_t alto = immagini_.ImageHeight();

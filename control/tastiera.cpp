@@ -10,6 +10,7 @@
 
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -90,6 +91,9 @@ bool Tastiera::eventFilter(QObject* oggetto, QEvent* evento) {
     case QEvent::KeyPress:
         return Tasto(oggetto, evento);
     case QEvent::ShortcutOverride:
+        inViaggio_ = nullptr;
+        prossimo_ = nullptr;
+        return AnnullaDellOspite(oggetto, *static_cast<QKeyEvent*>(evento));
     case QEvent::KeyRelease:
         // A new key is on its way: the next press is a first look, wherever it lands.
         inViaggio_ = nullptr;
@@ -98,6 +102,22 @@ bool Tastiera::eventFilter(QObject* oggetto, QEvent* evento) {
     default:
         return false;
     }
+}
+
+bool Tastiera::AnnullaDellOspite(QObject* oggetto, const QKeyEvent& tasto) const {
+    const bool annulla = tasto.matches(QKeySequence::Undo);
+    const bool ripeti = tasto.matches(QKeySequence::Redo);
+    if (!annulla && !ripeti)
+        return false;
+    const auto casella =
+        std::find_if(caselle_.begin(), caselle_.end(),
+                     [&](const CasellaConTasti& c) { return c.Casella == oggetto; });
+    const auto* testo = qobject_cast<const QLineEdit*>(oggetto);
+    if (casella == caselle_.end() || !testo)
+        return false;
+    // A panel's box keeps the keys while it has typing of its own to undo or redo; past that
+    // they are the host's, whose undo works on the note.
+    return annulla ? !testo->isUndoAvailable() : !testo->isRedoAvailable();
 }
 
 bool Tastiera::Tasto(QObject* oggetto, QEvent* evento) {
@@ -130,7 +150,7 @@ bool Tastiera::Tasto(QObject* oggetto, QEvent* evento) {
     return usato;
 }
 
-void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
+void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t Shift) {
     const bool gruppo = op_.PannelloGruppoAperto();
     const bool filo = op_.PannelloFiloAperto();
     const int32_t indice = s_.IndiceSelezionato;
@@ -189,6 +209,9 @@ void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         break;
     case tasti::Canc:
         if (!gruppo && !filo) {
+            // Shift+Delete is Cut on this platform: the same deletion, the thread copied first.
+            if (Shift & 1)
+                op_.Copia();
             const Passo passo(op_);
             op_.EliminaSelezionato(true);
         }

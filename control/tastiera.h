@@ -8,6 +8,8 @@
 
 class QWidget;
 
+class QKeyEvent;
+
 namespace teliera {
 
 class Operazioni;
@@ -50,6 +52,8 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // Whether the undo or redo key `tasto` in `oggetto` is to reach the host's shortcut.
+    bool AnnullaDellOspite(QObject* oggetto, const QKeyEvent& tasto) const;
     void Osserva(QObject* oggetto);
     bool Tasto(QObject* oggetto, QEvent* evento);
 

@@ -44,7 +44,11 @@ TelieraPrivata::TelieraPrivata(Teliera& owner, std::shared_ptr<Ambiente> amb)
       pannelloGruppo(stato, *canvas, etichette, *this, messageBox),
       aspetto(owner, stato, *canvas, etichette, {&pannelloFilo, &pannelloGruppo}, *ambiente, *this),
       tastiera(owner, stato, *canvas, CaselleConTasti(), *this), annullamento(stato, *this, &owner),
-      appunti(stato, *canvas, *this, messageBox) {
+      appunti(stato, *canvas, *this, messageBox),
+      sospeso(pannelloFilo, pannelloGruppo,
+              [this](bool presente) { emit q.PannelliInSospesoChanged(presente); }) {
+    appunti.OsservaCasella(pannelloGruppo.TxtRipetizione());
+    appunti.OsservaCasella(pannelloGruppo.TxtDescrizione());
     canvas->setObjectName(QStringLiteral("PctDraw"));
     // A click (or Tab) on the diagram brings the keys into the control, and a host that gives
     // the control the focus gives it to the diagram.
@@ -98,7 +102,16 @@ void TelieraPrivata::MostraPannelloFilo() {
     pannelloFilo.MostraPannelloFilo();
 }
 
+void TelieraPrivata::RigaCambiata() {
+    if (stato.IndiceSelezionato == rigaAvvisata_)
+        return;
+    rigaAvvisata_ = stato.IndiceSelezionato;
+    emit q.IndiceSelezionatoChanged(rigaAvvisata_);
+}
+
 void TelieraPrivata::SegnalaUpdate() {
+    sospeso.Ricontrolla();
+    RigaCambiata();
     emit q.Update();
 }
 
@@ -119,6 +132,32 @@ void Teliera::SetGruppo(GruppoPtr vNewValue) {
     d_->Disegna();
     // A new note: the steps of the old one no longer apply.
     d_->annullamento.Svuota();
+}
+
+void Teliera::SelezionaRiga(qint32 riga) {
+    if (!d_->stato.RigaValida(riga))
+        throw Errore(QCoreApplication::translate("Teliera", "La riga %1 non c'è: le righe vanno "
+                                                            "da 1 a %2.")
+                         .arg(riga)
+                         .arg(d_->stato.ConteggioFili)
+                         .toStdString());
+    d_->Seleziona(riga);
+}
+
+bool Teliera::PannelliInSospeso() const {
+    return d_->sospeso.Presente();
+}
+
+bool Teliera::ConfermaPannelli() {
+    if (d_->pannelloFilo.Aperto() && d_->pannelloFilo.TxtFilo().isModified()) {
+        const Passo passo(*d_);
+        d_->pannelloFilo.SalvaFilo();
+    } else if (d_->pannelloGruppo.Aperto() && d_->sospeso.Presente()) {
+        // The panel's Save button: it closes on a save that succeeded.
+        d_->pannelloGruppo.TbGruppo_ButtonClick(QStringLiteral("SAVE"));
+    }
+    d_->sospeso.Ricontrolla();
+    return !d_->sospeso.Presente();
 }
 
 GruppoPtr Teliera::GruppoNota() const {

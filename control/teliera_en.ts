@@ -135,5 +135,17 @@ Description:%2</translation>
         <source>Raggruppa righe %1–%2</source>
         <translation>Group rows %1–%2</translation>
     </message>
+    <message>
+        <source>La nota è troppo grande: in XML supererebbe %1 MiB, e non si potrebbe più aprire.</source>
+        <translation>The note is too big: in XML it would exceed %1 MiB and could not be opened again.</translation>
+    </message>
+    <message>
+        <source>Colori non ammessi: %1.</source>
+        <translation>Colours not allowed: %1.</translation>
+    </message>
+    <message>
+        <source>La riga %1 non c&apos;è: le righe vanno da 1 a %2.</source>
+        <translation>There is no row %1: the rows go from 1 to %2.</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "selezione.h"
 #include "stato.h"
 #include "tastiera.h"
+#include "testo_in_sospeso.h"
 
 #include <teliera/ambiente.h>
 #include <teliera/il_draw.h>
@@ -58,6 +59,8 @@ public:
     void IniziaPasso() override { annullamento.Inizia(); }
     void NominaPasso(const QString& nome) override { annullamento.Nomina(nome); }
     void TerminaPasso() override { annullamento.Termina(); }
+    bool Copia() override { return appunti.Copia(); }
+    void RigaCambiata() override;
 
     Teliera& q;
     std::shared_ptr<Ambiente> ambiente;
@@ -77,8 +80,11 @@ public:
     Tastiera tastiera;
     Annullamento annullamento;
     Appunti appunti;
+    TestoInSospeso sospeso;
 
 private:
+    // The current row the host was last told of.
+    int32_t rigaAvvisata_ = 0;
     // The panels' text boxes with their own key handlers, for the key preview.
     std::vector<CasellaConTasti> CaselleConTasti();
 };

@@ -19,10 +19,22 @@ char32_t Maiuscola(char32_t c) {
 
 } // namespace
 
+std::optional<char32_t> LetteraAmmessa(char32_t colore, const QStringList& lettere) {
+    const char32_t maiuscola = Maiuscola(colore);
+    const bool ammessa = std::any_of(lettere.begin(), lettere.end(), [&](const QString& l) {
+        const QList<uint> lettera = l.toUcs4();
+        return lettera.size() == 1 && Maiuscola(lettera.front()) == maiuscola;
+    });
+    return ammessa ? std::optional(maiuscola) : std::nullopt;
+}
+
+QString InserireLettera(const QStringList& lettere) {
+    return QCoreApplication::translate("Teliera", "Inserire una lettara compresa in %1.")
+        .arg(lettere.join(QStringLiteral(", ")));
+}
+
 std::variant<Voce, QString> LeggiVoce(const QString& testo, const QStringList& lettere) {
-    const QString elenco = lettere.join(QStringLiteral(", "));
-    const QString inserire =
-        QCoreApplication::translate("Teliera", "Inserire una lettara compresa in %1.").arg(elenco);
+    const QString inserire = InserireLettera(lettere);
     const QList<uint> punti = testo.toUcs4();
     if (punti.isEmpty())
         return inserire + QStringLiteral(" ") +
@@ -30,14 +42,11 @@ std::variant<Voce, QString> LeggiVoce(const QString& testo, const QStringList& l
                    "Teliera",
                    "Se necessario, inserire la ripetizione del filo prima della lettera.");
 
-    const char32_t colore = Maiuscola(punti.back());
-    const bool ammessa = std::any_of(lettere.begin(), lettere.end(), [&](const QString& l) {
-        const QList<uint> lettera = l.toUcs4();
-        return lettera.size() == 1 && Maiuscola(lettera.front()) == colore;
-    });
-    const QString testoColore = QString::fromUcs4(&colore, 1);
+    const std::optional<char32_t> ammessa = LetteraAmmessa(punti.back(), lettere);
     if (!ammessa)
         return inserire;
+    const char32_t colore = *ammessa;
+    const QString testoColore = QString::fromUcs4(&colore, 1);
 
     Voce voce;
     voce.Colore = testoColore.toStdString();

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -24,5 +25,12 @@ struct Voce {
 /// count, through the ordinary number conversion, 1 when absent or below 1. A refused text gives
 /// the message that tells the user why, letter for letter.
 std::variant<Voce, QString> LeggiVoce(const QString& testo, const QStringList& lettere);
+
+/// The colour `colore` (one code point) in upper case when it is one of `lettere`, matched
+/// without regard to case, as LeggiVoce takes it; nothing otherwise.
+std::optional<char32_t> LetteraAmmessa(char32_t colore, const QStringList& lettere);
+
+/// The message that asks for one of `lettere`, as the thread panel gives it.
+QString InserireLettera(const QStringList& lettere);
 
 } // namespace teliera

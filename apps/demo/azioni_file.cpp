@@ -1,5 +1,6 @@
 #include "azioni_file.h"
 
+#include "blocco_file.h"
 #include "dialoghi.h"
 #include "motivo_errore.h"
 #include "protezione.h"
@@ -7,6 +8,7 @@
 #include <teliera/forme_fedeli.h>
 #include <teliera/gruppo.h>
 #include <teliera/lettura_file.h>
+#include <teliera/nota_digitata.h>
 #include <teliera/scrittura_file.h>
 #include <teliera/teliera.h>
 #include <teliera/xml.h>
@@ -33,7 +35,11 @@ const char* const FiltroNote =
 AzioniFile::AzioniFile(QMainWindow& finestra, Teliera& teliera, Dialoghi& dialoghi,
                        QSettings& impostazioni, const Protezione& proteggi)
     : finestra_(finestra), teliera_(teliera), dialoghi_(dialoghi), impostazioni_(impostazioni),
-      proteggi_(proteggi), recenti_(impostazioni) {}
+      proteggi_(proteggi),
+      blocco_(std::make_unique<BloccoFile>(finestra, dialoghi, [this] { Carica(percorso_); })),
+      recenti_(impostazioni) {}
+
+AzioniFile::~AzioniFile() = default;
 
 QString AzioniFile::NomeNota() const {
     return percorso_.isEmpty() ? tr("Senza titolo") : QFileInfo(percorso_).fileName();
@@ -48,7 +54,9 @@ void AzioniFile::RicordaCartella(const QString& percorso) {
 }
 
 void AzioniFile::AggiornaTitolo() {
-    finestra_.setWindowTitle(QStringLiteral("%1[*] - Teliera").arg(NomeNota()));
+    const QString nome =
+        blocco_->SolaLettura() ? tr("%1 (sola lettura)").arg(NomeNota()) : NomeNota();
+    finestra_.setWindowTitle(QStringLiteral("%1[*] - Teliera").arg(nome));
 }
 
 void AzioniFile::SegnaPulita(const QString& percorso) {
@@ -91,7 +99,8 @@ void AzioniFile::AggiornaRecenti() {
 }
 
 bool AzioniFile::PuoPerdereModifiche() {
-    if (!finestra_.isWindowModified())
+    // Text typed in a panel and not yet confirmed is an edit too.
+    if (!finestra_.isWindowModified() && !teliera_.PannelliInSospeso())
         return true;
     switch (dialoghi_.SalvareModifiche(&finestra_, NomeNota())) {
     case Dialoghi::Risposta::Salva:
@@ -108,6 +117,7 @@ void AzioniFile::Nuovo() {
     if (!PuoPerdereModifiche())
         return;
     teliera_.Clear();
+    blocco_->Lascia();
     SegnaPulita(QString());
 }
 
@@ -122,6 +132,7 @@ void AzioniFile::ApriScelto() {
 void AzioniFile::SostituisciNota(const GruppoPtr& nota, const QString& azione) {
     teliera_.SostituisciNota(nota, azione);
     percorso_.clear();
+    blocco_->Lascia();
     AggiornaTitolo();
     // Nothing on disk holds it yet.
     finestra_.setWindowModified(true);
@@ -159,36 +170,80 @@ bool AzioniFile::ScriviFile(const QString& percorso, const QByteArray& byte) {
 }
 
 bool AzioniFile::Carica(const QString& percorso) {
-    const std::optional<QByteArray> letti = LeggiFile(percorso);
-    if (!letti)
+    if (!blocco_->PuoAprire(percorso))
         return false;
+    const std::optional<QByteArray> letti = LeggiFile(percorso);
+    if (!letti) {
+        blocco_->NonAperto();
+        return false;
+    }
     const QByteArray& byte = *letti;
     try {
         // Read from the file's bytes, so that their encoding is the one the file declares.
         teliera_.SetGruppo(LeggiNota(std::string_view(byte.constData(), std::size_t(byte.size()))));
     } catch (const std::exception& e) {
+        blocco_->NonAperto();
         dialoghi_.Errore(&finestra_,
                          tr("Il file %1 non è una nota valida:\n%2").arg(percorso, Testo(e)));
         return false;
     }
+    blocco_->Letto(percorso, byte);
     SegnaPulita(percorso);
     return true;
 }
 
+bool AzioniFile::Ripristina(const QString& copia, const QString& originale) {
+    const std::optional<QByteArray> letti = LeggiFile(copia);
+    if (!letti)
+        return false;
+    try {
+        teliera_.SetGruppo(
+            LeggiNota(std::string_view(letti->constData(), std::size_t(letti->size()))));
+    } catch (const std::exception& e) {
+        dialoghi_.Errore(&finestra_,
+                         tr("Il file %1 non è una nota valida:\n%2").arg(copia, Testo(e)));
+        return false;
+    }
+    // What the file held when the copy was made is not known: its lock is taken at the save.
+    blocco_->Lascia();
+    percorso_ = originale;
+    AggiornaTitolo();
+    // Saved nowhere yet: the user decides whether it replaces the file.
+    finestra_.setWindowModified(true);
+    return true;
+}
+
 bool AzioniFile::Salva() {
-    return percorso_.isEmpty() ? SalvaConNome() : SalvaSu(percorso_);
+    // A file held by another window, opened read-only, is saved under another name.
+    return percorso_.isEmpty() || blocco_->SolaLettura() ? SalvaConNome() : SalvaSu(percorso_);
 }
 
 bool AzioniFile::SalvaConNome() {
+    if (!teliera_.ConfermaPannelli())
+        return false;
     const QString proposto =
         percorso_.isEmpty()
             ? QDir(UltimaCartella(QDir::homePath())).filePath(QStringLiteral("nota.xml"))
             : percorso_;
-    const QString percorso = dialoghi_.FileDaSalvare(&finestra_, proposto, tr(FiltroNote));
-    return !percorso.isEmpty() && SalvaSu(percorso);
+    QString percorso = dialoghi_.FileDaSalvare(&finestra_, proposto, tr(FiltroNote));
+    if (percorso.isEmpty())
+        return false;
+    // A name without an extension would give a file that the Open dialog's filter hides; the
+    // name it becomes may be another file, which is not replaced unasked.
+    if (QFileInfo(percorso).suffix().isEmpty()) {
+        percorso += QStringLiteral(".xml");
+        if (QFileInfo::exists(percorso) && percorso != percorso_ &&
+            !dialoghi_.Conferma(&finestra_,
+                                tr("Il file %1 esiste già. Sostituirlo?").arg(percorso)))
+            return false;
+    }
+    return SalvaSu(percorso);
 }
 
 bool AzioniFile::SalvaSu(const QString& percorso) {
+    // What a panel holds unconfirmed is saved with the note, or its refusal stops the save.
+    if (!teliera_.ConfermaPannelli())
+        return false;
     // A file that would not open again, or open as another note, is no save: the reader
     // refuses, for one, groups nested deeper than it can walk, which a host or many groupings
     // can build, and the XML writes no count below 1, which a NODUX typed in can hold. A note
@@ -199,6 +254,7 @@ bool AzioniFile::SalvaSu(const QString& percorso) {
         VerificaXMLFedele(*nota);
         ScriviXMLFedele(*nota, [&](std::string_view pezzo) { testo += pezzo; });
         testo += '\n';
+        ControllaMisuraNota(static_cast<uint64_t>(testo.size()));
         LeggiNota(testo);
     } catch (const std::exception& e) {
         dialoghi_.Errore(&finestra_, tr("La nota non si può salvare in %1: non si potrebbe "
@@ -206,8 +262,11 @@ bool AzioniFile::SalvaSu(const QString& percorso) {
                                          .arg(percorso, Testo(e)));
         return false;
     }
-    if (!ScriviFile(percorso, QByteArray::fromStdString(testo)))
+    const QByteArray xml = QByteArray::fromStdString(testo);
+    // Never over another program's change, or another window's file, without asking.
+    if (!blocco_->PuoScrivere(percorso) || !ScriviFile(percorso, xml))
         return false;
+    blocco_->Scritto(percorso, xml);
     SegnaPulita(percorso);
     return true;
 }

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QMainWindow;
@@ -23,6 +24,7 @@ class Teliera;
 
 namespace teliera::demo {
 
+class BloccoFile;
 class Dialoghi;
 class Protezione;
 
@@ -35,6 +37,7 @@ public:
     /// Every reference must outlive it.
     AzioniFile(QMainWindow& finestra, Teliera& teliera, Dialoghi& dialoghi, QSettings& impostazioni,
                const Protezione& proteggi);
+    ~AzioniFile();
 
     /// The note's file; empty for a note not yet saved.
     const QString& Percorso() const { return percorso_; }
@@ -64,6 +67,10 @@ public:
     bool SalvaSu(const QString& percorso);
     /// The note is the one in `percorso` (empty: in no file) and unmodified.
     void SegnaPulita(const QString& percorso);
+    /// Puts the note of the copy `copia` on the control as the unsaved note of the file
+    /// `originale` (empty: of none); the user's file is not touched. False when the copy does
+    /// not read, reported.
+    bool Ripristina(const QString& copia, const QString& originale);
     /// Puts `nota` on the control as the undo step `azione`; no file holds it yet.
     void SostituisciNota(const GruppoPtr& nota, const QString& azione);
 
@@ -82,6 +89,7 @@ private:
     Dialoghi& dialoghi_;
     QSettings& impostazioni_;
     const Protezione& proteggi_;
+    std::unique_ptr<BloccoFile> blocco_;
     FileRecenti recenti_;
     QMenu* menuRecenti_ = nullptr;
     QString percorso_;

@@ -48,7 +48,8 @@ void AzioniScambio::IncollaNodux() {
     while (const std::optional<QString> testo =
                dialoghi_.ChiediNODUX(&finestra_, proposto, colonna)) {
         try {
-            file_.SostituisciNota(NotaDaNODUX(*testo), tr("Incolla NODUX"));
+            file_.SostituisciNota(NotaDaNODUX(*testo, teliera_.Vista().Lettere()),
+                                  tr("Incolla NODUX"));
             return;
         } catch (const ErroreNotazione& e) {
             dialoghi_.Errore(&finestra_, Testo(e));
@@ -181,6 +182,8 @@ QString AzioniScambio::Proposto(const QString& estensione) const {
 }
 
 void AzioniScambio::EsportaWif(OrditoTramaEnum lato) {
+    if (!teliera_.ConfermaPannelli())
+        return;
     const QString percorso =
         dialoghi_.FileDaSalvare(&finestra_, Proposto(QStringLiteral(".wif")), tr(FiltroWif));
     if (percorso.isEmpty())
@@ -226,6 +229,8 @@ void AzioniScambio::ApplicaTartan(const NotaTartan& nota) {
 }
 
 void AzioniScambio::EsportaThreadcount() {
+    if (!teliera_.ConfermaPannelli())
+        return;
     std::string testo;
     try {
         testo = ScriviTartan(*teliera_.Vista().GruppoNota()) + '\n';

@@ -48,6 +48,8 @@ std::optional<Intestazione> AzioniStampa::ChiediIntestazione() {
 }
 
 void AzioniStampa::Stampa() {
+    if (!teliera_.ConfermaPannelli())
+        return;
     const std::optional<Intestazione> testa = ChiediIntestazione();
     if (!testa)
         return;
@@ -64,6 +66,8 @@ void AzioniStampa::Stampa() {
 }
 
 void AzioniStampa::EsportaPdf() {
+    if (!teliera_.ConfermaPannelli())
+        return;
     const std::optional<Intestazione> testa = ChiediIntestazione();
     if (!testa)
         return;
@@ -82,6 +86,8 @@ void AzioniStampa::EsportaPdf() {
 }
 
 void AzioniStampa::Anteprima() {
+    if (!teliera_.ConfermaPannelli())
+        return;
     const std::optional<Intestazione> testa = ChiediIntestazione();
     if (!testa)
         return;
@@ -97,6 +103,8 @@ void AzioniStampa::Anteprima() {
 }
 
 void AzioniStampa::AnteprimaContinua() {
+    if (!teliera_.ConfermaPannelli())
+        return;
     const std::optional<Intestazione> testa = ChiediIntestazione();
     if (!testa)
         return;

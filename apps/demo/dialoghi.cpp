@@ -2,6 +2,8 @@
 
 #include "dialogo_articolo.h"
 #include "dialogo_impostazioni.h"
+#include "dialogo_posizione.h"
+#include "dialogo_recupero.h"
 #include "finestra_anteprima.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTextCursor>
 
 namespace teliera::demo {
@@ -22,12 +26,23 @@ QString DialoghiQt::FileDaAprire(QWidget* parent, const QString& cartella, const
 }
 
 QString DialoghiQt::FileDaSalvare(QWidget* parent, const QString& proposto, const QString& filtro) {
-    return QFileDialog::getSaveFileName(
-        parent, QCoreApplication::translate("teliera::demo::DialoghiQt", "Salva con nome"),
-        proposto, filtro);
+    QFileDialog dialogo(parent,
+                        QCoreApplication::translate("teliera::demo::DialoghiQt", "Salva con nome"),
+                        proposto, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    // The first filter's extension goes on a bare name before the dialog asks about overwriting.
+    const QRegularExpressionMatch estensione =
+        QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filtro);
+    if (estensione.hasMatch())
+        dialogo.setDefaultSuffix(estensione.captured(1));
+    dialogo.selectFile(proposto);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().front();
 }
 
 void DialoghiQt::Errore(QWidget* parent, const QString& testo) {
+    const FuocoRipreso fuoco;
     QMessageBox::critical(parent, QStringLiteral("Teliera"), testo);
 }
 
@@ -36,6 +51,7 @@ void DialoghiQt::MessaggioControllo(QWidget* parent, const Messaggio& messaggio)
 }
 
 Dialoghi::Risposta DialoghiQt::SalvareModifiche(QWidget* parent, const QString& nome) {
+    const FuocoRipreso fuoco;
     const auto scelta = QMessageBox::warning(
         parent, QStringLiteral("Teliera"),
         QCoreApplication::translate("teliera::demo::DialoghiQt",
@@ -53,7 +69,55 @@ Dialoghi::Risposta DialoghiQt::SalvareModifiche(QWidget* parent, const QString& 
 }
 
 bool DialoghiQt::Conferma(QWidget* parent, const QString& testo) {
+    const FuocoRipreso fuoco;
     return QMessageBox::question(parent, QStringLiteral("Teliera"), testo) == QMessageBox::Yes;
+}
+
+Dialoghi::RispostaInUso DialoghiQt::FileInUso(QWidget* parent, const QString& percorso,
+                                              const QString& chi) {
+    const FuocoRipreso fuoco;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Teliera"),
+                    QCoreApplication::translate("teliera::demo::DialoghiQt",
+                                                "Il file %1 è aperto in un'altra finestra di "
+                                                "Teliera (%2).\nSalvandolo da qui si "
+                                                "perderebbero le modifiche dell'altra.")
+                        .arg(percorso, chi),
+                    QMessageBox::Cancel, parent);
+    QPushButton* lettura = box.addButton(
+        QCoreApplication::translate("teliera::demo::DialoghiQt", "Apri in sola lettura"),
+        QMessageBox::AcceptRole);
+    QPushButton* comunque =
+        box.addButton(QCoreApplication::translate("teliera::demo::DialoghiQt", "Apri comunque"),
+                      QMessageBox::DestructiveRole);
+    box.setDefaultButton(lettura);
+    box.exec();
+    if (box.clickedButton() == lettura)
+        return RispostaInUso::SolaLettura;
+    return box.clickedButton() == comunque ? RispostaInUso::ApriComunque : RispostaInUso::Annulla;
+}
+
+Dialoghi::RispostaCambiato DialoghiQt::FileCambiato(QWidget* parent, const QString& percorso,
+                                                    bool salvando) {
+    const FuocoRipreso fuoco;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Teliera"),
+                    QCoreApplication::translate("teliera::demo::DialoghiQt",
+                                                "Il file %1 è stato cambiato da un altro "
+                                                "programma.")
+                        .arg(percorso),
+                    QMessageBox::Cancel, parent);
+    QPushButton* ricarica =
+        box.addButton(QCoreApplication::translate("teliera::demo::DialoghiQt", "Ricarica"),
+                      QMessageBox::AcceptRole);
+    QPushButton* salva =
+        salvando ? box.addButton(
+                       QCoreApplication::translate("teliera::demo::DialoghiQt", "Salva comunque"),
+                       QMessageBox::DestructiveRole)
+                 : nullptr;
+    box.exec();
+    if (box.clickedButton() == ricarica)
+        return RispostaCambiato::Ricarica;
+    return salva && box.clickedButton() == salva ? RispostaCambiato::SalvaComunque
+                                                 : RispostaCambiato::Annulla;
 }
 
 std::optional<QString> DialoghiQt::ChiediNODUX(QWidget* parent, const QString& proposto,
@@ -78,6 +142,14 @@ std::optional<QString> DialoghiQt::ChiediNODUX(QWidget* parent, const QString& p
     return dialogo.textValue();
 }
 
+std::optional<Posizione> DialoghiQt::ChiediPosizione(QWidget* parent, qint32 righe, quint64 fili) {
+    const FuocoRipreso fuoco;
+    DialogoPosizione dialogo(righe, fili, parent);
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.Valore();
+}
+
 std::optional<Articolo> DialoghiQt::ChiediArticolo(QWidget* parent, const Articolo& proposto) {
     DialogoArticolo dialogo(proposto, parent);
     if (dialogo.exec() != QDialog::Accepted)
@@ -95,6 +167,14 @@ std::optional<Impostazioni> DialoghiQt::ChiediImpostazioni(QWidget* parent,
     DialogoImpostazioni dialogo(attuali, parent);
     if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
+    return dialogo.Valore();
+}
+
+std::optional<SceltaRecupero> DialoghiQt::ScegliRecupero(QWidget* parent,
+                                                         const std::vector<FileRecupero>& copie) {
+    const FuocoRipreso fuoco;
+    DialogoRecupero dialogo(copie, parent);
+    dialogo.exec();
     return dialogo.Valore();
 }
 

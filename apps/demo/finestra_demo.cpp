@@ -3,8 +3,10 @@
 #include "azioni_file.h"
 #include "azioni_impostazioni.h"
 #include "azioni_modifica.h"
+#include "azioni_recupero.h"
 #include "azioni_scambio.h"
 #include "azioni_stampa.h"
+#include "azioni_vai.h"
 #include "colori_nota.h"
 #include "dialoghi.h"
 #include "pannello_nota.h"
@@ -54,6 +56,7 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
     modifica_ = std::make_unique<AzioniModifica>(*this, *teliera_);
     scambio_ = std::make_unique<AzioniScambio>(*this, *teliera_, dialoghi_, *file_, *colori_);
     stampa_ = std::make_unique<AzioniStampa>(*this, *teliera_, dialoghi_, impostazioni_, *file_);
+    vai_ = std::make_unique<AzioniVai>(*this, *teliera_, dialoghi_);
     // Before the first note, so that it is drawn once, in the saved look.
     aspetto_->CaricaAspetto();
     colori_->Applica();
@@ -68,6 +71,8 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
 
     teliera_->Clear();
     file_->SegnaPulita(QString());
+    recupero_ = std::make_unique<AzioniRecupero>(*this, *teliera_, dialoghi_, *file_,
+                                                 Recupero::CartellaPredefinita());
     resize(1100, 700);
     restoreGeometry(impostazioni_.value(ChiaveGeometria).toByteArray());
     restoreState(impostazioni_.value(ChiaveStato).toByteArray());
@@ -127,6 +132,7 @@ void FinestraDemo::CreaAzioni() {
 
     QMenu* modifica = menuBar()->addMenu(tr("&Modifica"));
     modifica_->Crea(modifica);
+    vai_->Crea(modifica);
     azione(modifica, QStringLiteral("IncollaNodux"), tr("&Incolla NODUX..."),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [scambio] { scambio->IncollaNodux(); });
     azione(modifica, QStringLiteral("Comprimi"), tr("&Comprimi..."), QKeySequence(),
@@ -153,6 +159,14 @@ bool FinestraDemo::SalvaSu(const QString& percorso) {
 
 const QString& FinestraDemo::Percorso() const {
     return file_->Percorso();
+}
+
+bool FinestraDemo::OffriRecuperi() {
+    return recupero_->Offri();
+}
+
+Recupero& FinestraDemo::Copie() const {
+    return recupero_->Copie();
 }
 
 void FinestraDemo::closeEvent(QCloseEvent* evento) {

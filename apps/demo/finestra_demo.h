@@ -2,6 +2,7 @@
 
 #include "dialoghi.h"
 #include "file_recenti.h"
+#include "recupero.h"
 #include "stampa_nota.h"
 
 #include <teliera/info_nota.h>
@@ -24,6 +25,8 @@ namespace teliera::demo {
 class AzioniFile;
 class AzioniImpostazioni;
 class AzioniModifica;
+class AzioniRecupero;
+class AzioniVai;
 class AzioniScambio;
 class AzioniStampa;
 class ColoriNota;
@@ -35,7 +38,7 @@ class Protezione;
 /// pieces that do the work, one concern each. Its actions carry object names (Nuovo, Apri, Salva,
 /// SalvaConNome, ImportaWifOrdito, ImportaWifTrama, EsportaWifOrdito, EsportaWifTrama, Stampa,
 /// EsportaPdf, Anteprima, AnteprimaContinua, Annulla, Ripeti, Taglia, Copia, Incolla,
-/// AggiungiPrimaDelGruppo, AggiungiDopoIlGruppo, IncollaNodux, Comprimi, Impostazioni,
+/// AggiungiPrimaDelGruppo, AggiungiDopoIlGruppo, VaiAlFilo, IncollaNodux, Comprimi, Impostazioni,
 /// CalcoloFilati, Esci),
 /// as do the control and the panel's fields, so that tests find them.
 class FinestraDemo : public QMainWindow {
@@ -57,6 +60,11 @@ public:
 
     /// The note's file; empty for a note not yet saved.
     const QString& Percorso() const;
+    /// Offers the copies of unsaved notes left by windows that are gone (a crash, a kill, a
+    /// power cut). True when one was put on screen.
+    bool OffriRecuperi();
+    /// The copy of this window's unsaved note.
+    Recupero& Copie() const;
     /// The control the note is edited on.
     Teliera& Controllo() const { return *teliera_; }
     /// The side panel.
@@ -79,6 +87,8 @@ private:
     std::unique_ptr<AzioniModifica> modifica_;
     std::unique_ptr<AzioniScambio> scambio_;
     std::unique_ptr<AzioniStampa> stampa_;
+    std::unique_ptr<AzioniRecupero> recupero_;
+    std::unique_ptr<AzioniVai> vai_;
 };
 
 } // namespace teliera::demo

@@ -4,6 +4,7 @@
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
 #include <teliera/lettura_nodux.h>
+#include <teliera/nota_digitata.h>
 #include <teliera/totali.h>
 
 #include <QCoreApplication>
@@ -11,14 +12,15 @@
 
 namespace teliera::demo {
 
-GruppoPtr NotaDaNODUX(const QString& testo) {
+GruppoPtr NotaDaNODUX(const QString& testo, const QStringList& lettere) {
     QString righe = testo;
     // One blank for each, so that the columns of an error are those the user sees.
     for (QChar& c : righe)
         if (c == u'\n' || c == u'\r' || c == u'\t')
             c = u' ';
+    GruppoPtr nota;
     try {
-        return LeggiNODUX(righe.toStdString());
+        nota = LeggiNotaDigitata(righe.toStdString());
     } catch (const ErroreColonna& e) {
         throw ErroreNotazione(QCoreApplication::translate(
                                   "teliera::demo::FormeNota",
@@ -28,6 +30,9 @@ GruppoPtr NotaDaNODUX(const QString& testo) {
                                   .toStdString(),
                               e.Colonna());
     }
+    if (const std::optional<QString> rifiuto = ApplicaLettere(*nota, lettere))
+        throw Errore(rifiuto->toStdString());
+    return nota;
 }
 
 GruppoPtr NotaCompressa(const Gruppo& nota) {

@@ -7,6 +7,7 @@
 #include <teliera/tipi.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -30,8 +31,10 @@ private:
 
 /// The note written in NODUX in `testo`. Line ends and tabs count as blanks, as a notation
 /// pasted from elsewhere often holds them; columns stay those of `testo`. Raises
-/// ErroreNotazione with the column (1-based, in characters) and what was expected there.
-GruppoPtr NotaDaNODUX(const QString& testo);
+/// ErroreNotazione with the column (1-based, in characters) and what was expected there, and
+/// Errore for a note too big to open again or a colour that is not one of `lettere` (the
+/// control's, by the rule of its thread panel; colours are stored in upper case).
+GruppoPtr NotaDaNODUX(const QString& testo, const QStringList& lettere);
 
 /// A new note whose expansion is that of `nota`, with runs and repeats found again by
 /// Comprimi; the note's comment and arrangement go with it, the descriptions of its threads and

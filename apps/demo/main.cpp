@@ -1,6 +1,7 @@
 // teliera-demo [--lingua it|en] [FILE]: the note editor that hosts the Teliera control.
 
 #include "dialoghi.h"
+#include "dialoghi_senza_utente.h"
 #include "finestra_demo.h"
 #include "lingua.h"
 
@@ -14,6 +15,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -41,6 +43,8 @@ bool Istantanea(QWidget& finestra, const QString& percorso) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file past the size limit is a write that fails, reported as any other, not a kill.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Teliera"));
     QApplication::setApplicationName(QStringLiteral("teliera-demo"));
@@ -91,10 +95,16 @@ int main(int argc, char** argv) {
     }
 
     QSettings impostazioni;
-    teliera::demo::DialoghiQt dialoghi;
+    // A snapshot has nobody to close a box: it reports and goes on.
+    teliera::demo::DialoghiQt dialoghiQt;
+    teliera::demo::DialoghiSenzaUtente senzaUtente;
+    teliera::demo::Dialoghi& dialoghi = opzioni.isSet(istantanea)
+                                            ? static_cast<teliera::demo::Dialoghi&>(senzaUtente)
+                                            : static_cast<teliera::demo::Dialoghi&>(dialoghiQt);
     teliera::demo::FinestraDemo finestra(impostazioni, dialoghi);
     finestra.show();
-    if (!file.isEmpty())
+    // A note left unsaved by a window that is gone comes first: the user decides.
+    if (!finestra.OffriRecuperi() && !file.isEmpty())
         finestra.Apri(file.front());
 
     int esito = 0;

@@ -6,6 +6,7 @@
 #include <teliera/errore_colonna.h>
 #include <teliera/gruppo.h>
 #include <teliera/lettura_nodux.h>
+#include <teliera/nota_digitata.h>
 #include <teliera/teliera.h>
 #include <teliera/totali.h>
 
@@ -192,7 +193,12 @@ bool PannelloNota::ApplicaNODUX() {
             c = u' ';
     GruppoPtr nuova;
     try {
-        nuova = LeggiNODUX(testo.toStdString());
+        nuova = LeggiNotaDigitata(testo.toStdString());
+        if (const std::optional<QString> rifiuto =
+                ApplicaLettere(*nuova, teliera_.Vista().Lettere())) {
+            nodux_->setToolTip(*rifiuto);
+            return false;
+        }
     } catch (const ErroreColonna& e) {
         QTextCursor cursore(nodux_->document());
         cursore.setPosition(Posizione(testo, e.Colonna()));
@@ -201,6 +207,9 @@ bool PannelloNota::ApplicaNODUX() {
         nodux_->setToolTip(tr("Alla colonna %1 si attende %2.")
                                .arg(e.Colonna())
                                .arg(QString::fromStdString(e.Atteso())));
+        return false;
+    } catch (const Errore& e) {
+        nodux_->setToolTip(QString::fromStdString(e.what()));
         return false;
     }
     nodux_->setToolTip(tr("Invio applica la notazione alla nota"));

@@ -56,6 +56,32 @@ Save the changes?</translation>
         <source>Nota in notazione NODUX:</source>
         <translation>Note in NODUX notation:</translation>
     </message>
+    <message>
+        <source>Il file %1 è aperto in un&apos;altra finestra di Teliera (%2).
+Salvandolo da qui si perderebbero le modifiche dell&apos;altra.</source>
+        <translation>The file %1 is open in another Teliera window (%2).
+Saving it from here would lose the other window&apos;s changes.</translation>
+    </message>
+    <message>
+        <source>Apri in sola lettura</source>
+        <translation>Open read-only</translation>
+    </message>
+    <message>
+        <source>Apri comunque</source>
+        <translation>Open anyway</translation>
+    </message>
+    <message>
+        <source>Il file %1 è stato cambiato da un altro programma.</source>
+        <translation>The file %1 was changed by another program.</translation>
+    </message>
+    <message>
+        <source>Ricarica</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Salva comunque</source>
+        <translation>Save anyway</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::DialogoArticolo</name>
@@ -387,6 +413,56 @@ Save the changes?</translation>
     <message>
         <source>Il PDF non si può scrivere: %1</source>
         <translation>The PDF cannot be written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::DialogoPosizione</name>
+    <message>
+        <source>Vai al filo</source>
+        <translation>Go to end</translation>
+    </message>
+    <message>
+        <source>Riga (1-%1)</source>
+        <translation>Row (1-%1)</translation>
+    </message>
+    <message>
+        <source>Filo dell&apos;ordito (1-%1)</source>
+        <translation>Warp end (1-%1)</translation>
+    </message>
+    <message>
+        <source>Vai a:</source>
+        <translation>Go to:</translation>
+    </message>
+    <message>
+        <source>Numero:</source>
+        <translation>Number:</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::DialogoRecupero</name>
+    <message>
+        <source>Recupero delle note</source>
+        <translation>Note recovery</translation>
+    </message>
+    <message>
+        <source>Queste note non erano state salvate quando Teliera si è chiusa senza preavviso:</source>
+        <translation>These notes had not been saved when Teliera closed unexpectedly:</translation>
+    </message>
+    <message>
+        <source>Senza titolo</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Ripristina</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Apri l&apos;originale</source>
+        <translation>Open the original</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -734,6 +810,38 @@ The descriptions of threads and groups are not kept.</translation>
     <message>
         <source>Esporta t&amp;hreadcount...</source>
         <translation>Export t&amp;hreadcount...</translation>
+    </message>
+    <message>
+        <source>%1 (sola lettura)</source>
+        <translation>%1 (read-only)</translation>
+    </message>
+    <message>
+        <source>&amp;Vai al filo...</source>
+        <translation>&amp;Go to end...</translation>
+    </message>
+    <message>
+        <source>Riga %1 di %2</source>
+        <translation>Row %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1, nessun filo</source>
+        <translation>%1, no ends</translation>
+    </message>
+    <message>
+        <source>%1, fili %2-%3</source>
+        <translation>%1, ends %2-%3</translation>
+    </message>
+    <message>
+        <source>processo %1 su %2</source>
+        <translation>process %1 on %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 è aperto in un&apos;altra finestra di Teliera (%2). Salvarvi comunque la nota?</source>
+        <translation>The file %1 is open in another Teliera window (%2). Save the note to it anyway?</translation>
+    </message>
+    <message>
+        <source>Il file %1 esiste già. Sostituirlo?</source>
+        <translation>The file %1 already exists. Replace it?</translation>
     </message>
 </context>
 <context>

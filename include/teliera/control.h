@@ -11,6 +11,7 @@
 #include <teliera/lbl_ripetizione.h>
 #include <teliera/message_box.h>
 #include <teliera/model.h>
+#include <teliera/nota_digitata.h>
 #include <teliera/pct_draw.h>
 #include <teliera/property_bag.h>
 #include <teliera/scroll_bar.h>

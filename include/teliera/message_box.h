@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,20 @@ struct Messaggio {
 /// The one seam every message of the control goes through: it shows the message and returns
 /// once the user has closed it.
 using MessageBox = std::function<void(const Messaggio& messaggio)>;
+
+/// For the life of a modal box: afterwards, its window active again and the focus back on the
+/// widget that had it, where the window's shortcuts (undo, redo) work at once; without it the
+/// window may stay inactive, with no focus, until the user clicks into it.
+class FuocoRipreso {
+public:
+    FuocoRipreso();
+    ~FuocoRipreso();
+    FuocoRipreso(const FuocoRipreso&) = delete;
+    FuocoRipreso& operator=(const FuocoRipreso&) = delete;
+
+private:
+    QPointer<QWidget> fuoco_;
+};
 
 /// Qt's modal message box over `parent` (or over the application when null), with an OK button.
 MessageBox MessageBoxQt(QWidget* parent);

@@ -35,6 +35,7 @@ class Teliera : public QWidget {
     Q_PROPERTY(QString XML READ XML WRITE SetXML DESIGNABLE false)
     Q_PROPERTY(QString NODUX READ NODUX)
     Q_PROPERTY(qint32 ID READ ID)
+    Q_PROPERTY(bool PannelliInSospeso READ PannelliInSospeso NOTIFY PannelliInSospesoChanged)
     Q_PROPERTY(QString Commento READ Commento WRITE SetCommento)
     Q_PROPERTY(QString Disposizione READ Disposizione WRITE SetDisposizione)
     // Ambient: the environment sets it, so form designers neither show nor save it.
@@ -51,6 +52,18 @@ public:
     /// A control with an empty note, in `ambiente` (the real screen, user mode, when null).
     explicit Teliera(QWidget* parent = nullptr, std::shared_ptr<Ambiente> ambiente = nullptr);
     ~Teliera() override;
+
+    /// Whether the thread or group panel holds text typed and not yet saved (Enter, or the
+    /// panel's Save): a host that writes, prints or closes the note sees only what is saved.
+    bool PannelliInSospeso() const;
+    /// Saves the text an open panel holds as the panel's own save does, with its checks and
+    /// messages, as one step; the thread panel stays on its thread, the group panel closes.
+    /// True when no unsaved text is left; false when the entry was refused (after its message).
+    Q_INVOKABLE bool ConfermaPannelli();
+
+    /// Makes row `riga` (1-based, as Vista().IndiceSelezionato()) current and scrolls it into
+    /// view, as a click in its margin does; a row the diagram does not have raises Errore.
+    Q_INVOKABLE void SelezionaRiga(qint32 riga);
 
     /// Starts an empty note: SetGruppo with a new empty group.
     Q_INVOKABLE void Clear();
@@ -213,6 +226,10 @@ public:
 signals:
     /// Emitted once at the end of every full redraw.
     void Update();
+    /// The current row became `riga` (0: none).
+    void IndiceSelezionatoChanged(qint32 riga);
+    /// PannelliInSospeso changed to `presente`.
+    void PannelliInSospesoChanged(bool presente);
     /// The Appearance changed and must be saved with the form.
     void AppearanceChanged();
     /// The BackColor changed and must be saved with the form.

@@ -60,7 +60,12 @@ public:
     std::optional<teliera::demo::Impostazioni> scelte;
     teliera::demo::Impostazioni offerte; ///< what the settings dialog was last filled with
     bool conferma = true;                ///< the answer to every yes-or-no question
-    std::optional<QString> nodux;        ///< the notation typed in; none: cancelled
+    RispostaInUso inUso = RispostaInUso::ApriComunque; ///< for a file another window holds
+    RispostaCambiato cambiato = RispostaCambiato::SalvaComunque; ///< for a file changed on disk
+    QStringList avvisi; ///< the files said held elsewhere or changed on disk, in turn
+    std::optional<teliera::demo::Posizione> posizione; ///< where "Vai al filo" goes; none: cancel
+    std::pair<qint32, quint64> limitiPosizione;        ///< the rows and threads it was told
+    std::optional<QString> nodux;                      ///< the notation typed in; none: cancelled
     /// The notation typed when the dialog comes back after a refusal; none: cancelled.
     std::optional<QString> noduxCorretto;
     /// The text and the column the dialog came back with after the last refusal.
@@ -76,6 +81,9 @@ public:
     QString salvaProposto; ///< the file the save dialog last proposed
     std::vector<QImage> anteprime;
     std::vector<int> pagineAnteprima; ///< the pages of each page-by-page preview
+    /// The answers to the recovery dialog, in turn; empty: left for later.
+    std::deque<teliera::demo::SceltaRecupero> recuperi;
+    std::vector<std::vector<teliera::demo::FileRecupero>> offerti; ///< what it was shown
 
     QString FileDaAprire(QWidget*, const QString&, const QString& filtro) override {
         filtri << filtro;
@@ -98,6 +106,14 @@ public:
         conferme << testo;
         return conferma;
     }
+    RispostaInUso FileInUso(QWidget*, const QString& p, const QString&) override {
+        avvisi << "in uso: " + p;
+        return inUso;
+    }
+    RispostaCambiato FileCambiato(QWidget*, const QString& p, bool salvando) override {
+        avvisi << (salvando ? "cambiato, salvando: " : "cambiato: ") + p;
+        return cambiato;
+    }
     std::optional<QString> ChiediNODUX(QWidget*, const QString& proposto,
                                        std::size_t colonna) override {
         if (colonna == 0) {
@@ -106,6 +122,11 @@ public:
         }
         riaperto = {proposto, colonna};
         return noduxCorretto;
+    }
+    std::optional<teliera::demo::Posizione> ChiediPosizione(QWidget*, qint32 righe,
+                                                            quint64 fili) override {
+        limitiPosizione = {righe, fili};
+        return posizione;
     }
     std::optional<teliera::demo::Articolo>
     ChiediArticolo(QWidget*, const teliera::demo::Articolo& p) override {
@@ -123,6 +144,15 @@ public:
     ChiediImpostazioni(QWidget*, const teliera::demo::Impostazioni& attuali) override {
         offerte = attuali;
         return scelte;
+    }
+    std::optional<teliera::demo::SceltaRecupero>
+    ScegliRecupero(QWidget*, const std::vector<teliera::demo::FileRecupero>& copie) override {
+        offerti.push_back(copie);
+        if (recuperi.empty())
+            return std::nullopt;
+        const teliera::demo::SceltaRecupero s = recuperi.front();
+        recuperi.pop_front();
+        return s;
     }
     void MostraAnteprima(QWidget*, const QImage& a) override { anteprime.push_back(a); }
     /// Lays the pages out in Qt's preview widget, as the preview dialog does, and counts them.

@@ -195,6 +195,11 @@ TEST_F(DemoTest, EventiCasualiNonRomponoLaNota) {
 
     // Saved and opened again: the note the file held, which shows again as it was saved.
     const QString salvata = dir.filePath("casuale.xml");
+    // Text the run left typed in a panel would be saved first, or stop the save if refused:
+    // dropped here, as the user does with Escape.
+    if (t().PannelliInSospeso())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_FALSE(t().PannelliInSospeso());
     ASSERT_TRUE(w.SalvaSu(salvata));
     const GruppoVisto salvato = t().Vista().GruppoNota();
     ASSERT_TRUE(w.Apri(salvata));

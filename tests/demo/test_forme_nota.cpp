@@ -28,7 +28,7 @@ TEST_F(DemoTest, IncollaNoduxLeggeLaNotazione) {
     } casi[] = {
         {"2A(1B1C)*4 5D", "2A(1B1C)*4 5D", nullptr},
         {"2A\r\n(1B1C)*4\n\t5D\n", "2A(1B1C)*4 5D", nullptr},
-        {"éA 3é", "1é1A3é", nullptr},
+        {"éA 3é", nullptr, "Colori non ammessi: é."},
         {"2A(1B", nullptr, "alla colonna 6 si attende ')'"},
         {"2A\n(1B)", nullptr, "alla colonna 8 si attende '*'"},
         {"40000A", nullptr, "alla colonna 1"},
