@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <teliera/tipi.h>
 
 #include <cstdint>
@@ -12,7 +14,7 @@
 namespace teliera {
 
 /// A yarn count: how heavy a length of the yarn is.
-struct Titolo {
+struct TELIERA_MODEL_EXPORT Titolo {
     /// The system the count is given in.
     enum class Sistema {
         Nm,  ///< metric number: metres per gram
@@ -35,15 +37,15 @@ struct Titolo {
 /// Reads a count written as a number and its system, "30Nm" or "50tex" (the system in any
 /// letter case, the number with an optional fraction after '.'). Raises Errore for any other
 /// text and for a count that is not greater than 0.
-Titolo LeggiTitolo(std::string_view testo);
+TELIERA_MODEL_EXPORT Titolo LeggiTitolo(std::string_view testo);
 
 /// Reads the counts of several colours, "A=30Nm,B=50tex": each colour, '=' and its count as
 /// LeggiTitolo reads it, separated by commas; the empty text gives none. Raises Errore for any
 /// other text and for a colour given twice.
-std::map<std::string, Titolo> LeggiTitoli(std::string_view testo);
+TELIERA_MODEL_EXPORT std::map<std::string, Titolo> LeggiTitoli(std::string_view testo);
 
 /// What the yarn of a warp is figured from.
-struct DatiFabbisogno {
+struct TELIERA_MODEL_EXPORT DatiFabbisogno {
     /// Length of the warp, in metres; 0 or more.
     double Lunghezza = 0;
     /// Threads across the whole warp: the note's expansion repeated, the last repeat cut where
@@ -56,7 +58,7 @@ struct DatiFabbisogno {
 };
 
 /// The yarn one colour needs.
-struct FabbisognoColore {
+struct TELIERA_MODEL_EXPORT FabbisognoColore {
     /// The colour as stored in the entries.
     std::string Colore;
     /// Threads of that colour across the warp.
@@ -68,7 +70,7 @@ struct FabbisognoColore {
 };
 
 /// The yarn a warp needs, per colour and in all.
-struct FabbisognoFilati {
+struct TELIERA_MODEL_EXPORT FabbisognoFilati {
     /// Every colour with threads, in order of first appearance in the expansion.
     std::vector<FabbisognoColore> Colori;
     /// The threads across: the sum over Colori.
@@ -83,6 +85,6 @@ struct FabbisognoFilati {
 /// repeats multiply, and only the cut repeat is walked, down the one path where it ends. Raises
 /// Errore for a negative or non-finite length or waste, for threads asked of a note without any,
 /// and ErroreOverflow when one repeat of the note passes 64 bits.
-FabbisognoFilati Fabbisogno(const Gruppo& nota, const DatiFabbisogno& dati);
+TELIERA_MODEL_EXPORT FabbisognoFilati Fabbisogno(const Gruppo& nota, const DatiFabbisogno& dati);
 
 } // namespace teliera

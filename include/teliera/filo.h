@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <teliera/nodux/xml_parser.h>
 #include <teliera/tipi.h>
 
@@ -13,7 +15,8 @@ namespace teliera {
 ///
 /// Objects live in shared_ptr only; make them with Filo::Nuovo(). The back link to the group
 /// that last took the entry in does not own that group.
-class Filo : public std::enable_shared_from_this<Filo>, public nodux::XMLParser {
+class TELIERA_MODEL_EXPORT Filo : public std::enable_shared_from_this<Filo>,
+                                  public nodux::XMLParser {
     struct Chiave {};
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/qtplatform_export.h>
+
 #include <QMessageBox>
 #include <QString>
 
@@ -12,7 +14,7 @@ class QWidget;
 namespace teliera {
 
 /// One modal message with an OK button, as the control shows it to the user.
-struct Messaggio {
+struct TELIERA_QTPLATFORM_EXPORT Messaggio {
     /// The text shown, letter for letter.
     QString Prompt;
     /// The icon: Critical, Warning (the exclamation mark) or Information.
@@ -28,11 +30,11 @@ struct Messaggio {
 using MessageBox = std::function<void(const Messaggio& messaggio)>;
 
 /// Qt's modal message box over `parent` (or over the application when null), with an OK button.
-MessageBox MessageBoxQt(QWidget* parent);
+TELIERA_QTPLATFORM_EXPORT MessageBox MessageBoxQt(QWidget* parent);
 
 /// A seam that shows nothing and keeps every message it is given, oldest first. Copies share
 /// one record, so the seam can be installed and the record read where the test stands.
-class RegistroMessaggi {
+class TELIERA_QTPLATFORM_EXPORT RegistroMessaggi {
 public:
     RegistroMessaggi();
 

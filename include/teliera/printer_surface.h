@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/print_export.h>
+
 #include <teliera/qt_surface.h>
 
 #include <QString>
@@ -16,7 +18,7 @@ namespace teliera {
 /// A printer over QPrinter: a real printer the host has set up, or a PDF file. Its scale is the
 /// page's printable area; painting starts at construction and the document is complete after
 /// Fine() (or the destructor).
-class PrinterSurface : public QtSurface, public Printer {
+class TELIERA_PRINT_EXPORT PrinterSurface : public QtSurface, public Printer {
 public:
     /// A PDF file at `percorso`: A4 portrait, high resolution, 10 mm margins.
     explicit PrinterSurface(const QString& percorso, Unit unit = Unit::Twip);

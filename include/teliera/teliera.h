@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/control_export.h>
+
 #include <teliera/fabbisogno.h>
 #include <teliera/message_box.h>
 #include <teliera/tipi.h>
@@ -28,7 +30,7 @@ class TelieraPrivata;
 /// Every change of the note ends in one full redraw, which emits Update.
 ///
 /// The members below are reachable by name through Qt's meta-object system as well.
-class Teliera : public QWidget {
+class TELIERA_CONTROL_EXPORT Teliera : public QWidget {
     Q_OBJECT
     // Hidden from property browsers, as the note is no design-time setting.
     Q_PROPERTY(QString XML READ XML WRITE SetXML DESIGNABLE false)
