@@ -74,8 +74,11 @@ function(teliera_add_library modulo)
             DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/teliera COMPONENT dev)
     install(TARGETS ${target} EXPORT TelieraTargets
             ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
-            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT lib
+            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT lib_${modulo}
                     NAMELINK_COMPONENT dev)
+    if(NOT tipo STREQUAL "STATIC_LIBRARY")
+        set_property(GLOBAL APPEND PROPERTY TELIERA_CONDIVISE ${modulo})
+    endif()
     foreach(header IN LISTS arg_HEADERS)
         set_property(GLOBAL APPEND PROPERTY TELIERA_HEADERS ${header})
         get_filename_component(cartella ${header} DIRECTORY)
@@ -93,4 +96,16 @@ function(teliera_verifica_headers)
     if(presenti)
         message(FATAL_ERROR "headers of include/teliera/ that no module installs: ${presenti}")
     endif()
+endfunction()
+
+# The Debian packages of the shared libraries, each named after its SONAME, as
+# <component>:<package> pairs in `variabile`.
+function(teliera_pacchetti_librerie variabile)
+    get_property(condivise GLOBAL PROPERTY TELIERA_CONDIVISE)
+    set(pacchetti "")
+    foreach(modulo IN LISTS condivise)
+        string(REPLACE "_" "-" nome "libteliera-${modulo}${TELIERA_SOVERSION}")
+        list(APPEND pacchetti lib_${modulo}:${nome})
+    endforeach()
+    set(${variabile} ${pacchetti} PARENT_SCOPE)
 endfunction()

@@ -1,5 +1,6 @@
 # The Debian packages that cpack makes from the install components:
-#   dev  -> libteliera-dev  the libraries, headers, CMake package and Designer plugin
+#   lib_<module> -> libteliera-<module><SOVERSION>  each shared library, with its shlibs
+#   dev  -> libteliera-dev  the static libraries, headers, CMake package and Designer plugin
 #   tool -> teliera         the teliera command, its manual page and bash completion
 #   demo -> teliera-demo    the demo editor, its desktop entry and icon
 # Each declares the shared libraries its programs link, as dpkg-shlibdeps finds them.
@@ -15,14 +16,47 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Each package's description below begins with its own summary line.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 
+# One package for each shared library, named after its SONAME; the programs of the other
+# packages link them, and dpkg-shlibdeps finds them where the build tree holds them.
+teliera_pacchetti_librerie(coppie)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "")
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# A 0.x release breaks its interface with each minor version, which the SONAME then names.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(dipendenze_dev "")
+foreach(coppia IN LISTS coppie)
+    string(REPLACE ":" ";" coppia ${coppia})
+    list(GET coppia 0 componente)
+    list(GET coppia 1 nome)
+    string(REPLACE "lib_" "" modulo ${componente})
+    string(TOUPPER ${componente} componente)
+    list(APPEND CPACK_COMPONENTS_ALL lib_${modulo})
+    set(CPACK_DEBIAN_${componente}_PACKAGE_NAME ${nome})
+    set(CPACK_DEBIAN_${componente}_PACKAGE_SECTION libs)
+    # The loader's cache refreshed by dpkg's trigger, not by the scripts cpack would write.
+    set(CPACK_DEBIAN_${componente}_PACKAGE_CONTROL_EXTRA
+        ${PROJECT_SOURCE_DIR}/packaging/libreria/triggers
+        ${PROJECT_SOURCE_DIR}/packaging/libreria/postinst
+        ${PROJECT_SOURCE_DIR}/packaging/libreria/postrm)
+    set(CPACK_DEBIAN_${componente}_DESCRIPTION "warping and weaving notes: ${modulo} library
+The shared library teliera_${modulo} of Teliera, the C++ libraries of warping
+and weaving notes: the note model with its XML and NODUX forms, printing, and
+the Teliera Qt widget that shows and edits a note.")
+    get_target_property(cartella teliera_${modulo} BINARY_DIR)
+    list(APPEND CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${cartella})
+    list(APPEND dipendenze_dev "${nome} (= ${PROJECT_VERSION})")
+endforeach()
+list(APPEND dipendenze_dev libpng-dev qt6-base-dev)
+list(JOIN dipendenze_dev ", " dipendenze_dev)
+
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libteliera-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 # find_package(Teliera) finds these in turn.
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libpng-dev, qt6-base-dev")
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${dipendenze_dev}")
 set(CPACK_DEBIAN_DEV_DESCRIPTION "warping and weaving notes: development files
-The Teliera libraries for C++: the note model with its XML and NODUX forms,
-printing, and the Teliera Qt widget that shows and edits a note, with their
-headers, the CMake package (find_package(Teliera)) and the Qt Designer plugin.")
+The development files of the Teliera libraries: their headers, the static
+helper libraries, the CMake package (find_package(Teliera)), the pkg-config
+files and the Qt Designer plugin.")
 
 set(CPACK_DEBIAN_TOOL_PACKAGE_NAME teliera)
 set(CPACK_DEBIAN_TOOL_PACKAGE_SECTION utils)

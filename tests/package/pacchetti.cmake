@@ -21,7 +21,7 @@ endfunction()
 
 run(${CPACK} -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}/deb")
 set(root "${WORK_DIR}/root")
-foreach(pacchetto libteliera-dev teliera teliera-demo)
+foreach(pacchetto ${LIBRERIE} libteliera-dev teliera teliera-demo)
     file(GLOB deb "${WORK_DIR}/deb/${pacchetto}_*.deb")
     if(NOT deb)
         message(FATAL_ERROR "no package ${pacchetto} in ${WORK_DIR}/deb")
@@ -38,6 +38,11 @@ foreach(file lib/cmake/Teliera/TelieraConfig.cmake include/teliera/control.h ${P
     endif()
 endforeach()
 
+# The programs find the packaged shared libraries there, as a system finds them in /usr/lib.
+file(GLOB_RECURSE libreria "${root}/usr/lib*/libteliera_model.so.*")
+list(GET libreria 0 libreria)
+cmake_path(GET libreria PARENT_PATH cartella_librerie)
+set(ENV{LD_LIBRARY_PATH} "${cartella_librerie}")
 set(teliera "${root}/usr/bin/teliera")
 run("${teliera}" nodux "${EXAMPLES}/ordito.xml")
 if(NOT last_output STREQUAL "4A(2B2C)*3 (1D(2A1E)*2 )*2 4A\n")
@@ -103,5 +108,10 @@ foreach(caso "com|comprimi" "stampa --a|--articolo --anteprima" "wif-nota --|--t
 endforeach()
 
 if(LINTIAN)
-    run("${LINTIAN}" --fail-on error ${debs})
+    # No error nor warning, and none of the hardening tags, which are informational.
+    run("${LINTIAN}" --fail-on error,warning --info ${debs})
+    string(REGEX MATCHALL "[^\n]*hardening[^\n]*" indurimento "${last_output}")
+    if(indurimento)
+        message(FATAL_ERROR "lintian finds the programs not hardened:\n${indurimento}")
+    endif()
 endif()
