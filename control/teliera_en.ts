@@ -135,5 +135,9 @@ Description:%2</translation>
         <source>Raggruppa righe %1–%2</source>
         <translation>Group rows %1–%2</translation>
     </message>
+    <message>
+        <source>Il valore %1 di %2 è rifiutato: %3</source>
+        <translation>The value %1 of %2 is refused: %3</translation>
+    </message>
 </context>
 </TS>

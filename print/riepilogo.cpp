@@ -3,7 +3,7 @@
 
 #include "campione_stampa.h"
 #include "pagina_stampa.h"
-#include "salta.h"
+#include "registro_stampa.h"
 
 #include <teliera/common.h>
 #include <teliera/gruppo.h>
@@ -30,7 +30,7 @@ public:
     Righe(Surface& dest, float x0, std::string_view articolo, const QImage& logo)
         : d_(dest), x0_(x0), articolo_(articolo), logo_(logo),
           printer_(dynamic_cast<Printer*>(&dest)), box_(dynamic_cast<PictureBox*>(&dest)) {
-        Salta([&] { h_ = d_.TextHeight("|"); });
+        SaltaStampa([&] { h_ = d_.TextHeight("|"); });
         y_ = d_.CurrentY();
     }
 
@@ -57,17 +57,17 @@ public:
         for (const auto& [x, testo] : campi) {
             float a = x0_ + x;
             if (x < 0)
-                Salta([&] { a = x0_ - x - d_.TextWidth(testo); });
+                SaltaStampa([&] { a = x0_ - x - d_.TextWidth(testo); });
             d_.SetCurrentX(a);
             d_.SetCurrentY(y);
-            Salta([&] { d_.Print(testo); });
+            SaltaStampa([&] { d_.Print(testo); });
         }
         return y;
     }
 
     // A text of any length: wrapped at the surface's width, a line of the summary per line.
     void Testo(std::string testo) {
-        Salta([&] { SpezzaTesto(d_, testo, x0_, -1); });
+        SaltaStampa([&] { SpezzaTesto(d_, testo, x0_, -1); });
         for (std::string_view riga : RigheTesto(testo))
             Campi({{0.f, std::string(riga)}});
     }
@@ -91,7 +91,7 @@ private:
 float Largo(Surface& d, const std::vector<std::string>& testi) {
     float w = 0;
     for (const std::string& t : testi)
-        Salta([&] { w = Massimo(w, d.TextWidth(t)); });
+        SaltaStampa([&] { w = Massimo(w, d.TextWidth(t)); });
     return w;
 }
 
@@ -119,7 +119,7 @@ void StampaRiepilogo(Surface& Dest, float x0, std::string_view Articolo, const Q
     const float xFili = xColore + Largo(Dest, colori) + spazio + Largo(Dest, fili);
     for (const TotaleColore& c : totali.Colori) {
         const float y = righe.Campi({{xColore, c.Colore}, {-xFili, std::to_string(c.Fili)}});
-        Salta([&] { StampaCampione(Dest, opzioni.Colori, c.Colore, x0, y, h); });
+        SaltaStampa([&] { StampaCampione(Dest, opzioni.Colori, c.Colore, x0, y, h); });
     }
     righe.Campi({{xColore, "Totale"}, {-xFili, std::to_string(totali.Totale)}});
 
