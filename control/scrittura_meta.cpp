@@ -18,8 +18,10 @@ namespace {
 constexpr qsizetype LunghezzaMassimaValore = 60;
 
 QString Esadecimale(quint32 numero) {
-    return QStringLiteral("0x%1").arg(numero, 8, 16, QLatin1Char('0')).toUpper().replace(
-        QStringLiteral("0X"), QStringLiteral("0x"));
+    return QStringLiteral("0x%1")
+        .arg(numero, 8, 16, QLatin1Char('0'))
+        .toUpper()
+        .replace(QStringLiteral("0X"), QStringLiteral("0x"));
 }
 
 } // namespace

@@ -44,7 +44,8 @@ class TELIERA_CONTROL_EXPORT Teliera : public QWidget {
     Q_PROPERTY(
         QString Disposizione READ Disposizione WRITE SetDisposizione NOTIFY DisposizioneChanged)
     // Ambient: the environment sets it, so form designers neither show nor save it.
-    Q_PROPERTY(bool UserMode READ UserMode WRITE SetUserMode NOTIFY UserModeChanged DESIGNABLE false)
+    Q_PROPERTY(
+        bool UserMode READ UserMode WRITE SetUserMode NOTIFY UserModeChanged DESIGNABLE false)
     // The appearance, saved with the host's form through WriteProperties. The two small
     // numbers travel as int, the integer type that form designers and their files know.
     Q_PROPERTY(int Appearance READ Appearance WRITE ScriviAppearance NOTIFY AppearanceChanged)
