@@ -12,6 +12,10 @@
 # TELIERA_<MODULE>_EXPORT from the generated <teliera/<module>_export.h>. A module that is not
 # forced STATIC follows BUILD_SHARED_LIBS and carries the project's version in its SONAME.
 #
+# The installed package has two parts: TelieraModelTargets, what builds without Qt, and
+# TelieraQtTargets, the modules that link Qt, directly or through another module; so that
+# find_package(Teliera COMPONENTS model) needs no Qt.
+#
 # Every module also gives Teliera::<module>_interno: the same compiled objects as a static
 # archive over the other modules' archives, never installed, for the tests, benchmarks and
 # fuzzers that reach a module's internals, which the shared library does not export.
@@ -72,7 +76,20 @@ function(teliera_add_library modulo)
         EXPORT_FILE_NAME ${PROJECT_BINARY_DIR}/include/teliera/${modulo}_export.h)
     install(FILES ${PROJECT_BINARY_DIR}/include/teliera/${modulo}_export.h
             DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/teliera COMPONENT dev)
-    install(TARGETS ${target} EXPORT TelieraTargets
+    get_property(moduli_qt GLOBAL PROPERTY TELIERA_MODULI_QT)
+    set(parte Model)
+    foreach(usato IN LISTS arg_USES)
+        if(usato IN_LIST moduli_qt)
+            set(parte Qt)
+        endif()
+    endforeach()
+    if(arg_LINKS MATCHES "Qt6::" OR arg_PRIVATE_LINKS MATCHES "Qt6::")
+        set(parte Qt)
+    endif()
+    if(parte STREQUAL "Qt")
+        set_property(GLOBAL APPEND PROPERTY TELIERA_MODULI_QT ${modulo})
+    endif()
+    install(TARGETS ${target} EXPORT Teliera${parte}Targets
             ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
             LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT lib_${modulo}
                     NAMELINK_COMPONENT dev)
