@@ -93,6 +93,7 @@ foreach(riga IN LISTS righe)
 endforeach()
 
 foreach(caso "com|comprimi" "stampa --a|--articolo --anteprima" "wif-nota --|--trama --lettere"
+             "wif-nota --trama --|--trama --lettere" "nota-wif --trama -|--trama --colori -o"
              "nodux --|")
     string(REPLACE "|" ";" caso "${caso}")
     list(GET caso 0 parole)
