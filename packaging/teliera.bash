@@ -7,6 +7,7 @@ _teliera() {
         [nodux]=""
         [sviluppo]=""
         [xml]=""
+        [valida]=""
         [leggi-nodux]=""
         [totali]=""
         [comprimi]="--xml"

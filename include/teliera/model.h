@@ -21,4 +21,5 @@
 #include <teliera/tipi.h>
 #include <teliera/totali.h>
 #include <teliera/wif.h>
+#include <teliera/verifica_xml.h>
 #include <teliera/xml.h>
