@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>Stampa</name>
+    <message>
+        <source>Scheda articolo</source>
+        <translation>Article sheet</translation>
+    </message>
+    <message>
+        <source>Pag.</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Commento:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Disposizione:</source>
+        <translation>Arrangement:</translation>
+    </message>
+    <message>
+        <source>Fili per colore</source>
+        <translation>Threads per colour</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Fili</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>Metri</source>
+        <translation>Metres</translation>
+    </message>
+    <message>
+        <source>Grammi</source>
+        <translation>Grams</translation>
+    </message>
+    <message>
+        <source>Filato per %1 m di ordito, sfrido %2%</source>
+        <translation>Yarn for %1 m of warp, waste %2%</translation>
+    </message>
+</context>
+<context>
     <name>Teliera</name>
     <message>
         <source>Salva le modifiche al filo selezionato</source>

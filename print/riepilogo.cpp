@@ -3,6 +3,7 @@
 
 #include "campione_stampa.h"
 #include "pagina_stampa.h"
+#include "parole_stampa.h"
 #include "registro_stampa.h"
 
 #include <teliera/common.h>
@@ -103,14 +104,15 @@ void StampaRiepilogo(Surface& Dest, float x0, std::string_view Articolo, const Q
     const float h = righe.Altezza();
     const float spazio = h;
     righe.Nuova();
-    righe.Testo("Commento: " + nota.Commento());
-    righe.Testo("Disposizione: " + nota.Disposizione());
+    righe.Testo(Parola(QT_TRANSLATE_NOOP("Stampa", "Commento:")) + ' ' + nota.Commento());
+    righe.Testo(Parola(QT_TRANSLATE_NOOP("Stampa", "Disposizione:")) + ' ' + nota.Disposizione());
 
     // Threads per colour: a swatch's square, the colour, the count right-aligned.
     righe.Nuova();
-    righe.Campi({{0.f, "Fili per colore"}});
+    righe.Campi({{0.f, Parola(QT_TRANSLATE_NOOP("Stampa", "Fili per colore"))}});
     const TotaliFili totali = nota.Totali();
-    std::vector<std::string> colori{"Totale"}, fili{std::to_string(totali.Totale)};
+    const std::string totale = Parola(QT_TRANSLATE_NOOP("Stampa", "Totale"));
+    std::vector<std::string> colori{totale}, fili{std::to_string(totali.Totale)};
     for (const TotaleColore& c : totali.Colori) {
         colori.push_back(c.Colore);
         fili.push_back(std::to_string(c.Fili));
@@ -121,19 +123,22 @@ void StampaRiepilogo(Surface& Dest, float x0, std::string_view Articolo, const Q
         const float y = righe.Campi({{xColore, c.Colore}, {-xFili, std::to_string(c.Fili)}});
         SaltaStampa([&] { StampaCampione(Dest, opzioni.Colori, c.Colore, x0, y, h); });
     }
-    righe.Campi({{xColore, "Totale"}, {-xFili, std::to_string(totali.Totale)}});
+    righe.Campi({{xColore, totale}, {-xFili, std::to_string(totali.Totale)}});
 
     if (opzioni.Filati) {
         const FabbisognoFilati f = Fabbisogno(nota, *opzioni.Filati);
         const auto grammi = [](const std::optional<double>& g) {
             return g ? UnDecimale(*g) : std::string("-");
         };
-        std::vector<std::vector<std::string>> tabella{{"Colore", "Fili", "Metri", "Grammi"}};
+        std::vector<std::vector<std::string>> tabella{
+            {Parola(QT_TRANSLATE_NOOP("Stampa", "Colore")),
+             Parola(QT_TRANSLATE_NOOP("Stampa", "Fili")),
+             Parola(QT_TRANSLATE_NOOP("Stampa", "Metri")),
+             Parola(QT_TRANSLATE_NOOP("Stampa", "Grammi"))}};
         for (const FabbisognoColore& c : f.Colori)
             tabella.push_back(
                 {c.Colore, std::to_string(c.Fili), UnDecimale(c.Metri), grammi(c.Grammi)});
-        tabella.push_back(
-            {"Totale", std::to_string(f.Fili), UnDecimale(f.Metri), grammi(f.Grammi)});
+        tabella.push_back({totale, std::to_string(f.Fili), UnDecimale(f.Metri), grammi(f.Grammi)});
         // Column k ends at x[k]: the colour left-aligned, the figures right-aligned.
         float x[4] = {};
         for (std::size_t k = 0; k < 4; ++k) {
@@ -144,8 +149,10 @@ void StampaRiepilogo(Surface& Dest, float x0, std::string_view Articolo, const Q
         }
         righe.Nuova();
         righe.Campi(
-            {{0.f, "Filato per " + UnDecimale(opzioni.Filati->Lunghezza) + " m di ordito, sfrido " +
-                       UnDecimale(opzioni.Filati->Sfrido * 100) + "%"}});
+            {{0.f, QCoreApplication::translate("Stampa", "Filato per %1 m di ordito, sfrido %2%")
+                       .arg(QString::fromStdString(UnDecimale(opzioni.Filati->Lunghezza)),
+                            QString::fromStdString(UnDecimale(opzioni.Filati->Sfrido * 100)))
+                       .toStdString()}});
         for (const auto& r : tabella)
             righe.Campi({{0.f, r[0]}, {-x[1], r[1]}, {-x[2], r[2]}, {-x[3], r[3]}});
     }

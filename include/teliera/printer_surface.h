@@ -20,7 +20,8 @@ namespace teliera {
 /// Fine() (or the destructor).
 class TELIERA_PRINT_EXPORT PrinterSurface : public QtSurface, public Printer {
 public:
-    /// A PDF file at `percorso`: A4 portrait, high resolution, 10 mm margins.
+    /// A PDF file at `percorso`: A4 portrait, high resolution, 10 mm margins. Raises Errore naming
+    /// the path when the file cannot be written.
     explicit PrinterSurface(const QString& percorso, Unit unit = Unit::Twip);
     /// A PDF document written into `uscita`, laid out as the file above; the device must
     /// outlive the surface and is the one to ask whether its writes succeeded.
