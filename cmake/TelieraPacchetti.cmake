@@ -3,6 +3,7 @@
 #   dev  -> libteliera-dev  the static libraries, headers, CMake package and Designer plugin
 #   tool -> teliera         the teliera command, its manual page and bash completion
 #   demo -> teliera-demo    the demo editor, its desktop entry and icon
+#   doc  -> libteliera-doc  the API reference, when Doxygen made it
 # Each declares the shared libraries its programs link, as dpkg-shlibdeps finds them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_CONTACT "Teliera developers <teliera@example.org>")
@@ -57,6 +58,17 @@ set(CPACK_DEBIAN_DEV_DESCRIPTION "warping and weaving notes: development files
 The development files of the Teliera libraries: their headers, the static
 helper libraries, the CMake package (find_package(Teliera)), the pkg-config
 files and the Qt Designer plugin.")
+
+if(TELIERA_BUILD_DOCS)
+    list(APPEND CPACK_COMPONENTS_ALL doc)
+    set(CPACK_DEBIAN_DOC_PACKAGE_NAME libteliera-doc)
+    set(CPACK_DEBIAN_DOC_PACKAGE_SECTION doc)
+    set(CPACK_DEBIAN_DOC_PACKAGE_ARCHITECTURE all)
+    set(CPACK_DEBIAN_DOC_PACKAGE_SHLIBDEPS OFF)
+    set(CPACK_DEBIAN_DOC_DESCRIPTION "warping and weaving notes: API reference
+The reference of the Teliera C++ libraries, made by Doxygen from the comments
+of their public headers, as HTML pages.")
+endif()
 
 set(CPACK_DEBIAN_TOOL_PACKAGE_NAME teliera)
 set(CPACK_DEBIAN_TOOL_PACKAGE_SECTION utils)

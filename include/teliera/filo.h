@@ -65,13 +65,13 @@ public:
     /// Length in bytes of Sviluppo(), without building it.
     uint64_t LunghezzaSviluppo() const;
 
-    /// The entry as a <Filo> element of the note XML; empty for a blank colour.
+    /// The entry as a `<Filo>` element of the note XML; empty for a blank colour.
     std::string ToXML() const;
 
     /// Appends ToXML() to out.
     void ScriviXML(std::string& out) const;
 
-    /// Reads a <Filo> element: CodiceFilato, NumeroFili and Descrizione in any letter case and
+    /// Reads a `<Filo>` element: CodiceFilato, NumeroFili and Descrizione in any letter case and
     /// order, the later one winning; other children skipped. Raises ErroreConversione when
     /// NumeroFili is not a number within -32768..32767.
     void Parse(const nodux::Nodo& nodo) override;

@@ -149,7 +149,7 @@ public:
     /// Appends ToNODUX() to out.
     void ScriviNODUX(std::string& out) const;
 
-    /// The note XML: the whole document for the root, a <Gruppo> element for a nested group;
+    /// The note XML: the whole document for the root, a `<Gruppo>` element for a nested group;
     /// empty for a group without items.
     std::string ToXML() const;
 

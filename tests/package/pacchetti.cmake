@@ -21,7 +21,11 @@ endfunction()
 
 run(${CPACK} -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}/deb")
 set(root "${WORK_DIR}/root")
-foreach(pacchetto ${LIBRERIE} libteliera-dev teliera teliera-demo)
+set(documenti "")
+if(DOCUMENTI)
+    set(documenti libteliera-doc)
+endif()
+foreach(pacchetto ${LIBRERIE} libteliera-dev teliera teliera-demo ${documenti})
     file(GLOB deb "${WORK_DIR}/deb/${pacchetto}_*.deb")
     if(NOT deb)
         message(FATAL_ERROR "no package ${pacchetto} in ${WORK_DIR}/deb")
@@ -37,6 +41,15 @@ foreach(file lib/cmake/Teliera/TelieraConfig.cmake include/teliera/control.h ${P
         message(FATAL_ERROR "the packages do not hold /usr/${file}")
     endif()
 endforeach()
+
+# The API reference, the control's page among it.
+if(DOCUMENTI)
+    foreach(pagina index.html classteliera_1_1Teliera.html)
+        if(NOT EXISTS "${root}/usr/share/doc/libteliera-doc/html/${pagina}")
+            message(FATAL_ERROR "libteliera-doc does not hold html/${pagina}")
+        endif()
+    endforeach()
+endif()
 
 # The programs find the packaged shared libraries there, as a system finds them in /usr/lib.
 file(GLOB_RECURSE libreria "${root}/usr/lib*/libteliera_model.so.*")
