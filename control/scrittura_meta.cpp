@@ -6,6 +6,7 @@
 
 #include <teliera/numeri.h>
 #include <teliera/teliera.h>
+#include <teliera/testo_errore.h>
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -47,8 +48,7 @@ void SegnalaRifiuto(Teliera& controllo, const char* proprieta, const QString& va
     try {
         const QString messaggio =
             QCoreApplication::translate("Teliera", "Il valore %1 di %2 è rifiutato: %3")
-                .arg(valore, QLatin1String(proprieta),
-                     QCoreApplication::translate("Errore", motivo));
+                .arg(valore, QLatin1String(proprieta), TestoErrore(QString::fromUtf8(motivo)));
         qCWarning(lcControllo, "%s", qPrintable(messaggio));
         emit controllo.Errore(messaggio);
     } catch (...) {

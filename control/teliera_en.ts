@@ -2,6 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>Errore</name>
+    <message>
+        <source>XML non valido alla riga %1, colonna %2: %3</source>
+        <translation>Invalid XML at line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>carattere nullo</source>
+        <translation>null character</translation>
+    </message>
+    <message>
+        <source>byte che non forma un carattere UTF-8 valido</source>
+        <translation>byte that forms no valid UTF-8 character</translation>
+    </message>
+    <message>
+        <source>riferimento a un carattere non valido: %1</source>
+        <translation>reference to an invalid character: %1</translation>
+    </message>
+    <message>
+        <source>&apos;&amp;&apos; che non apre un riferimento (si scrive &amp;amp;)</source>
+        <translation>&apos;&amp;&apos; that opens no reference (write &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>marcatore non riconosciuto</source>
+        <translation>unrecognised markup</translation>
+    </message>
+    <message>
+        <source>il testo finisce con elementi ancora aperti</source>
+        <translation>the text ends with elements still open</translation>
+    </message>
+    <message>
+        <source>nessun elemento radice</source>
+        <translation>no root element</translation>
+    </message>
+    <message>
+        <source>nessun elemento radice: il testo ha solo spazi</source>
+        <translation>no root element: the text has only blanks</translation>
+    </message>
+    <message>
+        <source>testo fuori dall&apos;elemento radice</source>
+        <translation>text outside the root element</translation>
+    </message>
+    <message>
+        <source>un secondo elemento radice %1</source>
+        <translation>a second root element %1</translation>
+    </message>
+    <message>
+        <source>tag di apertura non valido</source>
+        <translation>invalid start tag</translation>
+    </message>
+    <message>
+        <source>attributo non valido</source>
+        <translation>invalid attribute</translation>
+    </message>
+    <message>
+        <source>il tag di chiusura non corrisponde a quello aperto</source>
+        <translation>the end tag does not match the open one</translation>
+    </message>
+    <message>
+        <source>tag di chiusura non valido</source>
+        <translation>invalid end tag</translation>
+    </message>
+    <message>
+        <source>commento non valido</source>
+        <translation>invalid comment</translation>
+    </message>
+    <message>
+        <source>sezione CDATA non valida</source>
+        <translation>invalid CDATA section</translation>
+    </message>
+    <message>
+        <source>%1 non e&apos; un numero in %2 alla riga %3, colonna %4</source>
+        <translation>%1 is not a number in %2 at line %3, column %4</translation>
+    </message>
+    <message>
+        <source>%1 esce da -32768..32767 in %2 alla riga %3, colonna %4</source>
+        <translation>%1 is outside -32768..32767 in %2 at line %3, column %4</translation>
+    </message>
+    <message>
+        <source>Nota annidata oltre %1 livelli: %2 alla riga %3, colonna %4</source>
+        <translation>Note nested deeper than %1 levels: %2 at line %3, column %4</translation>
+    </message>
+    <message>
+        <source>colonna %1: si attende %2</source>
+        <translation>column %1: %2 expected</translation>
+    </message>
+    <message>
+        <source>un numero, un colore o &apos;(&apos;</source>
+        <translation>a number, a colour or &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>un numero</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>un colore</source>
+        <translation>a colour</translation>
+    </message>
+    <message>
+        <source>una cifra</source>
+        <translation>a digit</translation>
+    </message>
+    <message>
+        <source>un carattere UTF-8 valido</source>
+        <translation>a valid UTF-8 character</translation>
+    </message>
+    <message>
+        <source>un numero tra -32768 e 32767</source>
+        <translation>a number from -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>al massimo %1 gruppi annidati</source>
+        <translation>at most %1 nested groups</translation>
+    </message>
+    <message>
+        <source>%1 non e&apos; un numero</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 esce da -32768..32767</source>
+        <translation>%1 is outside -32768..32767</translation>
+    </message>
+    <message>
+        <source>%1 non sta in un intero</source>
+        <translation>%1 does not fit in an integer</translation>
+    </message>
+    <message>
+        <source>%1 esce dai 32 bit</source>
+        <translation>%1 does not fit in 32 bits</translation>
+    </message>
+    <message>
+        <source>Sviluppo troppo lungo: %1 caratteri, il limite e&apos; %2</source>
+        <translation>Expansion too long: %1 characters, the limit is %2</translation>
+    </message>
+    <message>
+        <source>Valore della proprietà non valido</source>
+        <translation>Invalid property value</translation>
+    </message>
+    <message>
+        <source>SetColori: colore non valido per %1</source>
+        <translation>SetColori: invalid colour for %1</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il PDF %1</source>
+        <translation>Cannot write the PDF %1</translation>
+    </message>
+    <message>
+        <source>Impossibile disegnare sulla superficie di stampa</source>
+        <translation>Cannot draw on the printing surface</translation>
+    </message>
+    <message>
+        <source>La stampante non ha potuto iniziare una nuova pagina</source>
+        <translation>The printer could not start a new page</translation>
+    </message>
+    <message>
+        <source>La stampa non è riuscita: %1</source>
+        <translation>Printing failed: %1</translation>
+    </message>
+    <message>
+        <source>Stampa: nessun gruppo da stampare</source>
+        <translation>Print: no group to print</translation>
+    </message>
+    <message>
+        <source>Stampa: l&apos;intestazione e una riga non stanno in una pagina</source>
+        <translation>Print: the header and one row do not fit on a page</translation>
+    </message>
+    <message>
+        <source>Griglia di stampa troppo fitta: passo %1</source>
+        <translation>Printing grid too dense: step %1</translation>
+    </message>
+    <message>
+        <source>Conversione non valida: %1</source>
+        <translation>Invalid conversion: %1</translation>
+    </message>
+    <message>
+        <source>Overflow: %1</source>
+        <translation>Overflow: %1</translation>
+    </message>
+</context>
+<context>
     <name>Stampa</name>
     <message>
         <source>Scheda articolo</source>
