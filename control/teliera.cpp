@@ -2,8 +2,8 @@
 #include "teliera_p.h"
 
 #include "accanto_gruppo.h"
-#include "rifiuto.h"
 #include "registro.h"
+#include "rifiuto.h"
 
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>

@@ -1,7 +1,7 @@
 #include "campione_stampa.h"
 #include "pagina_stampa.h"
-#include "righe_stampa.h"
 #include "registro_stampa.h"
+#include "righe_stampa.h"
 
 #include <teliera/common.h>
 #include <teliera/errore.h>

@@ -42,8 +42,10 @@ enum Allineamento : int32_t { Sinistra = 0, Destra = 1, Centrato = 2 };
 /// the aligned x, each cut with "…" at the surface's right edge; then moves down `ACapo` text
 /// lines. Failing steps are skipped; the surface's font is always given back. Returns the text
 /// position after printing, rounded half to even.
-TELIERA_PRINT_EXPORT Punto StampaTesto(std::string_view Testo, Surface& Dest, float X = -1, float Y = -1,
-                  int16_t ACapo = 0, int32_t Allineamento = Sinistra, const FontStampa& font = {});
+TELIERA_PRINT_EXPORT Punto StampaTesto(std::string_view Testo, Surface& Dest, float X = -1,
+                                       float Y = -1, int16_t ACapo = 0,
+                                       int32_t Allineamento = Sinistra,
+                                       const FontStampa& font = {});
 
 /// `Testo` unchanged when it is at most `Larghezza` wide on `Dest`; otherwise its longest start
 /// (whole characters) that fits with "…" after it, followed by "…"; "…" alone when not even

@@ -20,6 +20,6 @@
 #include <teliera/tessuto.h>
 #include <teliera/tipi.h>
 #include <teliera/totali.h>
-#include <teliera/wif.h>
 #include <teliera/verifica_xml.h>
+#include <teliera/wif.h>
 #include <teliera/xml.h>

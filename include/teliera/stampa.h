@@ -48,7 +48,7 @@ struct TELIERA_PRINT_EXPORT OpzioniStampa {
 /// null `GruppoBase`, a printer that cannot start a page, a page on which the header and one
 /// row do not fit, a picture box that cannot grow.
 TELIERA_PRINT_EXPORT void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
-            const GruppoPtr& GruppoBase, const OpzioniStampa& opzioni = {});
+                                 const GruppoPtr& GruppoBase, const OpzioniStampa& opzioni = {});
 
 /// Prints, from the current text position at x0, a summary of the note `nota`: its Commento and
 /// Disposizione, its threads per colour (with a swatch of each colour that opzioni.Colori holds)

@@ -75,8 +75,9 @@ struct TELIERA_MODEL_EXPORT LettereWIF {
 /// comes back with its letters; else the next of A..Z, a..z that is neither held by `lettere`
 /// nor taken so, in order of first use. Raises Errore for a key of `lettere` that is not one
 /// character that can be a colour, and when more entries are used than letters remain.
-TELIERA_MODEL_EXPORT LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere = {},
-                          bool standard = false);
+TELIERA_MODEL_EXPORT LettereWIF AssegnaLettere(const OrdineWIF& ordine,
+                                               const MappaColori& lettere = {},
+                                               bool standard = false);
 
 /// A note read from a WIF text, with the colour of each of its letters.
 struct TELIERA_MODEL_EXPORT NotaWIF {
@@ -89,8 +90,8 @@ struct TELIERA_MODEL_EXPORT NotaWIF {
 /// Reads the warp (Ordito) or weft (trama) colour order of a WIF text into a compressed note,
 /// letters assigned as AssegnaLettere does. Raises as LeggiOrdineWIF and AssegnaLettere do;
 /// nothing is returned from a text that is not read whole.
-TELIERA_MODEL_EXPORT NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori& lettere = {},
-                 bool standard = false);
+TELIERA_MODEL_EXPORT NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato,
+                                      const MappaColori& lettere = {}, bool standard = false);
 
 /// The colour that a letter without one in the given mapping gets in a written WIF: a fixed
 /// colour of its own for each of A..Z, a lighter one for a..z, a darker one for other
@@ -103,7 +104,8 @@ TELIERA_MODEL_EXPORT ColoreRGB ColoreStandard(std::string_view lettera);
 /// the expansion is one thread; its palette entry (numbered in order of first use) has the colour
 /// that `colori` gives its letter, else ColoreStandard. Date= is `data`, today when empty.
 /// Raises Errore when the expansion is too long to build or has more than LimiteFiliWIF threads.
-TELIERA_MODEL_EXPORT std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColori& colori = {},
-                      std::string_view data = {});
+TELIERA_MODEL_EXPORT std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato,
+                                           const MappaColori& colori = {},
+                                           std::string_view data = {});
 
 } // namespace teliera

@@ -2,11 +2,8 @@
 // QUiLoader makes through the plugin is the host's own class, one metaobject for both, and a
 // value in the form that the control refuses loads the form all the same.
 
-#include "senza_schermo.h"
-
 #include <teliera/control.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QSignalSpy>
 #include <QUiLoader>
@@ -83,10 +80,3 @@ TEST(ModuloOspite, AFormWithAValueTheControlRefusesStillLoads) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    test::PreparaSenzaSchermo();
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
