@@ -52,7 +52,7 @@ if(DOCUMENTI)
 endif()
 
 # The programs find the packaged shared libraries there, as a system finds them in /usr/lib.
-file(GLOB_RECURSE libreria "${root}/usr/lib*/libteliera_model.so.*")
+file(GLOB_RECURSE libreria "${root}/usr/libteliera_model.*")
 list(GET libreria 0 libreria)
 cmake_path(GET libreria PARENT_PATH cartella_librerie)
 set(ENV{LD_LIBRARY_PATH} "${cartella_librerie}")

@@ -14,7 +14,7 @@ if(PLUGIN AND NOT EXISTS "${WORK_DIR}/prefix/${PLUGIN}")
 endif()
 # The host programs find the shared libraries in the scratch prefix, as a system finds them in
 # its own library folder.
-file(GLOB_RECURSE libreria "${WORK_DIR}/prefix/libteliera_model.so*")
+file(GLOB_RECURSE libreria "${WORK_DIR}/prefix/libteliera_model.*")
 list(GET libreria 0 libreria)
 cmake_path(GET libreria PARENT_PATH cartella_librerie)
 set(ambiente ${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${cartella_librerie}" QT_QPA_PLATFORM=offscreen)
