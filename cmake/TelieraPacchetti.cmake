@@ -1,5 +1,6 @@
 # The Debian packages that cpack makes from the install components:
-#   lib_<module> -> libteliera-<module><SOVERSION>  each shared library, with its shlibs
+#   lib_<module> -> libteliera-<module><SOVERSION>  each shared library, with its shlibs and
+#                   symbols
 #   dev  -> libteliera-dev  the static libraries, headers, CMake package and Designer plugin
 #   tool -> teliera         the teliera command, its manual page and bash completion
 #   demo -> teliera-demo    the demo editor, its desktop entry and icon
@@ -39,6 +40,10 @@ foreach(coppia IN LISTS coppie)
         ${PROJECT_SOURCE_DIR}/packaging/libreria/triggers
         ${PROJECT_SOURCE_DIR}/packaging/libreria/postinst
         ${PROJECT_SOURCE_DIR}/packaging/libreria/postrm)
+    if(DPKG_GENSYMBOLS)
+        list(APPEND CPACK_DEBIAN_${componente}_PACKAGE_CONTROL_EXTRA
+             ${PROJECT_BINARY_DIR}/packaging/simboli/${nome}/symbols)
+    endif()
     set(CPACK_DEBIAN_${componente}_DESCRIPTION "warping and weaving notes: ${modulo} library
 The shared library teliera_${modulo} of Teliera, the C++ libraries of warping
 and weaving notes: the note model with its XML and NODUX forms, printing, and
@@ -46,7 +51,23 @@ the Teliera Qt widget that shows and edits a note.")
     get_target_property(cartella teliera_${modulo} BINARY_DIR)
     list(APPEND CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${cartella})
     list(APPEND dipendenze_dev "${nome} (= ${PROJECT_VERSION})")
+    # dpkg-shlibdeps finds the libraries of the build tree but knows no package of theirs: each
+    # package names the Teliera libraries its own links.
+    get_property(usati GLOBAL PROPERTY TELIERA_USA_${modulo})
+    set(dipendenze "")
+    foreach(usato IN LISTS usati)
+        if(DEFINED pacchetto_${usato})
+            list(APPEND dipendenze "${pacchetto_${usato}} (= ${PROJECT_VERSION})")
+        endif()
+    endforeach()
+    list(JOIN dipendenze ", " dipendenze)
+    set(CPACK_DEBIAN_${componente}_PACKAGE_DEPENDS "${dipendenze}")
+    set(pacchetto_${modulo} ${nome})
 endforeach()
+# The programs link them all (teliera-grafica the control, and through it the rest).
+set(dipendenze_programmi ${dipendenze_dev})
+list(APPEND dipendenze_programmi qt6-qpa-plugins)
+list(JOIN dipendenze_programmi ", " dipendenze_programmi)
 list(APPEND dipendenze_dev libpng-dev qt6-base-dev)
 list(JOIN dipendenze_dev ", " dipendenze_dev)
 
@@ -73,7 +94,7 @@ endif()
 set(CPACK_DEBIAN_TOOL_PACKAGE_NAME teliera)
 set(CPACK_DEBIAN_TOOL_PACKAGE_SECTION utils)
 # Printing and drawing start Qt on its offscreen platform.
-set(CPACK_DEBIAN_TOOL_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_TOOL_PACKAGE_DEPENDS "${dipendenze_programmi}")
 set(CPACK_DEBIAN_TOOL_DESCRIPTION "warping and weaving notes: command-line tool
 The teliera command reads warping and weaving notes and writes them as NODUX,
 expansions, XML, colour totals and WIF files, compresses expansions into notes,
@@ -81,7 +102,7 @@ and prints or draws notes to PDF and PNG files.")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME teliera-demo)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION graphics)
-set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "${dipendenze_programmi}")
 set(CPACK_DEBIAN_DEMO_DESCRIPTION "warping and weaving notes: editor
 A desktop editor of warping and weaving notes built on the Teliera widget:
 it opens, edits, prints and exports notes, with a print preview.")

@@ -42,6 +42,22 @@ foreach(file lib/cmake/Teliera/TelieraConfig.cmake include/teliera/control.h ${P
     endif()
 endforeach()
 
+# The programs' packages bring the libraries' packages in, which dpkg-shlibdeps cannot name; and
+# each library's package carries its symbols.
+foreach(deb IN LISTS debs)
+    if(deb MATCHES "/teliera(-demo)?_")
+        run(dpkg-deb -f "${deb}" Depends)
+        foreach(libreria IN LISTS LIBRERIE)
+            expect("${last_output}" "${libreria} (= " "the Depends of ${deb}")
+        endforeach()
+    endif()
+endforeach()
+foreach(libreria IN LISTS LIBRERIE)
+    file(GLOB deb "${WORK_DIR}/deb/${libreria}_*.deb")
+    run(dpkg-deb -I "${deb}" symbols)
+    expect("${last_output}" " ${libreria} #MINVER#" "the symbols of ${libreria}")
+endforeach()
+
 # The API reference, the control's page among it.
 if(DOCUMENTI)
     foreach(pagina index.html classteliera_1_1Teliera.html)
