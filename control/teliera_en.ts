@@ -179,6 +179,82 @@
         <source>Overflow: %1</source>
         <translation>Overflow: %1</translation>
     </message>
+    <message>
+        <source>Sviluppo troppo lungo da comprimere: %1 fili</source>
+        <translation>Expansion too long to compress: %1 threads</translation>
+    </message>
+    <message>
+        <source>titolo %1: %2 (si attende per esempio 30Nm o 50tex)</source>
+        <translation>count %1: %2 (for instance 30Nm or 50tex expected)</translation>
+    </message>
+    <message>
+        <source>manca il numero</source>
+        <translation>the number is missing</translation>
+    </message>
+    <message>
+        <source>l&apos;unita&apos; e&apos; Nm o tex</source>
+        <translation>the unit is Nm or tex</translation>
+    </message>
+    <message>
+        <source>il numero deve essere maggiore di 0</source>
+        <translation>the number must be greater than 0</translation>
+    </message>
+    <message>
+        <source>%1 non e&apos; colore=titolo (si attende A=30Nm,B=50tex,...)</source>
+        <translation>%1 is not colour=count (A=30Nm,B=50tex,... expected)</translation>
+    </message>
+    <message>
+        <source>%1 ripetuto</source>
+        <translation>%1 repeated</translation>
+    </message>
+    <message>
+        <source>la lunghezza dell&apos;ordito deve essere un numero di metri, 0 o piu&apos;</source>
+        <translation>the warp length must be a number of metres, 0 or more</translation>
+    </message>
+    <message>
+        <source>lo sfrido deve essere 0 o piu&apos;</source>
+        <translation>the waste must be 0 or more</translation>
+    </message>
+    <message>
+        <source>la nota non ha fili da ripetere</source>
+        <translation>the note has no threads to repeat</translation>
+    </message>
+    <message>
+        <source>la nota dell&apos;ordito non ha fili</source>
+        <translation>the warp note has no threads</translation>
+    </message>
+    <message>
+        <source>la nota della trama non ha fili</source>
+        <translation>the weft note has no threads</translation>
+    </message>
+    <message>
+        <source>fili dell&apos;ordito: %1, si va da 1 a %2</source>
+        <translation>warp threads: %1, from 1 to %2</translation>
+    </message>
+    <message>
+        <source>trame: %1, si va da 1 a %2</source>
+        <translation>weft picks: %1, from 1 to %2</translation>
+    </message>
+    <message>
+        <source>armatura sconosciuta: %1 (si conoscono %2)</source>
+        <translation>unknown weave: %1 (known: %2)</translation>
+    </message>
+    <message>
+        <source>WIF [%1] riga %2: %3</source>
+        <translation>WIF [%1] line %2: %3</translation>
+    </message>
+    <message>
+        <source>WIF [%1]: %2</source>
+        <translation>WIF [%1]: %2</translation>
+    </message>
+    <message>
+        <source>manca la sezione</source>
+        <translation>the section is missing</translation>
+    </message>
+    <message>
+        <source>manca &apos;]&apos; nell&apos;intestazione</source>
+        <translation>&apos;]&apos; missing in the header</translation>
+    </message>
 </context>
 <context>
     <name>Stampa</name>

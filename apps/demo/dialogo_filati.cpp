@@ -4,6 +4,7 @@
 #include <teliera/fabbisogno.h>
 #include <teliera/gruppo.h>
 #include <teliera/teliera.h>
+#include <teliera/testo_errore.h>
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -166,7 +167,7 @@ void DialogoFilati::Calcola() {
             riga(QString::fromStdString(c.Colore), c.Fili, c.Metri, c.Grammi);
         riga(tr("Totale"), f.Fili, f.Metri, f.Grammi);
     } catch (const Errore& e) {
-        errore_->setText(QString::fromStdString(e.what()));
+        errore_->setText(TestoErrore(e));
     }
 }
 

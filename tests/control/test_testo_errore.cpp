@@ -56,12 +56,19 @@ TEST_F(TestoErroreInglese, TheModelsMessagesComeInEnglish) {
         {[] { LeggiNODUX("2A*"); }, "column 3: a number, a colour or '(' expected"},
         {[] { toInt16("dodici"); }, "Invalid conversion: \"dodici\" is not a number"},
         {[] { toInt16("70000"); }, "Overflow: 70000 is outside -32768..32767"},
+        {[] { LeggiTitolo("30xy"); },
+         "count \"30xy\": the unit is Nm or tex (for instance 30Nm or 50tex expected)"},
+        {[] { Armatura::DaNome("velluto"); }, "unknown weave: \"velluto\" (known: "},
+        {[] { LeggiWIF("[WIF]\nVersion=1.1\n", OrditoTramaEnum::Ordito); },
+         "WIF [WARP]: the section is missing"},
         {[] { PrinterSurface s(QStringLiteral("/nonexistent/nota.pdf")); },
          "Cannot write the PDF \"/nonexistent/nota.pdf\""},
     };
     for (const auto& c : casi) {
         const QString italiano = Messaggio(c.fallisce);
-        EXPECT_EQ(TestoErrore(italiano).toStdString(), c.inglese) << italiano.toStdString();
+        // A message that lists what is known ends as the model lists it.
+        EXPECT_EQ(TestoErrore(italiano).toStdString().rfind(c.inglese, 0), 0u)
+            << TestoErrore(italiano).toStdString() << " from " << italiano.toStdString();
     }
 }
 
