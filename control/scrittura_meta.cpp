@@ -25,6 +25,12 @@ QString Esadecimale(quint32 numero) {
         .replace(QStringLiteral("0X"), QStringLiteral("0x"));
 }
 
+// A refused write returns false to the one who wrote by name.
+void Esito(int* esito, bool scritto) {
+    if (esito && !scritto)
+        *esito = 0;
+}
+
 } // namespace
 
 QString TestoValore(const QVariant& valore) {
@@ -55,26 +61,35 @@ void SegnalaRifiuto(Teliera& controllo, const char* proprieta, const QString& va
     }
 }
 
+// Each writer takes where Qt wants the outcome first: the write it makes may write others.
+
 void Teliera::ScriviXML(const QString& valore) {
-    ScriviOSegnala(*this, "XML", TestoValore(valore), [&] { SetXML(valore); });
+    int* const esito = EsitoScrittura();
+    Esito(esito, ScriviOSegnala(*this, "XML", TestoValore(valore), [&] { SetXML(valore); }));
 }
 
 void Teliera::ScriviAppearance(int valore) {
-    ScriviOSegnala(*this, "Appearance", QString::number(valore),
-                   [&] { SetAppearance(checked16(valore)); });
+    int* const esito = EsitoScrittura();
+    Esito(esito, ScriviOSegnala(*this, "Appearance", QString::number(valore),
+                                [&] { SetAppearance(checked16(valore)); }));
 }
 
 void Teliera::ScriviBackColor(quint32 valore) {
-    ScriviOSegnala(*this, "BackColor", Esadecimale(valore), [&] { SetBackColor(valore); });
+    int* const esito = EsitoScrittura();
+    Esito(esito,
+          ScriviOSegnala(*this, "BackColor", Esadecimale(valore), [&] { SetBackColor(valore); }));
 }
 
 void Teliera::ScriviBorderStyle(int valore) {
-    ScriviOSegnala(*this, "BorderStyle", QString::number(valore),
-                   [&] { SetBorderStyle(checked16(valore)); });
+    int* const esito = EsitoScrittura();
+    Esito(esito, ScriviOSegnala(*this, "BorderStyle", QString::number(valore),
+                                [&] { SetBorderStyle(checked16(valore)); }));
 }
 
 void Teliera::ScriviForeColor(quint32 valore) {
-    ScriviOSegnala(*this, "ForeColor", Esadecimale(valore), [&] { SetForeColor(valore); });
+    int* const esito = EsitoScrittura();
+    Esito(esito,
+          ScriviOSegnala(*this, "ForeColor", Esadecimale(valore), [&] { SetForeColor(valore); }));
 }
 
 } // namespace teliera

@@ -104,7 +104,7 @@ void TelieraPrivata::SegnalaUpdate() {
 }
 
 Teliera::Teliera(QWidget* parent, std::shared_ptr<Ambiente> ambiente)
-    : QWidget(parent), d_(std::make_unique<TelieraPrivata>(*this, std::move(ambiente))) {}
+    : WidgetConRifiuti(parent), d_(std::make_unique<TelieraPrivata>(*this, std::move(ambiente))) {}
 
 Teliera::~Teliera() = default;
 

@@ -6,6 +6,7 @@
 #include <teliera/message_box.h>
 #include <teliera/tipi.h>
 #include <teliera/vista_teliera.h>
+#include <teliera/widget_con_rifiuti.h>
 
 #include <QFont>
 #include <QImage>
@@ -31,10 +32,11 @@ class TelieraPrivata;
 ///
 /// The members below are reachable by name through Qt's meta-object system as well. There a
 /// refused value raises nothing, since an exception must not cross Qt's own code: a property
-/// written by name (QObject::setProperty, a form loaded by QUiLoader) keeps its value, and the
-/// control emits Errore naming the property and the value, and logs it under teliera.control.
+/// written by name (QObject::setProperty, a form loaded by QUiLoader) keeps its value, the
+/// write returns false, and the control emits Errore naming the property and the value, and
+/// logs it under teliera.control.
 /// Called directly, the setters raise Errore as documented below.
-class TELIERA_CONTROL_EXPORT Teliera : public QWidget {
+class TELIERA_CONTROL_EXPORT Teliera : public WidgetConRifiuti {
     Q_OBJECT
     // Hidden from property browsers, as the note is no design-time setting.
     Q_PROPERTY(QString XML READ XML WRITE ScriviXML NOTIFY Update DESIGNABLE false)

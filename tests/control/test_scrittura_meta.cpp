@@ -64,7 +64,9 @@ TEST_F(ScritturaMeta, ARefusedPropertyKeepsItsValueAndIsReportedByName) {
         update.clear();
         errori.clear();
         RegistroControllo registro;
-        EXPECT_NO_THROW(t.setProperty(c.proprieta, c.valore));
+        bool scritto = true;
+        EXPECT_NO_THROW(scritto = t.setProperty(c.proprieta, c.valore));
+        EXPECT_FALSE(scritto);
         EXPECT_EQ(t.property(c.proprieta), prima);
         EXPECT_EQ(t.NODUX(), nodux);
         EXPECT_EQ(update.count(), 0);
