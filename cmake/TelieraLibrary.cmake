@@ -116,14 +116,15 @@ function(teliera_verifica_headers)
     endif()
 endfunction()
 
-# The Debian packages of the shared libraries, each named after its SONAME, as
-# <component>:<package> pairs in `variabile`.
-function(teliera_pacchetti_librerie variabile)
+# The modules built as shared libraries, in `variabile`: each has its Debian package, whose
+# install component is lib_<module>.
+function(teliera_moduli_condivisi variabile)
     get_property(condivise GLOBAL PROPERTY TELIERA_CONDIVISE)
-    set(pacchetti "")
-    foreach(modulo IN LISTS condivise)
-        string(REPLACE "_" "-" nome "libteliera-${modulo}${TELIERA_SOVERSION}")
-        list(APPEND pacchetti lib_${modulo}:${nome})
-    endforeach()
-    set(${variabile} ${pacchetti} PARENT_SCOPE)
+    set(${variabile} ${condivise} PARENT_SCOPE)
+endfunction()
+
+# The Debian package of the shared library of `modulo`, named after its SONAME, in `variabile`.
+function(teliera_pacchetto_libreria modulo variabile)
+    string(REPLACE "_" "-" nome "libteliera-${modulo}${TELIERA_SOVERSION}")
+    set(${variabile} ${nome} PARENT_SCOPE)
 endfunction()

@@ -20,18 +20,15 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 
 # One package for each shared library, named after its SONAME; the programs of the other
 # packages link them, and dpkg-shlibdeps finds them where the build tree holds them.
-teliera_pacchetti_librerie(coppie)
+teliera_moduli_condivisi(condivisi)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 # A 0.x release breaks its interface with each minor version, which the SONAME then names.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(dipendenze_dev "")
-foreach(coppia IN LISTS coppie)
-    string(REPLACE ":" ";" coppia ${coppia})
-    list(GET coppia 0 componente)
-    list(GET coppia 1 nome)
-    string(REPLACE "lib_" "" modulo ${componente})
-    string(TOUPPER ${componente} componente)
+foreach(modulo IN LISTS condivisi)
+    teliera_pacchetto_libreria(${modulo} nome)
+    string(TOUPPER lib_${modulo} componente)
     list(APPEND CPACK_COMPONENTS_ALL lib_${modulo})
     set(CPACK_DEBIAN_${componente}_PACKAGE_NAME ${nome})
     set(CPACK_DEBIAN_${componente}_PACKAGE_SECTION libs)
