@@ -2,7 +2,7 @@
 
 #include "campioni.h"
 #include "operazioni.h"
-#include "salta.h"
+#include "registro.h"
 #include "stato.h"
 
 #include <teliera/ambiente.h>
@@ -100,16 +100,16 @@ int32_t Disegno::Disegna(const GruppoPtr& gruppo) {
 void Disegno::PreparaRidisegno(bool& notaVuota) {
     const GruppoPtr& nota = s_.GruppoNota;
     const int32_t h = s_.AltezzaRiga;
-    Salta([&] { etichette_.UnloadAll(); });
-    Salta([&] { Registra(nota, true); });
-    Salta([&] {
+    SaltaControllo([&] { etichette_.UnloadAll(); });
+    SaltaControllo([&] { Registra(nota, true); });
+    SaltaControllo([&] {
         const QSize schermo = ambiente_.DimensioniSchermo();
         const int64_t righe = (static_cast<int64_t>(righe_) + 1) * h;
         const int64_t alto =
             std::min<int64_t>(std::max<int64_t>(righe, schermo.height()), QWIDGETSIZE_MAX);
         canvas_.resize(schermo.width(), static_cast<int>(alto));
     });
-    Salta([&] { DisegnaGriglia(); });
+    SaltaControllo([&] { DisegnaGriglia(); });
     canvas_.SetCurrentX(Stato::Margine);
     canvas_.SetCurrentY(0);
     s_.LarghezzaEtichette = 0;
@@ -124,7 +124,7 @@ void Disegno::PreparaRidisegno(bool& notaVuota) {
     s_.TabellaFili.resize(std::max<std::size_t>(s_.TabellaFili.size(), 1));
     s_.TabellaFili[0] = VoceFilo{};
     s_.DescrizioniGruppi.clear();
-    Salta([&] {
+    SaltaControllo([&] {
         if (nota->Dimensione() == 0) {
             s_.IndiceSelezionato = 0;
             op_.InserisciDopo(false);
@@ -202,7 +202,7 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
         if (riga.tipo != PassoCammino::Filo)
             continue;
         const Filo& f = *static_cast<const Filo*>(riga.oggetto);
-        Salta([&] {
+        SaltaControllo([&] {
             riga.testo = TestoEtichetta(f);
             if (!misura)
                 return;
@@ -213,7 +213,7 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
         });
         if (!misura)
             continue;
-        Salta([&] {
+        SaltaControllo([&] {
             // The threads of one group come one after another: their allowance is one.
             GruppoPtr padre = f.Padre();
             if (!spazioNoto || padre != padrePrima) {
@@ -362,7 +362,7 @@ int32_t Disegno::DisegnaElementi(bool radice) {
             const uint32_t testo = passo.testo;
             const QString& etichetta = testi_[testo].testo;
             if (etichetta.isEmpty())
-                Salta([&] {
+                SaltaControllo([&] {
                     const double alto = double(roundHalfEven(immagini_.ImageHeight()));
                     const double y = canvas_.CurrentY() + (h - alto) / 2;
                     canvas_.PaintPicture(immagini_.ListImages(QStringLiteral("ERR")), XIconaErrore,
@@ -476,17 +476,17 @@ void Disegno::StampaDescrizioni() {
 void Disegno::ConcludiRidisegno(bool notaVuota) {
     const int32_t h = s_.AltezzaRiga;
     const int32_t largo = largoDescrizioni_;
-    Salta([&] { s_.LarghezzaDisegno = round32(double(h) + s_.FineRipetizioni + largo); });
-    Salta([&] { s_.AltezzaDisegno = round32((double(s_.ConteggioFili) + 1) * h); });
-    Salta([&] { op_.AggiornaScrollbar(); });
-    Salta([&] { DisegnaCampioni(s_, canvas_); });
+    SaltaControllo([&] { s_.LarghezzaDisegno = round32(double(h) + s_.FineRipetizioni + largo); });
+    SaltaControllo([&] { s_.AltezzaDisegno = round32((double(s_.ConteggioFili) + 1) * h); });
+    SaltaControllo([&] { op_.AggiornaScrollbar(); });
+    SaltaControllo([&] { DisegnaCampioni(s_, canvas_); });
     s_.IndiceSelezionato = std::min(s_.IndiceSelezionato, s_.ConteggioFili);
-    Salta([&] { op_.Seleziona(s_.IndiceSelezionato); });
+    SaltaControllo([&] { op_.Seleziona(s_.IndiceSelezionato); });
     // A panel left without a current thread would edit none.
     if (!s_.RigaValida(s_.IndiceSelezionato))
-        Salta([&] { op_.NascondiPannelloFilo(); });
+        SaltaControllo([&] { op_.NascondiPannelloFilo(); });
     if (notaVuota)
-        Salta([&] { op_.MostraPannelloFilo(); });
+        SaltaControllo([&] { op_.MostraPannelloFilo(); });
     op_.SegnalaUpdate();
 }
 

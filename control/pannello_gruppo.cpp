@@ -5,7 +5,7 @@
 #include "identita.h"
 #include "operazioni.h"
 #include "protetto.h"
-#include "salta.h"
+#include "registro.h"
 #include "stato.h"
 
 #include <teliera/errore.h>
@@ -164,14 +164,14 @@ bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
         Nascondi();
         return false;
     }
-    Salta([&] { g->SetDescrizione(txtDescrizione_->text().toStdString()); });
+    SaltaControllo([&] { g->SetDescrizione(txtDescrizione_->text().toStdString()); });
     int16_t r = 1;
     if (annulla) {
         r = 0;
     } else {
         const QString testo = txtRipetizione_->text();
         bool convertito = false;
-        Salta([&] {
+        SaltaControllo([&] {
             r = toInt16(testo.toStdString());
             convertito = true;
         });
@@ -192,7 +192,7 @@ bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
     const int16_t prima = g->Ripetizione();
     g->SetRipetizione(r);
     if (r < 1)
-        Salta([&] {
+        SaltaControllo([&] {
             const GruppoPtr padre = g->Padre();
             const int32_t pos = PosizioneInGruppo(g);
             // A dissolution that cannot be done whole leaves the group as it was.
@@ -200,9 +200,9 @@ bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
                 g->SetRipetizione(prima);
         });
     risultato = true;
-    Salta([&] { op_.Disegna(); });
+    SaltaControllo([&] { op_.Disegna(); });
     if (avanza)
-        Salta([&] {
+        SaltaControllo([&] {
             // Down through the last items to the group's last thread; an empty group on the
             // way has none, and the save ends here.
             Elemento x = g;

@@ -1,7 +1,7 @@
 #include "scorrimento.h"
 
 #include "protetto.h"
-#include "salta.h"
+#include "registro.h"
 #include "sotto_angolo.h"
 #include "stato.h"
 
@@ -65,7 +65,7 @@ Scorrimento::Scorrimento(Stato& stato, QWidget& controllo, PctDraw& canvas,
                      [this] { Protetto("HScroll_Scroll", [&] { HScroll_Scroll(); }); });
     QObject::connect(vScroll_, &QScrollBar::valueChanged, &controllo,
                      [this] { Protetto("VScroll_Scroll", [&] { VScroll_Scroll(); }); });
-    Salta([&] { Ridimensiona(); });
+    SaltaControllo([&] { Ridimensiona(); });
 }
 
 QPoint Scorrimento::PosizioneCanvas() const {
@@ -122,15 +122,15 @@ void Scorrimento::MostraRiga(int32_t indice) {
 void Scorrimento::Ridimensiona() {
     const int W = controllo_.width();
     const int H = controllo_.height();
-    Salta([&] {
+    SaltaControllo([&] {
         hScroll_->setGeometry(0, H - hScroll_->height(), std::max(0, W - vScroll_->width()),
                               hScroll_->height());
     });
-    Salta([&] { vScroll_->move(W - vScroll_->width(), 0); });
-    Salta([&] {
+    SaltaControllo([&] { vScroll_->move(W - vScroll_->width(), 0); });
+    SaltaControllo([&] {
         vScroll_->resize(vScroll_->width(), std::max(0, H - vScroll_->y() - hScroll_->height()));
     });
-    Salta([&] { cmdCorner_->move(W - cmdCorner_->width(), H - cmdCorner_->height()); });
+    SaltaControllo([&] { cmdCorner_->move(W - cmdCorner_->width(), H - cmdCorner_->height()); });
     AggiornaScrollbar();
 }
 
@@ -138,30 +138,30 @@ void Scorrimento::AggiornaScrollbar() {
     const int64_t h = s_.AltezzaRigaSicura();
     const int64_t vw = int64_t(controllo_.width()) - vScroll_->width();
     const int64_t vh = int64_t(controllo_.height()) - hScroll_->height();
-    Salta([&] { DisponiVista(); });
-    Salta([&] {
+    SaltaControllo([&] { DisponiVista(); });
+    SaltaControllo([&] {
         canvas_.resize(std::max(s_.LarghezzaDisegno, ambiente_.DimensioniSchermo().width()),
                        canvas_.height());
     });
-    Salta([&] { hScroll_->setEnabled(s_.LarghezzaDisegno > vw); });
-    Salta([&] { vScroll_->setEnabled(s_.AltezzaDisegno > vh); });
+    SaltaControllo([&] { hScroll_->setEnabled(s_.LarghezzaDisegno > vw); });
+    SaltaControllo([&] { vScroll_->setEnabled(s_.AltezzaDisegno > vh); });
     if (hScroll_->isEnabled())
-        Salta([&] { hScroll_->SetMax(Intero(s_.LarghezzaDisegno - vw)); });
+        SaltaControllo([&] { hScroll_->SetMax(Intero(s_.LarghezzaDisegno - vw)); });
     if (vScroll_->isEnabled())
-        Salta([&] {
+        SaltaControllo([&] {
             const int64_t resto = s_.AltezzaDisegno - vh;
             vScroll_->SetMax(Intero(resto / h + (resto % h != 0 ? 1 : 0)));
         });
     if (!hScroll_->isEnabled() && XCanvas() < 0)
-        Salta([&] { SpostaCanvas(0, YCanvas()); });
+        SaltaControllo([&] { SpostaCanvas(0, YCanvas()); });
     if (!vScroll_->isEnabled() && YCanvas() < 0)
-        Salta([&] { SpostaCanvas(XCanvas(), 0); });
+        SaltaControllo([&] { SpostaCanvas(XCanvas(), 0); });
     // A bar enabled again may hold a value from before it was disabled: the canvas follows it,
     // so that bar and view agree.
     if (hScroll_->isEnabled())
-        Salta([&] { HScroll_Scroll(); });
+        SaltaControllo([&] { HScroll_Scroll(); });
     if (vScroll_->isEnabled())
-        Salta([&] { VScroll_Scroll(); });
+        SaltaControllo([&] { VScroll_Scroll(); });
 }
 
 void Scorrimento::HScroll_Scroll() {
@@ -197,18 +197,18 @@ void Scorrimento::TracciaRiquadro(int32_t riga) {
     s_.TrascinaA = riga;
     const int64_t da = std::min(s_.TrascinaA, s_.TrascinaDa);
     const int64_t a = std::max(s_.TrascinaA, s_.TrascinaDa);
-    Salta([&] {
+    SaltaControllo([&] {
         const int64_t top = (da - 1) * h;
         shape_.Move(Stato::Margine - B, Intero(top), s_.LarghezzaEtichette + 4 * B,
                     Intero(a * h - top));
     });
-    Salta([&] { shape_.SetVisible(true); });
-    Salta([&] {
+    SaltaControllo([&] { shape_.SetVisible(true); });
+    SaltaControllo([&] {
         const int64_t t = int64_t(shape_.Top()) + YCanvas();
         if (t < h && su)
             vScroll_->SetValue(Intero(vScroll_->Value() + t / h - 1));
     });
-    Salta([&] {
+    SaltaControllo([&] {
         const int64_t t = int64_t(shape_.Top()) + shape_.Height() + YCanvas() - hScroll_->y();
         if (t + h > 0 && !su)
             vScroll_->SetValue(Intero(vScroll_->Value() + t / h + 1));

@@ -2,7 +2,8 @@
 #include "teliera_p.h"
 
 #include "accanto_gruppo.h"
-#include "salta.h"
+#include "registro.h"
+#include "rifiuto.h"
 
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
@@ -91,8 +92,8 @@ PosizioneBarre TelieraPrivata::Barre() const {
 
 void TelieraPrivata::RiportaBarre(const PosizioneBarre& posizione) {
     // A bar without a range has no value to go back to.
-    Salta([&] { scorrimento.HScroll().SetValue(posizione.Orizzontale); });
-    Salta([&] { scorrimento.VScroll().SetValue(posizione.Verticale); });
+    SaltaControllo([&] { scorrimento.HScroll().SetValue(posizione.Orizzontale); });
+    SaltaControllo([&] { scorrimento.VScroll().SetValue(posizione.Verticale); });
 }
 
 void TelieraPrivata::MostraPannelloFilo() {
@@ -116,7 +117,7 @@ void TelieraPrivata::SegnalaUpdate() {
 }
 
 Teliera::Teliera(QWidget* parent, std::shared_ptr<Ambiente> ambiente)
-    : QWidget(parent), d_(std::make_unique<TelieraPrivata>(*this, std::move(ambiente))) {}
+    : WidgetConRifiuti(parent), d_(std::make_unique<TelieraPrivata>(*this, std::move(ambiente))) {}
 
 Teliera::~Teliera() = default;
 
@@ -136,7 +137,7 @@ void Teliera::SetGruppo(GruppoPtr vNewValue) {
 
 void Teliera::SelezionaRiga(qint32 riga) {
     if (!d_->stato.RigaValida(riga))
-        throw Errore(QCoreApplication::translate("Teliera", "La riga %1 non c'è: le righe vanno "
+        throw teliera::Errore(QCoreApplication::translate("Teliera", "La riga %1 non c'è: le righe vanno "
                                                             "da 1 a %2.")
                          .arg(riga)
                          .arg(d_->stato.ConteggioFili)
@@ -209,12 +210,19 @@ void Teliera::SetLettere(const QStringList& vNewValue) {
     d_->stato.Lettere = vNewValue;
 }
 
-void Teliera::SetColori(const QVariantMap& colori) {
-    std::map<std::string, QColor> letti = LeggiColori(colori);
-    if (letti == d_->stato.Colori)
-        return;
-    d_->stato.Colori = std::move(letti);
-    d_->Disegna();
+bool Teliera::SetColori(const QVariantMap& colori) {
+    std::map<std::string, QColor> letti;
+    try {
+        letti = LeggiColori(colori);
+    } catch (const std::exception& e) {
+        SegnalaRifiuto(*this, "SetColori", TestoValore(colori), e.what());
+        return false;
+    }
+    if (letti != d_->stato.Colori) {
+        d_->stato.Colori = std::move(letti);
+        d_->Disegna();
+    }
+    return true;
 }
 
 QString Teliera::XML() const {
@@ -244,7 +252,10 @@ QString Teliera::Commento() const {
 }
 
 void Teliera::SetCommento(const QString& vNewValue) {
-    Salta([&] { d_->stato.GruppoNota->SetCommento(vNewValue.toStdString()); });
+    if (vNewValue == Commento())
+        return;
+    if (SaltaControllo([&] { d_->stato.GruppoNota->SetCommento(vNewValue.toStdString()); }))
+        emit CommentoChanged();
 }
 
 QString Teliera::Disposizione() const {
@@ -253,7 +264,10 @@ QString Teliera::Disposizione() const {
 }
 
 void Teliera::SetDisposizione(const QString& vNewValue) {
-    Salta([&] { d_->stato.GruppoNota->SetDisposizione(vNewValue.toStdString()); });
+    if (vNewValue == Disposizione())
+        return;
+    if (SaltaControllo([&] { d_->stato.GruppoNota->SetDisposizione(vNewValue.toStdString()); }))
+        emit DisposizioneChanged();
 }
 
 void Teliera::SetMessageBox(MessageBox seam) {
@@ -265,7 +279,10 @@ bool Teliera::UserMode() const {
 }
 
 void Teliera::SetUserMode(bool userMode) {
+    if (userMode == UserMode())
+        return;
     d_->ambiente->SetUserMode(userMode);
+    emit UserModeChanged();
 }
 
 Ambiente& Teliera::AmbienteControllo() const {

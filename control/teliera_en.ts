@@ -2,6 +2,360 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>Errore</name>
+    <message>
+        <source>XML non valido alla riga %1, colonna %2: %3</source>
+        <translation>Invalid XML at line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>carattere nullo</source>
+        <translation>null character</translation>
+    </message>
+    <message>
+        <source>byte che non forma un carattere UTF-8 valido</source>
+        <translation>byte that forms no valid UTF-8 character</translation>
+    </message>
+    <message>
+        <source>riferimento a un carattere non valido: %1</source>
+        <translation>reference to an invalid character: %1</translation>
+    </message>
+    <message>
+        <source>&apos;&amp;&apos; che non apre un riferimento (si scrive &amp;amp;)</source>
+        <translation>&apos;&amp;&apos; that opens no reference (write &amp;amp;)</translation>
+    </message>
+    <message>
+        <source>marcatore non riconosciuto</source>
+        <translation>unrecognised markup</translation>
+    </message>
+    <message>
+        <source>il testo finisce con elementi ancora aperti</source>
+        <translation>the text ends with elements still open</translation>
+    </message>
+    <message>
+        <source>nessun elemento radice</source>
+        <translation>no root element</translation>
+    </message>
+    <message>
+        <source>nessun elemento radice: il testo ha solo spazi</source>
+        <translation>no root element: the text has only blanks</translation>
+    </message>
+    <message>
+        <source>testo fuori dall&apos;elemento radice</source>
+        <translation>text outside the root element</translation>
+    </message>
+    <message>
+        <source>un secondo elemento radice %1</source>
+        <translation>a second root element %1</translation>
+    </message>
+    <message>
+        <source>tag di apertura non valido</source>
+        <translation>invalid start tag</translation>
+    </message>
+    <message>
+        <source>attributo non valido</source>
+        <translation>invalid attribute</translation>
+    </message>
+    <message>
+        <source>il tag di chiusura non corrisponde a quello aperto</source>
+        <translation>the end tag does not match the open one</translation>
+    </message>
+    <message>
+        <source>tag di chiusura non valido</source>
+        <translation>invalid end tag</translation>
+    </message>
+    <message>
+        <source>commento non valido</source>
+        <translation>invalid comment</translation>
+    </message>
+    <message>
+        <source>sezione CDATA non valida</source>
+        <translation>invalid CDATA section</translation>
+    </message>
+    <message>
+        <source>%1 non e&apos; un numero in %2 alla riga %3, colonna %4</source>
+        <translation>%1 is not a number in %2 at line %3, column %4</translation>
+    </message>
+    <message>
+        <source>%1 esce da -32768..32767 in %2 alla riga %3, colonna %4</source>
+        <translation>%1 is outside -32768..32767 in %2 at line %3, column %4</translation>
+    </message>
+    <message>
+        <source>Nota annidata oltre %1 livelli: %2 alla riga %3, colonna %4</source>
+        <translation>Note nested deeper than %1 levels: %2 at line %3, column %4</translation>
+    </message>
+    <message>
+        <source>colonna %1: si attende %2</source>
+        <translation>column %1: %2 expected</translation>
+    </message>
+    <message>
+        <source>un numero, un colore o &apos;(&apos;</source>
+        <translation>a number, a colour or &apos;(&apos;</translation>
+    </message>
+    <message>
+        <source>un numero</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>un colore</source>
+        <translation>a colour</translation>
+    </message>
+    <message>
+        <source>una cifra</source>
+        <translation>a digit</translation>
+    </message>
+    <message>
+        <source>un carattere UTF-8 valido</source>
+        <translation>a valid UTF-8 character</translation>
+    </message>
+    <message>
+        <source>un numero tra -32768 e 32767</source>
+        <translation>a number from -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>al massimo %1 gruppi annidati</source>
+        <translation>at most %1 nested groups</translation>
+    </message>
+    <message>
+        <source>%1 non e&apos; un numero</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 esce da -32768..32767</source>
+        <translation>%1 is outside -32768..32767</translation>
+    </message>
+    <message>
+        <source>%1 non sta in un intero</source>
+        <translation>%1 does not fit in an integer</translation>
+    </message>
+    <message>
+        <source>%1 esce dai 32 bit</source>
+        <translation>%1 does not fit in 32 bits</translation>
+    </message>
+    <message>
+        <source>Sviluppo troppo lungo: %1 caratteri, il limite e&apos; %2</source>
+        <translation>Expansion too long: %1 characters, the limit is %2</translation>
+    </message>
+    <message>
+        <source>Valore della proprietà non valido</source>
+        <translation>Invalid property value</translation>
+    </message>
+    <message>
+        <source>SetColori: colore non valido per %1</source>
+        <translation>SetColori: invalid colour for %1</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il PDF %1</source>
+        <translation>Cannot write the PDF %1</translation>
+    </message>
+    <message>
+        <source>Impossibile disegnare sulla superficie di stampa</source>
+        <translation>Cannot draw on the printing surface</translation>
+    </message>
+    <message>
+        <source>La stampante non ha potuto iniziare una nuova pagina</source>
+        <translation>The printer could not start a new page</translation>
+    </message>
+    <message>
+        <source>La stampa non è riuscita: %1</source>
+        <translation>Printing failed: %1</translation>
+    </message>
+    <message>
+        <source>Stampa: nessun gruppo da stampare</source>
+        <translation>Print: no group to print</translation>
+    </message>
+    <message>
+        <source>Stampa: l&apos;intestazione e una riga non stanno in una pagina</source>
+        <translation>Print: the header and one row do not fit on a page</translation>
+    </message>
+    <message>
+        <source>Griglia di stampa troppo fitta: passo %1</source>
+        <translation>Printing grid too dense: step %1</translation>
+    </message>
+    <message>
+        <source>Conversione non valida: %1</source>
+        <translation>Invalid conversion: %1</translation>
+    </message>
+    <message>
+        <source>Overflow: %1</source>
+        <translation>Overflow: %1</translation>
+    </message>
+    <message>
+        <source>Sviluppo troppo lungo da comprimere: %1 fili</source>
+        <translation>Expansion too long to compress: %1 threads</translation>
+    </message>
+    <message>
+        <source>manca il numero</source>
+        <translation>the number is missing</translation>
+    </message>
+    <message>
+        <source>il numero deve essere maggiore di 0</source>
+        <translation>the number must be greater than 0</translation>
+    </message>
+    <message>
+        <source>%1 ripetuto</source>
+        <translation>%1 repeated</translation>
+    </message>
+    <message>
+        <source>la lunghezza dell&apos;ordito deve essere un numero di metri, 0 o piu&apos;</source>
+        <translation>the warp length must be a number of metres, 0 or more</translation>
+    </message>
+    <message>
+        <source>lo sfrido deve essere 0 o piu&apos;</source>
+        <translation>the waste must be 0 or more</translation>
+    </message>
+    <message>
+        <source>la nota non ha fili da ripetere</source>
+        <translation>the note has no threads to repeat</translation>
+    </message>
+    <message>
+        <source>la nota dell&apos;ordito non ha fili</source>
+        <translation>the warp note has no threads</translation>
+    </message>
+    <message>
+        <source>la nota della trama non ha fili</source>
+        <translation>the weft note has no threads</translation>
+    </message>
+    <message>
+        <source>fili dell&apos;ordito: %1, si va da 1 a %2</source>
+        <translation>warp threads: %1, from 1 to %2</translation>
+    </message>
+    <message>
+        <source>trame: %1, si va da 1 a %2</source>
+        <translation>weft picks: %1, from 1 to %2</translation>
+    </message>
+    <message>
+        <source>armatura sconosciuta: %1 (si conoscono %2)</source>
+        <translation>unknown weave: %1 (known: %2)</translation>
+    </message>
+    <message>
+        <source>WIF [%1] riga %2: %3</source>
+        <translation>WIF [%1] line %2: %3</translation>
+    </message>
+    <message>
+        <source>WIF [%1]: %2</source>
+        <translation>WIF [%1]: %2</translation>
+    </message>
+    <message>
+        <source>manca la sezione</source>
+        <translation>the section is missing</translation>
+    </message>
+    <message>
+        <source>manca &apos;]&apos; nell&apos;intestazione</source>
+        <translation>&apos;]&apos; missing in the header</translation>
+    </message>
+    <message>
+        <source>titolo %1: %2 (si attende per esempio 30Nm, 2/48Nm, 30Ne, 50tex, 167dtex o 150den)</source>
+        <translation>count %1: %2 (for instance 30Nm, 2/48Nm, 30Ne, 50tex, 167dtex or 150den expected)</translation>
+    </message>
+    <message>
+        <source>manca il titolo</source>
+        <translation>the count is missing</translation>
+    </message>
+    <message>
+        <source>manca l&apos;unita&apos; dopo il numero</source>
+        <translation>the unit after the number is missing</translation>
+    </message>
+    <message>
+        <source>l&apos;unita&apos; %1 non e&apos; Nm, Ne, tex, dtex o den</source>
+        <translation>the unit %1 is not Nm, Ne, tex, dtex or den</translation>
+    </message>
+    <message>
+        <source>il numero e&apos; fuori misura</source>
+        <translation>the number is out of range</translation>
+    </message>
+    <message>
+        <source>il numero va scritto in cifre, senza esponente</source>
+        <translation>the number is written in digits, without an exponent</translation>
+    </message>
+    <message>
+        <source>prima di &apos;/&apos; vanno i capi, un numero intero</source>
+        <translation>before &apos;/&apos; come the plies, a whole number</translation>
+    </message>
+    <message>
+        <source>i capi sono fuori misura</source>
+        <translation>the plies are out of range</translation>
+    </message>
+    <message>
+        <source>i capi devono essere almeno 1</source>
+        <translation>the plies must be at least 1</translation>
+    </message>
+    <message>
+        <source>%1 non e&apos; colore=valore (si attende %2)</source>
+        <translation>%1 is not colour=value (%2 expected)</translation>
+    </message>
+    <message>
+        <source>prezzo di %1 %2: si attende un numero, 0 o piu&apos;, per chilogrammo</source>
+        <translation>price of %1 %2: a number, 0 or more, per kilogram expected</translation>
+    </message>
+    <message>
+        <source>l&apos;accorciamento deve essere da 0 a meno di 100%</source>
+        <translation>the shrinkage must be from 0 to less than 100%</translation>
+    </message>
+    <message>
+        <source>il prezzo di %1 deve essere 0 o piu&apos;</source>
+        <translation>the price of %1 must be 0 or more</translation>
+    </message>
+</context>
+<context>
+    <name>Stampa</name>
+    <message>
+        <source>Scheda articolo</source>
+        <translation>Article sheet</translation>
+    </message>
+    <message>
+        <source>Pag.</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Commento:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Disposizione:</source>
+        <translation>Arrangement:</translation>
+    </message>
+    <message>
+        <source>Fili per colore</source>
+        <translation>Threads per colour</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Fili</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>Metri</source>
+        <translation>Metres</translation>
+    </message>
+    <message>
+        <source>Grammi</source>
+        <translation>Grams</translation>
+    </message>
+    <message>
+        <source>Filato per %1 m di ordito, sfrido %2%</source>
+        <translation>Yarn for %1 m of warp, waste %2%</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Filato per tutto l&apos;ordito: %1 fili da %2 m, sfrido %3%</source>
+        <translation>Yarn for the whole warp: %1 threads of %2 m, waste %3%</translation>
+    </message>
+    <message>
+        <source>Fili per colore, in una ripetizione della nota</source>
+        <translation>Threads per colour, in one repeat of the note</translation>
+    </message>
+</context>
+<context>
     <name>Teliera</name>
     <message>
         <source>Salva le modifiche al filo selezionato</source>
@@ -134,6 +488,10 @@ Description:%2</translation>
     <message>
         <source>Raggruppa righe %1–%2</source>
         <translation>Group rows %1–%2</translation>
+    </message>
+    <message>
+        <source>Il valore %1 di %2 è rifiutato: %3</source>
+        <translation>The value %1 of %2 is refused: %3</translation>
     </message>
     <message>
         <source>La nota è troppo grande: in XML supererebbe %1 MiB, e non si potrebbe più aprire.</source>

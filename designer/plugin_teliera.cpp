@@ -2,33 +2,11 @@
 
 #include <teliera/control.h>
 
-#include <QDebug>
 #include <QIcon>
 
 #include <memory>
 
 namespace teliera {
-
-namespace {
-
-/// The control on a Designer form. Designer writes each value typed in its property editor
-/// straight through the meta-object; a value the control refuses is logged and the property
-/// keeps its value, instead of the error ending Designer.
-class TelieraInProgetto final : public Teliera {
-public:
-    using Teliera::Teliera;
-
-    int qt_metacall(QMetaObject::Call call, int id, void** args) override {
-        try {
-            return Teliera::qt_metacall(call, id, args);
-        } catch (const Errore& e) {
-            qWarning().noquote() << e.what();
-            return -1;
-        }
-    }
-};
-
-} // namespace
 
 PluginTeliera::PluginTeliera(QObject* parent) : QObject(parent) {}
 
@@ -68,7 +46,7 @@ QWidget* PluginTeliera::createWidget(QWidget* parent) {
         return new Teliera(parent);
     auto ambiente = std::make_shared<Ambiente>();
     ambiente->SetUserMode(false);
-    auto* teliera = new TelieraInProgetto(parent, ambiente);
+    auto* teliera = new Teliera(parent, ambiente);
     // The face of the control in design mode is the empty grid, which it draws when its font
     // is set, over its canvas. In design mode no redraw sizes the canvas: it takes the screen,
     // as a redraw would.

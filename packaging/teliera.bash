@@ -7,6 +7,7 @@ _teliera() {
         [nodux]=""
         [sviluppo]=""
         [xml]=""
+        [valida]=""
         [leggi-nodux]=""
         [totali]=""
         [comprimi]="--xml"
@@ -25,6 +26,7 @@ _teliera() {
         mapfile -t COMPREPLY < <(compgen -W "${!opzioni[*]} --help" -- "$cur")
         return
     fi
+    local file=0
     case $prev in
         --articolo | --lettere | --colori | --lunghezza | --fili | --sfrido | --titolo | --scala | --trame | \
             --accorciamento | --prezzo | --cantra | --riduzione | --altezza | --subbi)
@@ -39,14 +41,14 @@ _teliera() {
             mapfile -t COMPREPLY < <(compgen -W "tela saia2/2 saia2/1 saia3/1 panama2/2 raso5" -- "$cur")
             return
             ;;
-        -o | --logo | --anteprima | --trama) ;;
-        *)
-            if [[ $cur == -* ]]; then
-                mapfile -t COMPREPLY < <(compgen -W "${opzioni[${COMP_WORDS[1]}]}" -- "$cur")
-                return
-            fi
-            ;;
+        -o | --logo | --anteprima) file=1 ;;
+        # The weft's file for tessuto; a switch for wif-nota and nota-wif.
+        --trama) [[ ${COMP_WORDS[1]} == tessuto ]] && file=1 ;;
     esac
+    if ((!file)) && [[ $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "${opzioni[${COMP_WORDS[1]}]}" -- "$cur")
+        return
+    fi
     compopt -o filenames 2>/dev/null
     mapfile -t COMPREPLY < <(compgen -f -- "$cur")
 }

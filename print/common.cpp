@@ -4,7 +4,7 @@
 #include <teliera/testo.h>
 
 #include "font_ripristinato.h"
-#include "salta.h"
+#include "registro_stampa.h"
 
 namespace teliera {
 
@@ -18,7 +18,7 @@ std::size_t UltimoCarattere(std::string_view s) {
 }
 
 template <typename Imposta> void ImpostaFont(Surface& Dest, Imposta&& imposta) {
-    Salta([&] {
+    SaltaStampa([&] {
         QFont f = Dest.Font();
         imposta(f);
         Dest.SetFont(f);
@@ -79,17 +79,17 @@ Punto StampaTesto(std::string_view Testo, Surface& Dest, float X, float Y, int16
     if (Y == -1)
         Y = Dest.CurrentY();
     if (Allineamento == Destra)
-        Salta([&] { X = X - Dest.TextWidth(Testo); });
+        SaltaStampa([&] { X = X - Dest.TextWidth(Testo); });
     else if (Allineamento == Centrato)
-        Salta([&] { X = X - Dest.TextWidth(Testo) / 2; });
+        SaltaStampa([&] { X = X - Dest.TextWidth(Testo) / 2; });
     Dest.SetCurrentX(X);
     Dest.SetCurrentY(Y);
     float h = 0;
-    Salta([&] { h = Dest.TextHeight("|"); });
+    SaltaStampa([&] { h = Dest.TextHeight("|"); });
 
     const auto righe = RigheTesto(Testo);
     for (std::size_t i = 0; i < righe.size(); ++i) {
-        Salta(
+        SaltaStampa(
             [&] { Dest.Print(AdattaTesto(Dest, righe[i], Dest.ScaleWidth() - Dest.CurrentX())); });
         if (i + 1 < righe.size()) {
             Dest.SetCurrentY(Dest.CurrentY() + h);
@@ -101,8 +101,8 @@ Punto StampaTesto(std::string_view Testo, Surface& Dest, float X, float Y, int16
         Dest.SetCurrentX(X);
 
     Punto p;
-    Salta([&] { p.X = round32(Dest.CurrentX()); });
-    Salta([&] { p.Y = round32(Dest.CurrentY()); });
+    SaltaStampa([&] { p.X = round32(Dest.CurrentX()); });
+    SaltaStampa([&] { p.Y = round32(Dest.CurrentY()); });
     return p;
 }
 

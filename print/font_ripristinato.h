@@ -1,6 +1,6 @@
 #pragma once
 
-#include "salta.h"
+#include "registro_stampa.h"
 
 #include <teliera/common.h>
 #include <teliera/errore.h>
@@ -13,7 +13,7 @@ class FontRipristinato {
 public:
     explicit FontRipristinato(Surface& s) : s_(s), font_(CopiaFont(s.Font())) {}
     ~FontRipristinato() {
-        Salta([&] { s_.SetFont(font_); });
+        SaltaStampa([&] { s_.SetFont(font_); });
     }
     FontRipristinato(const FontRipristinato&) = delete;
     FontRipristinato& operator=(const FontRipristinato&) = delete;

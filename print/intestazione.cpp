@@ -3,6 +3,7 @@
 #include <teliera/numeri.h>
 
 #include "font_ripristinato.h"
+#include "parole_stampa.h"
 
 #include <string>
 
@@ -31,7 +32,8 @@ void StampaIntestazione(Surface& Dest, float x, std::string_view Articolo, const
     Dest.SetFont(f);
     const float H = Dest.TextHeight("|");
 
-    Punto P = StampaTesto("Scheda articolo ", Dest, x, 0, 0, Sinistra, {.FontSize = 18});
+    Punto P = StampaTesto(Parola(QT_TRANSLATE_NOOP("Stampa", "Scheda articolo")) + ' ', Dest, x, 0,
+                          0, Sinistra, {.FontSize = 18});
 
     ImpostaDimensione(Dest, 14);
     P.Y = round32((H - Dest.TextHeight("|")) / 2);
@@ -61,7 +63,8 @@ void StampaIntestazione(Surface& Dest, float x, std::string_view Articolo, const
 
     if (auto* printer = dynamic_cast<Printer*>(&Dest)) {
         ImpostaDimensione(Dest, 10);
-        const std::string pagina = "Pag. " + std::to_string(printer->Page());
+        const std::string pagina =
+            Parola(QT_TRANSLATE_NOOP("Stampa", "Pag.")) + ' ' + std::to_string(printer->Page());
         // Five pixels of the screen, whatever the unit, keep the number clear of the logo.
         const float spazio = 5 * Dest.ScaleX(15, Unit::Twip, Dest.ScaleMode());
         P.X = round32(P.X - Dest.TextWidth(pagina) - spazio);

@@ -2,8 +2,9 @@
 // of text in columns, each line free to start a new page.
 
 #include "campione_stampa.h"
+#include "parole_stampa.h"
+#include "registro_stampa.h"
 #include "righe_pagina.h"
-#include "salta.h"
 
 #include <teliera/common.h>
 #include <teliera/gruppo.h>
@@ -60,21 +61,29 @@ void TabellaFilati(Righe& righe, Surface& Dest, const Gruppo& nota, const DatiFa
         return g ? cifre.Peso(*g) : std::string("-");
     };
     std::vector<std::vector<std::string>> tabella{
-        {"Colore", "Fili", "Metri", cifre.Locali() ? "Peso" : "Grammi"}};
+        {Parola(QT_TRANSLATE_NOOP("Stampa", "Colore")), Parola(QT_TRANSLATE_NOOP("Stampa", "Fili")),
+         Parola(QT_TRANSLATE_NOOP("Stampa", "Metri")),
+         cifre.Locali() ? Parola(QT_TRANSLATE_NOOP("Stampa", "Peso"))
+                        : Parola(QT_TRANSLATE_NOOP("Stampa", "Grammi"))}};
     for (const FabbisognoColore& c : f.Colori)
         tabella.push_back(
             {c.Colore, cifre.Intero(c.Fili), cifre.Decimale(c.Metri), grammi(c.Grammi)});
-    tabella.push_back({"Totale", cifre.Intero(f.Fili), cifre.Decimale(f.Metri), grammi(f.Grammi)});
+    tabella.push_back({Parola(QT_TRANSLATE_NOOP("Stampa", "Totale")), cifre.Intero(f.Fili),
+                       cifre.Decimale(f.Metri), grammi(f.Grammi)});
     // Column k ends at x[k]: the colour left-aligned, the figures right-aligned.
     const std::vector<float> x = FineColonne(Dest, tabella, spazio);
     righe.Nuova();
     // Unlike the threads per colour above, of one repeat, this counts the whole warp.
-    righe.Campi({{0.f, cifre.Locali()
-                           ? "Filato per tutto l'ordito: " + cifre.Intero(f.Fili) + " fili da " +
-                                 cifre.Decimale(dati.Lunghezza) + " m, sfrido " +
-                                 cifre.Decimale(dati.Sfrido * 100) + "%"
-                           : "Filato per " + UnDecimale(dati.Lunghezza) + " m di ordito, sfrido " +
-                                 UnDecimale(dati.Sfrido * 100) + "%"}});
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    const QString titolo =
+        cifre.Locali()
+            ? QCoreApplication::translate("Stampa",
+                                          "Filato per tutto l'ordito: %1 fili da %2 m, sfrido %3%")
+                  .arg(q(cifre.Intero(f.Fili)), q(cifre.Decimale(dati.Lunghezza)),
+                       q(cifre.Decimale(dati.Sfrido * 100)))
+            : QCoreApplication::translate("Stampa", "Filato per %1 m di ordito, sfrido %2%")
+                  .arg(q(UnDecimale(dati.Lunghezza)), q(UnDecimale(dati.Sfrido * 100)));
+    righe.Campi({{0.f, titolo.toStdString()}});
     for (const auto& r : tabella)
         righe.Campi({{0.f, r[0]}, {-x[1], r[1]}, {-x[2], r[2]}, {-x[3], r[3]}});
 }
@@ -87,16 +96,19 @@ void StampaRiepilogo(Surface& Dest, float x0, std::string_view Articolo, const Q
     const float h = righe.Altezza();
     const float spazio = h;
     righe.Nuova();
-    righe.Testo("Commento: " + nota.Commento());
-    righe.Testo("Disposizione: " + nota.Disposizione());
+    righe.Testo(Parola(QT_TRANSLATE_NOOP("Stampa", "Commento:")) + ' ' + nota.Commento());
+    righe.Testo(Parola(QT_TRANSLATE_NOOP("Stampa", "Disposizione:")) + ' ' + nota.Disposizione());
 
     // Threads per colour: a swatch's square, the colour, the count right-aligned.
     righe.Nuova();
     const Cifre cifre(opzioni.Locale);
-    righe.Campi({{0.f, cifre.Locali() ? "Fili per colore, in una ripetizione della nota"
-                                      : "Fili per colore"}});
+    righe.Campi(
+        {{0.f, cifre.Locali() ? Parola(QT_TRANSLATE_NOOP(
+                                    "Stampa", "Fili per colore, in una ripetizione della nota"))
+                              : Parola(QT_TRANSLATE_NOOP("Stampa", "Fili per colore"))}});
     const TotaliFili totali = nota.Totali();
-    std::vector<std::string> colori{"Totale"}, fili{cifre.Intero(totali.Totale)};
+    const std::string totale = Parola(QT_TRANSLATE_NOOP("Stampa", "Totale"));
+    std::vector<std::string> colori{totale}, fili{cifre.Intero(totali.Totale)};
     for (const TotaleColore& c : totali.Colori) {
         colori.push_back(c.Colore);
         fili.push_back(cifre.Intero(c.Fili));
@@ -105,9 +117,9 @@ void StampaRiepilogo(Surface& Dest, float x0, std::string_view Articolo, const Q
     const float xFili = xColore + Largo(Dest, colori) + spazio + Largo(Dest, fili);
     for (const TotaleColore& c : totali.Colori) {
         const float y = righe.Campi({{xColore, c.Colore}, {-xFili, cifre.Intero(c.Fili)}});
-        Salta([&] { StampaCampione(Dest, opzioni.Colori, c.Colore, x0, y, h); });
+        SaltaStampa([&] { StampaCampione(Dest, opzioni.Colori, c.Colore, x0, y, h); });
     }
-    righe.Campi({{xColore, "Totale"}, {-xFili, cifre.Intero(totali.Totale)}});
+    righe.Campi({{xColore, totale}, {-xFili, cifre.Intero(totali.Totale)}});
 
     if (opzioni.Filati)
         TabellaFilati(righe, Dest, nota, *opzioni.Filati, cifre);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pagina_stampa.h"
-#include "salta.h"
+#include "registro_stampa.h"
 
 #include <teliera/common.h>
 #include <teliera/stampa.h>
@@ -24,7 +24,7 @@ public:
     Righe(Surface& dest, float x0, std::string_view articolo, const QImage& logo)
         : d_(dest), x0_(x0), articolo_(articolo), logo_(logo),
           printer_(dynamic_cast<Printer*>(&dest)), box_(dynamic_cast<PictureBox*>(&dest)) {
-        Salta([&] { h_ = d_.TextHeight("|"); });
+        SaltaStampa([&] { h_ = d_.TextHeight("|"); });
         y_ = d_.CurrentY();
     }
 
@@ -52,17 +52,17 @@ public:
         for (const auto& [x, testo] : campi) {
             float a = x0_ + x;
             if (x < 0)
-                Salta([&] { a = x0_ - x - d_.TextWidth(testo); });
+                SaltaStampa([&] { a = x0_ - x - d_.TextWidth(testo); });
             d_.SetCurrentX(a);
             d_.SetCurrentY(y);
-            Salta([&] { d_.Print(testo); });
+            SaltaStampa([&] { d_.Print(testo); });
         }
         return y;
     }
 
     // A text of any length: wrapped at the surface's width, a line of the summary per line.
     void Testo(std::string testo) {
-        Salta([&] { SpezzaTesto(d_, testo, x0_, -1); });
+        SaltaStampa([&] { SpezzaTesto(d_, testo, x0_, -1); });
         for (std::string_view riga : RigheTesto(testo))
             Campi({{0.f, std::string(riga)}});
     }
@@ -87,7 +87,7 @@ private:
 inline float Largo(Surface& d, const std::vector<std::string>& testi) {
     float w = 0;
     for (const std::string& t : testi)
-        Salta([&] { w = Massimo(w, d.TextWidth(t)); });
+        SaltaStampa([&] { w = Massimo(w, d.TextWidth(t)); });
     return w;
 }
 

@@ -1,7 +1,7 @@
 #include "campione_stampa.h"
 #include "pagina_stampa.h"
+#include "registro_stampa.h"
 #include "righe_stampa.h"
-#include "salta.h"
 
 #include <teliera/common.h>
 #include <teliera/errore.h>
@@ -34,7 +34,7 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
     const float x0 = Dest.CurrentX();
     const float y0 = Dest.CurrentY();
     float h = 0;
-    Salta([&] { h = Dest.TextHeight("|"); });
+    SaltaStampa([&] { h = Dest.TextHeight("|"); });
     // The gaps between a label, its bracket and the repeat label are pixels of the screen, as
     // on the diagram and the preview, whatever unit the surface measures in.
     const float u = Dest.ScaleX(15, Unit::Twip, Dest.ScaleMode());
@@ -46,13 +46,13 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
 
     std::vector<float> larghezza(gruppi.size(), 0);
     for (std::size_t b = 0; b < gruppi.size(); ++b)
-        Salta([&] { larghezza[b] = Dest.TextWidth(gruppi[b].etichetta); });
+        SaltaStampa([&] { larghezza[b] = Dest.TextWidth(gruppi[b].etichetta); });
 
     // With yarn colours the labels start one square further right, after the swatch.
     const float xEtichette = opzioni.Colori.empty() ? x0 : x0 + h;
     float L = 0;
     for (const Filo* f : S)
-        Salta([&] { L = Massimo(L, xEtichette + Dest.TextWidth(f->Etichetta())); });
+        SaltaStampa([&] { L = Massimo(L, xEtichette + Dest.TextWidth(f->Etichetta())); });
 
     // Each bracket carries the room its repeat label and those outside it take, so a row adds
     // its innermost bracket's instead of walking up every enclosing one.
@@ -93,7 +93,7 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
     } else if (printer) {
         Y2 = Minimo(Dest.ScaleHeight(), fineLista);
     }
-    Salta([&] { DisegnaGrigliaStampa(Dest, y0, Y2, h); });
+    SaltaStampa([&] { DisegnaGrigliaStampa(Dest, y0, Y2, h); });
 
     // Brackets beyond the right edge cannot be seen; outer brackets stand further right.
     const float destra = Dest.ScaleWidth();
@@ -108,14 +108,14 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
         if (printer && Dest.ScaleHeight() < y + h) {
             y = NuovaPaginaStampa(*printer, Dest, x0, Articolo, Logo, h);
             Y2 = Minimo(Dest.ScaleHeight(), y + h * (N + 1 - i));
-            Salta([&] { DisegnaGrigliaStampa(Dest, y, Y2, h); });
+            SaltaStampa([&] { DisegnaGrigliaStampa(Dest, y, Y2, h); });
             inizioPagina = true;
         }
         if (!opzioni.Colori.empty())
-            Salta([&] { StampaCampione(Dest, opzioni.Colori, f.Colore(), x0, y, h); });
+            SaltaStampa([&] { StampaCampione(Dest, opzioni.Colori, f.Colore(), x0, y, h); });
         Dest.SetCurrentX(xEtichette);
         Dest.SetCurrentY(y);
-        Salta([&] { Dest.Print(f.Etichetta()); });
+        SaltaStampa([&] { Dest.Print(f.Etichetta()); });
 
         const bool fineTratto = printer && (r + 1 == S.size() || Dest.ScaleHeight() < (y + h) + h);
         const float spessorePrima = Dest.DrawWidth();
@@ -131,23 +131,23 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
                 break;
             }
             if (g.primaRiga == r)
-                Salta([&] { Dest.Line(x - u, y, x, y, Nero); });
+                SaltaStampa([&] { Dest.Line(x - u, y, x, y, Nero); });
             if (g.ultimaRiga == r) {
                 Dest.SetCurrentX(x + u);
                 Dest.SetCurrentY(y);
-                Salta([&] { Dest.Print(g.etichetta); });
+                SaltaStampa([&] { Dest.Print(g.etichetta); });
                 // Inner groups come first: the last one to qualify is the outermost.
                 if (g.descrivibile)
                     descritto = b;
-                Salta([&] { Dest.Line(x - u, y + h, x, y + h, Nero); });
+                SaltaStampa([&] { Dest.Line(x - u, y + h, x, y + h, Nero); });
             }
             if (!printer) {
-                Salta([&] { Dest.Line(x, y + h, x, y, Nero); });
+                SaltaStampa([&] { Dest.Line(x, y + h, x, y, Nero); });
             } else {
                 if (g.primaRiga == r || inizioPagina)
                     inizio[b] = y;
                 if (g.ultimaRiga == r || fineTratto)
-                    Salta([&] { Dest.Line(x, y + h, x, inizio[b], Nero); });
+                    SaltaStampa([&] { Dest.Line(x, y + h, x, inizio[b], Nero); });
             }
         }
         Dest.SetDrawWidth(spessorePrima);
@@ -158,7 +158,7 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
             std::string testo = gruppi[descritto].gruppo->Descrizione();
             Dest.SetCurrentX(R + h);
             Dest.SetCurrentY(y);
-            Salta([&] { SpezzaTesto(Dest, testo, Dest.CurrentX(), -1); });
+            SaltaStampa([&] { SpezzaTesto(Dest, testo, Dest.CurrentX(), -1); });
             StampaTesto(testo, Dest, Dest.CurrentX(), Dest.CurrentY());
         }
         inizioPagina = false;

@@ -11,7 +11,7 @@ PACKAGES=(
     qt6-l10n-tools qt6-translations-l10n
     libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
     clang libclang-rt-14-dev
-    xvfb xauth poppler-utils fonts-dejavu fonts-liberation2
+    xvfb xauth poppler-utils fonts-dejavu fonts-liberation2 doxygen
     libxml2-utils time
 )
 

@@ -6,6 +6,7 @@
 #include <teliera/fabbisogno.h>
 #include <teliera/gruppo.h>
 #include <teliera/teliera.h>
+#include <teliera/testo_errore.h>
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -176,7 +177,7 @@ void DialogoFilati::Calcola() {
                 .arg(Intero(f.Fili), Decimale(f.Fili ? f.Metri / static_cast<double>(f.Fili)
                                                      : dati.Lunghezza * (1 + dati.Sfrido))));
     } catch (const Errore& e) {
-        errore_->setText(QString::fromStdString(e.what()));
+        errore_->setText(TestoErrore(e));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "motivo_errore.h"
 
+#include <teliera/testo_errore.h>
+
 #include <QByteArray>
 #include <QFile>
 
@@ -8,7 +10,9 @@ namespace teliera::demo {
 QString MotivoErrore(const std::exception& e, const QString& percorso) {
     const QByteArray testo(e.what());
     const QByteArray davanti = QFile::encodeName(percorso) + ": ";
-    return QString::fromLocal8Bit(testo.startsWith(davanti) ? testo.mid(davanti.size()) : testo);
+    // The library's own words in the language of the demo.
+    return TestoErrore(
+        QString::fromLocal8Bit(testo.startsWith(davanti) ? testo.mid(davanti.size()) : testo));
 }
 
 } // namespace teliera::demo

@@ -9,6 +9,7 @@
 #include <teliera/gruppo.h>
 #include <teliera/lettura_file.h>
 #include <teliera/teliera.h>
+#include <teliera/testo_errore.h>
 #include <teliera/xml.h>
 
 #include <QComboBox>
@@ -89,7 +90,7 @@ void PannelloTessuto::Aggiorna() {
             immagine_ = DisegnaTessuto(t, colori_(), zoom_->value());
         }
     } catch (const Errore& e) {
-        perche = QString::fromStdString(e.what());
+        perche = TestoErrore(e);
     }
     if (immagine_.isNull())
         vista_->setText(perche);

@@ -3,6 +3,7 @@
 #include "comandi_nota.h"
 #include "comandi_orditura.h"
 #include "comandi_tartan.h"
+#include "comandi_valida.h"
 #include "comandi_wif.h"
 #include "comando.h"
 #ifdef TELIERA_QT
@@ -18,11 +19,20 @@ std::string& Avvisi() {
     return avvisi;
 }
 
+int& Esito() {
+    static int esito = 0;
+    return esito;
+}
+
 std::span<const Comando> Comandi() {
     static constexpr Comando tabella[] = {
         {"nodux", "[FILE]", "la notazione NODUX della nota", EseguiNodux},
         {"sviluppo", "[FILE]", "lo sviluppo della nota, un colore per filo", EseguiSviluppo},
         {"xml", "[FILE]", "la nota riscritta in XML", EseguiXML},
+        {"valida", "[FILE]",
+         "gli elementi e gli attributi che la lettura salta, con riga e colonna; "
+         "esce con 1 se ce n'e'",
+         EseguiValida},
         {"leggi-nodux", "[FILE]", "la notazione NODUX in FILE letta come nota, in XML",
          EseguiLeggiNodux},
         {"totali", "[FILE]", "i fili di ogni colore e il totale, separati da un tab", EseguiTotali},

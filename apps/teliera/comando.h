@@ -36,6 +36,10 @@ struct Comando {
 /// ends in one error line.
 std::string& Avvisi();
 
+/// The exit status of a command that succeeded: 0, or what the command set (valida sets 1 when
+/// it found something to report).
+int& Esito();
+
 /// Every subcommand, in the order --help lists them.
 std::span<const Comando> Comandi();
 

@@ -37,6 +37,8 @@ const GruppoPtr& Tieni(GruppoPtr nota) {
     return tenute->emplace_back(std::move(nota));
 }
 
+} // namespace
+
 std::string_view PercorsoUnico(Argomenti argomenti) {
     for (const std::string_view a : argomenti)
         if (a.size() > 1 && a[0] == '-')
@@ -46,11 +48,12 @@ std::string_view PercorsoUnico(Argomenti argomenti) {
     return argomenti.empty() ? std::string_view("-") : argomenti[0];
 }
 
-} // namespace
-
 GruppoPtr LeggiNotaDa(Argomenti argomenti) {
     const std::string_view percorso = PercorsoUnico(argomenti);
-    const std::string testo = LeggiTesto(percorso);
+    return LeggiNotaDaTesto(percorso, LeggiTesto(percorso));
+}
+
+GruppoPtr LeggiNotaDaTesto(std::string_view percorso, const std::string& testo) {
     // An empty input is the empty note; blanks alone are neither that nor XML, and the parser
     // would only say that the root is missing at some line.
     if (!testo.empty() && testo.find_first_not_of(" \t\r\n") == std::string::npos)

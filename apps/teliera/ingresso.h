@@ -24,6 +24,14 @@ std::string& IngressoLetto();
 /// be (Gruppo::LimiteSviluppo bytes) or does not end.
 std::string LeggiTesto(std::string_view percorso);
 
+/// The path of the one optional FILE argument, "-" (standard input) when absent. Raises
+/// ErroreUso for more arguments.
+std::string_view PercorsoUnico(Argomenti argomenti);
+
+/// The note XML `testo`, read from `percorso`, which stays in memory till the program ends.
+/// Raises Errore with the name of the file in front when it does not read.
+GruppoPtr LeggiNotaDaTesto(std::string_view percorso, const std::string& testo);
+
 /// The note XML of the one optional FILE argument (absent or "-": standard input), which stays
 /// in memory till the program ends. Raises ErroreUso for more arguments, and Errore with the
 /// name of the file in front when it does not read.

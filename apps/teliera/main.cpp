@@ -114,5 +114,5 @@ int main(int argc, char** argv) {
         std::fflush(stdout) != 0)
         return Fallisci(std::string("scrittura sullo standard output: ") + std::strerror(errno), 1);
     std::fputs(Avvisi().c_str(), stderr);
-    return 0;
+    return Esito();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/qtplatform_export.h>
+
 #include <QSize>
 
 #include <optional>
@@ -8,7 +10,7 @@ namespace teliera {
 
 /// What the control asks of its surroundings: the screen's size and resolution and the host's
 /// user mode. One object, so that a test or a tool can set them.
-class Ambiente {
+class TELIERA_QTPLATFORM_EXPORT Ambiente {
 public:
     /// Size of the screen in pixels: the one set, otherwise the primary screen's (800 × 600 on
     /// the offscreen platform), or 0 × 0 without a screen.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,7 +14,7 @@ namespace teliera {
 /// A weave: over one repeat of Fili warp threads by Trame picks, whether each crossing lifts the
 /// warp (the warp shows) or leaves it down (the weft shows). Warp threads count from the left,
 /// picks from the first woven, and the repeat tiles the whole fabric.
-class Armatura {
+class TELIERA_MODEL_EXPORT Armatura {
 public:
     /// The weave of `nome`: "tela" (plain, 1/1), "saia2/2", "saia2/1", "saia3/1" (twills of n
     /// warp up and m down, moving one thread to the right each pick), "panama2/2" (basket, the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <teliera/tipi.h>
 
 #include <cstddef>
@@ -12,7 +14,7 @@ namespace detail {
 
 /// The positions of 32-bit IDs in one flat table (open addressing, linear probing): no
 /// allocation per key, so the keys of a large group cost little to take and to give back.
-class IndiceID {
+class TELIERA_MODEL_EXPORT IndiceID {
 public:
     /// Adds id at `posizione`; false when it was there already.
     bool Inserisci(int32_t id, std::size_t posizione);
@@ -46,7 +48,7 @@ private:
 
 /// The ordered, keyed collection that holds the items of a group: insertion order, lookup by
 /// 1-based position and by key ("ID" + the item's ID), a key that is taken refused.
-class Collezione {
+class TELIERA_MODEL_EXPORT Collezione {
 public:
     /// Inserts `item` under the key of `id` at 0-based `indice` (0..size()). False when the key
     /// is taken; nothing changes then.

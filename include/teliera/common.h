@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/print_export.h>
+
 /// The shared text utilities of printing: text at a point with an optional font, alignment and
 /// line ends; a text fitted to a width with an ellipsis; a font copy; the two comparisons.
 
@@ -15,7 +17,7 @@
 namespace teliera {
 
 /// A text position, as StampaTesto returns it.
-struct Punto {
+struct TELIERA_PRINT_EXPORT Punto {
     int32_t X = 0;
     int32_t Y = 0;
     friend bool operator==(const Punto&, const Punto&) = default;
@@ -23,7 +25,7 @@ struct Punto {
 
 /// The optional font values of StampaTesto; each one given is set on the surface's font for the
 /// time of the call.
-struct FontStampa {
+struct TELIERA_PRINT_EXPORT FontStampa {
     std::optional<std::string> FontName{};
     std::optional<double> FontSize{};
     std::optional<bool> FontBold{};
@@ -40,17 +42,20 @@ enum Allineamento : int32_t { Sinistra = 0, Destra = 1, Centrato = 2 };
 /// the aligned x, each cut with "…" at the surface's right edge; then moves down `ACapo` text
 /// lines. Failing steps are skipped; the surface's font is always given back. Returns the text
 /// position after printing, rounded half to even.
-Punto StampaTesto(std::string_view Testo, Surface& Dest, float X = -1, float Y = -1,
-                  int16_t ACapo = 0, int32_t Allineamento = Sinistra, const FontStampa& font = {});
+TELIERA_PRINT_EXPORT Punto StampaTesto(std::string_view Testo, Surface& Dest, float X = -1,
+                                       float Y = -1, int16_t ACapo = 0,
+                                       int32_t Allineamento = Sinistra,
+                                       const FontStampa& font = {});
 
 /// `Testo` unchanged when it is at most `Larghezza` wide on `Dest`; otherwise its longest start
 /// (whole characters) that fits with "…" after it, followed by "…"; "…" alone when not even
 /// that fits. The empty text, and a text the surface cannot measure, come back unchanged.
-std::string AdattaTesto(Surface& Dest, std::string_view Testo, float Larghezza);
+TELIERA_PRINT_EXPORT std::string AdattaTesto(Surface& Dest, std::string_view Testo,
+                                             float Larghezza);
 
 /// A new font with the attributes of `f`: bold, italic, name, size, strikethrough, underline and
 /// weight.
-QFont CopiaFont(const QFont& f);
+TELIERA_PRINT_EXPORT QFont CopiaFont(const QFont& f);
 
 /// The larger of a and b: a when a > b, otherwise b (b on equal values).
 template <typename T> constexpr T Massimo(const T& a, const T& b) {

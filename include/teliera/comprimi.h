@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <teliera/errore_colonna.h>
 #include <teliera/tipi.h>
 
@@ -17,11 +19,11 @@ namespace teliera {
 /// knows it (not a digit, blank, '(', ')', '*' or '-'), since the result must read back;
 /// nothing is skipped, so the caller strips line ends. Raises ErroreColonna at the first
 /// character that is not a colour or not valid UTF-8.
-GruppoPtr Comprimi(std::string_view sviluppo);
+TELIERA_MODEL_EXPORT GruppoPtr Comprimi(std::string_view sviluppo);
 
 /// Appends the NODUX of Comprimi(sviluppo) to `out`, byte for byte, without building the note:
 /// a long text costs a few bytes a run beside the text and the result (plus four bytes a thread
 /// when a colour is not ASCII). Raises the same errors, leaving `out` as it was.
-void ScriviComprimiNODUX(std::string_view sviluppo, std::string& out);
+TELIERA_MODEL_EXPORT void ScriviComprimiNODUX(std::string_view sviluppo, std::string& out);
 
 } // namespace teliera

@@ -17,4 +17,5 @@
 #include <teliera/scroll_bar.h>
 #include <teliera/shape_raggruppa.h>
 #include <teliera/teliera.h>
+#include <teliera/testo_errore.h>
 #include <teliera/vista_teliera.h>

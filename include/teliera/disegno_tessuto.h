@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/qtplatform_export.h>
+
 #include <teliera/tessuto.h>
 #include <teliera/wif.h>
 
@@ -21,13 +23,15 @@ inline constexpr int ScalaOmbreggiata = 4;
 
 /// The colour a fabric picture gives `lettera`: the one `colori` holds, else the letter's
 /// standard colour of the WIF exchange (ColoreStandard).
-QColor ColoreLettera(const MappaColori& colori, const std::string& lettera);
+TELIERA_QTPLATFORM_EXPORT QColor ColoreLettera(const MappaColori& colori,
+                                               const std::string& lettera);
 
 /// The picture of `tessuto`: each warp thread a column and each pick a row `scala` pixels wide,
 /// a crossing in the warp's colour where the weave lifts the warp and in the weft's elsewhere.
 /// From ScalaOmbreggiata pixels on, each thread is shaded across its width, darker towards its
 /// edges, so that the interlacing shows; narrower threads are flat colour. Raises Errore for a
 /// scala outside 1..ScalaMassimaTessuto and for a picture of more than LimitePixelTessuto.
-QImage DisegnaTessuto(const Tessuto& tessuto, const MappaColori& colori, int scala);
+TELIERA_QTPLATFORM_EXPORT QImage DisegnaTessuto(const Tessuto& tessuto, const MappaColori& colori,
+                                                int scala);
 
 } // namespace teliera

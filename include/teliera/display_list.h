@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/qtplatform_export.h>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -15,7 +17,7 @@ class QPainter;
 namespace teliera {
 
 /// One drawing operation kept by the persistent canvas. Coordinates are canvas pixels.
-struct DrawOp {
+struct TELIERA_QTPLATFORM_EXPORT DrawOp {
     /// What the operation draws.
     enum class Kind : uint8_t {
         Line,  ///< a line from (x1, y1) to (x2, y2), both ends drawn
@@ -50,7 +52,7 @@ struct DrawOp {
 ///
 /// Operations are indexed by horizontal bands; tall ones (grid columns, long brackets) stand in a
 /// short list of their own that every replay checks.
-class DisplayList {
+class TELIERA_QTPLATFORM_EXPORT DisplayList {
 public:
     /// Forgets every operation (the canvas was cleared).
     void Clear();

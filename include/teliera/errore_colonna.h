@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <teliera/errore.h>
 
 #include <cstddef>
@@ -9,7 +11,7 @@ namespace teliera {
 
 /// A text that does not read: where it stops (the 1-based column, counted in code points) and
 /// what was expected there. what() reads "colonna 7: si attende ')'".
-class ErroreColonna : public Errore {
+class TELIERA_MODEL_EXPORT ErroreColonna : public Errore {
 public:
     ErroreColonna(std::size_t colonna, std::string atteso);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <teliera/tipi.h>
 #include <teliera/titolo.h>
 
@@ -16,15 +18,15 @@ namespace teliera {
 /// LeggiTitolo reads it, separated by commas (a comma between two digits is a decimal comma),
 /// blanks around each part; the empty text gives none. Raises Errore quoting the entry for any
 /// other text and for a colour given twice.
-std::map<std::string, Titolo> LeggiTitoli(std::string_view testo);
+TELIERA_MODEL_EXPORT std::map<std::string, Titolo> LeggiTitoli(std::string_view testo);
 
 /// Reads the yarn prices of several colours, in currency per kilogram, "A=12.5,B=9": written as
 /// LeggiTitoli writes the counts, each price a number 0 or more with '.' or ',' for its fraction.
 /// Raises Errore quoting the entry for any other text.
-std::map<std::string, double> LeggiPrezzi(std::string_view testo);
+TELIERA_MODEL_EXPORT std::map<std::string, double> LeggiPrezzi(std::string_view testo);
 
 /// What the yarn of a warp is figured from.
-struct DatiFabbisogno {
+struct TELIERA_MODEL_EXPORT DatiFabbisogno {
     /// Length of the warp, in metres; 0 or more.
     double Lunghezza = 0;
     /// Threads across the whole warp: the note's expansion repeated, the last repeat cut where
@@ -42,7 +44,7 @@ struct DatiFabbisogno {
 };
 
 /// The yarn one colour needs.
-struct FabbisognoColore {
+struct TELIERA_MODEL_EXPORT FabbisognoColore {
     /// The colour as stored in the entries.
     std::string Colore;
     /// Threads of that colour across the warp.
@@ -56,7 +58,7 @@ struct FabbisognoColore {
 };
 
 /// The yarn a warp needs, per colour and in all.
-struct FabbisognoFilati {
+struct TELIERA_MODEL_EXPORT FabbisognoFilati {
     /// Every colour with threads, in order of first appearance in the expansion.
     std::vector<FabbisognoColore> Colori;
     /// The threads across: the sum over Colori.
@@ -74,6 +76,6 @@ struct FabbisognoFilati {
 /// Errore for a negative or non-finite length, waste or price, a shrinkage outside 0..1, for
 /// threads asked of a note without any, and ErroreOverflow when one repeat of the note passes 64
 /// bits.
-FabbisognoFilati Fabbisogno(const Gruppo& nota, const DatiFabbisogno& dati);
+TELIERA_MODEL_EXPORT FabbisognoFilati Fabbisogno(const Gruppo& nota, const DatiFabbisogno& dati);
 
 } // namespace teliera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <teliera/nodux/xml_parser.h>
 #include <teliera/tipi.h>
 
@@ -13,7 +15,8 @@ namespace teliera {
 ///
 /// Objects live in shared_ptr only; make them with Filo::Nuovo(). The back link to the group
 /// that last took the entry in does not own that group.
-class Filo : public std::enable_shared_from_this<Filo>, public nodux::XMLParser {
+class TELIERA_MODEL_EXPORT Filo : public std::enable_shared_from_this<Filo>,
+                                  public nodux::XMLParser {
     struct Chiave {};
 
 public:
@@ -62,13 +65,13 @@ public:
     /// Length in bytes of Sviluppo(), without building it.
     uint64_t LunghezzaSviluppo() const;
 
-    /// The entry as a <Filo> element of the note XML; empty for a blank colour.
+    /// The entry as a `<Filo>` element of the note XML; empty for a blank colour.
     std::string ToXML() const;
 
     /// Appends ToXML() to out.
     void ScriviXML(std::string& out) const;
 
-    /// Reads a <Filo> element: CodiceFilato, NumeroFili and Descrizione in any letter case and
+    /// Reads a `<Filo>` element: CodiceFilato, NumeroFili and Descrizione in any letter case and
     /// order, the later one winning; other children skipped. Raises ErroreConversione when
     /// NumeroFili is not a number within -32768..32767.
     void Parse(const nodux::Nodo& nodo) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <teliera/collezione.h>
 #include <teliera/nodux/xml_parser.h>
 #include <teliera/tipi.h>
@@ -21,7 +23,8 @@ namespace teliera {
 ///
 /// Items stand at 1-based positions, each under the key "ID" + its ID, so one object stands at
 /// most once in one group. A group owns its items; an item's back link does not own its group.
-class Gruppo : public std::enable_shared_from_this<Gruppo>, public nodux::XMLParser {
+class TELIERA_MODEL_EXPORT Gruppo : public std::enable_shared_from_this<Gruppo>,
+                                    public nodux::XMLParser {
     struct Chiave {};
 
 public:
@@ -146,7 +149,7 @@ public:
     /// Appends ToNODUX() to out.
     void ScriviNODUX(std::string& out) const;
 
-    /// The note XML: the whole document for the root, a <Gruppo> element for a nested group;
+    /// The note XML: the whole document for the root, a `<Gruppo>` element for a nested group;
     /// empty for a group without items.
     std::string ToXML() const;
 

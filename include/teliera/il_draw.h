@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/qtplatform_export.h>
+
 #include <QImage>
 #include <QString>
 
@@ -9,7 +11,7 @@ namespace teliera {
 
 /// The control's image list: pictures by key, all of one size. It holds our own drawings "ERR"
 /// (the mark of an unfilled thread entry) and "IND" (the current-thread marker), 14 × 14.
-class IlDraw {
+class TELIERA_QTPLATFORM_EXPORT IlDraw {
 public:
     /// The list with "ERR" and "IND".
     IlDraw();

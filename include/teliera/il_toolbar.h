@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/qtplatform_export.h>
+
 #include <QImage>
 #include <QString>
 
@@ -10,7 +12,7 @@ namespace teliera {
 /// The image list of the panels' toolbars: our own drawings "SAVE" (a disk), "DELETE" (a red
 /// cross), "ADD_BEFORE" and "ADD_AFTER" (a green plus over a row, with an arrow up or down),
 /// all 16 × 16.
-class IlToolbar {
+class TELIERA_QTPLATFORM_EXPORT IlToolbar {
 public:
     /// The list with the four images.
     IlToolbar();

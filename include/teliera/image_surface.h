@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/print_export.h>
+
 #include <teliera/qt_surface.h>
 
 namespace teliera {
@@ -7,7 +9,7 @@ namespace teliera {
 /// A picture box over an image that grows: the preview a host shows in a scroll area. It
 /// measures in pixels at 96 dpi on a white ground; its Height is read and set in the unit of
 /// its container.
-class ImageSurface : public QtSurface, public PictureBox {
+class TELIERA_PRINT_EXPORT ImageSurface : public QtSurface, public PictureBox {
 public:
     /// Largest width and height of the image, in pixels.
     static constexpr int LarghezzaMassima = 32767;

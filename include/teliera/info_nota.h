@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <cstdint>
 #include <string>
 
@@ -12,7 +14,7 @@ enum class TipoNotaEnum : int32_t { Semplice = 0, Diritto = 1, Rovescio = 2, Leg
 enum class OrditoTramaEnum : int32_t { Ordito = 0, trama = 1 };
 
 /// A record of note metadata that hosts fill and read; the library attaches no behaviour to it.
-class InfoNota {
+class TELIERA_MODEL_EXPORT InfoNota {
 public:
     OrditoTramaEnum OrditoTrama() const { return orditoTrama_; }
     void SetOrditoTrama(OrditoTramaEnum v) { orditoTrama_ = v; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/print_export.h>
+
 #include <teliera/surface.h>
 
 #include <QImage>
@@ -14,6 +16,7 @@ namespace teliera {
 /// rule under the band, which runs from `x` to ScaleWidth − `x`. Leaves the text position at
 /// x = 0 one text line below the rule. The surface's font is given back on every way out; a
 /// failure of the surface reaches the caller. A null `Logo` draws nothing.
-void StampaIntestazione(Surface& Dest, float x, std::string_view Articolo, const QImage& Logo);
+TELIERA_PRINT_EXPORT void StampaIntestazione(Surface& Dest, float x, std::string_view Articolo,
+                                             const QImage& Logo);
 
 } // namespace teliera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/qtplatform_export.h>
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -16,7 +18,7 @@ namespace teliera {
 
 /// One repeat label: a lightweight record that the canvas draws and hit-tests, so that a redraw
 /// of a note with many groups creates no widgets. It sizes itself to its caption.
-struct Etichetta {
+struct TELIERA_QTPLATFORM_EXPORT Etichetta {
     /// The text shown, such as "x3".
     QString Caption;
     /// Left edge, canvas pixels.
@@ -35,7 +37,7 @@ struct Etichetta {
 
 /// The run-time array of repeat labels. Element 0 is the template: it is never shown and gives
 /// every element loaded afterwards its font and colour.
-class LblRipetizione {
+class TELIERA_QTPLATFORM_EXPORT LblRipetizione {
 public:
     /// The template alone: transparent, red text (0x0000FF), hidden.
     LblRipetizione();

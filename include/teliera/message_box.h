@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/qtplatform_export.h>
+
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -13,7 +15,7 @@ class QWidget;
 namespace teliera {
 
 /// One modal message with an OK button, as the control shows it to the user.
-struct Messaggio {
+struct TELIERA_QTPLATFORM_EXPORT Messaggio {
     /// The text shown, letter for letter.
     QString Prompt;
     /// The icon: Critical, Warning (the exclamation mark) or Information.
@@ -31,7 +33,7 @@ using MessageBox = std::function<void(const Messaggio& messaggio)>;
 /// For the life of a modal box: afterwards, its window active again and the focus back on the
 /// widget that had it, where the window's shortcuts (undo, redo) work at once; without it the
 /// window may stay inactive, with no focus, until the user clicks into it.
-class FuocoRipreso {
+class TELIERA_QTPLATFORM_EXPORT FuocoRipreso {
 public:
     FuocoRipreso();
     ~FuocoRipreso();
@@ -43,11 +45,11 @@ private:
 };
 
 /// Qt's modal message box over `parent` (or over the application when null), with an OK button.
-MessageBox MessageBoxQt(QWidget* parent);
+TELIERA_QTPLATFORM_EXPORT MessageBox MessageBoxQt(QWidget* parent);
 
 /// A seam that shows nothing and keeps every message it is given, oldest first. Copies share
 /// one record, so the seam can be installed and the record read where the test stands.
-class RegistroMessaggi {
+class TELIERA_QTPLATFORM_EXPORT RegistroMessaggi {
 public:
     RegistroMessaggi();
 

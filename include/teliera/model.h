@@ -25,5 +25,6 @@
 #include <teliera/tipi.h>
 #include <teliera/titolo.h>
 #include <teliera/totali.h>
+#include <teliera/verifica_xml.h>
 #include <teliera/wif.h>
 #include <teliera/xml.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/qtplatform_export.h>
+
 #include <teliera/display_list.h>
 
 #include <QColor>
@@ -15,7 +17,7 @@ class ShapeRaggruppa;
 /// The persistent drawing canvas of the control: what is drawn on it stays, kept as a display
 /// list, and painting replays only the exposed region. It measures in pixels and keeps a text
 /// cursor (CurrentX, CurrentY) that printing moves.
-class PctDraw : public QWidget {
+class TELIERA_QTPLATFORM_EXPORT PctDraw : public QWidget {
     Q_OBJECT
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <teliera/tipi.h>
 
 #include <cstddef>
@@ -11,7 +13,7 @@
 namespace teliera {
 
 /// What a warp is laid out from on the warping machine.
-struct DatiOrditura {
+struct TELIERA_MODEL_EXPORT DatiOrditura {
     /// Ends across the whole warp: the note's expansion repeated from its first thread, the last
     /// repeat cut where they end; none for one repeat of the note. 1 or more.
     std::optional<uint64_t> Fili;
@@ -33,7 +35,7 @@ struct DatiOrditura {
 };
 
 /// One section on the drum, or one beam of direct warping.
-struct SezioneOrditura {
+struct TELIERA_MODEL_EXPORT SezioneOrditura {
     /// Its number, from 1.
     uint64_t Numero = 0;
     /// Its first and last end, from 1, counted across the whole warp.
@@ -52,7 +54,7 @@ struct SezioneOrditura {
 };
 
 /// One arrangement of the creel, shared by every section that warps the same colour order.
-struct CantraOrditura {
+struct TELIERA_MODEL_EXPORT CantraOrditura {
     /// The colour order as NODUX, compressed.
     std::string Ordine;
     /// Bobbins of each colour of PianoOrditura::Colori, in that order (0 for a colour it lacks).
@@ -64,7 +66,7 @@ struct CantraOrditura {
 };
 
 /// How a note goes onto the warping machine: sections or beams, each with its creel.
-struct PianoOrditura {
+struct TELIERA_MODEL_EXPORT PianoOrditura {
     /// Direct warping: Sezioni are the beams.
     bool Diretta = false;
     /// Threads of one repeat of the note.
@@ -97,7 +99,7 @@ struct PianoOrditura {
 };
 
 /// One run of a colour in a section's colour order, as the warper follows it.
-struct CorsaOrditura {
+struct TELIERA_MODEL_EXPORT CorsaOrditura {
     /// Its first and last end, from 1, counted within the section.
     uint64_t Primo = 0;
     uint64_t Ultimo = 0;
@@ -112,10 +114,11 @@ struct CorsaOrditura {
 /// note without threads, a colour of more than one character, a section longer than an
 /// expansion may be, more than 10^6 sections, sections of different stretches that add up to
 /// more threads than an expansion may have; ErroreOverflow when a repeat passes 64 bits.
-PianoOrditura CalcolaPianoOrditura(const Gruppo& nota, const DatiOrditura& dati);
+TELIERA_MODEL_EXPORT PianoOrditura CalcolaPianoOrditura(const Gruppo& nota,
+                                                        const DatiOrditura& dati);
 
 /// The runs of one colour along section `s` of `piano`, made for `nota`.
-std::vector<CorsaOrditura> CorseSezione(const Gruppo& nota, const PianoOrditura& piano,
-                                        const SezioneOrditura& s);
+TELIERA_MODEL_EXPORT std::vector<CorsaOrditura>
+CorseSezione(const Gruppo& nota, const PianoOrditura& piano, const SezioneOrditura& s);
 
 } // namespace teliera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/print_export.h>
+
 #include <teliera/qt_surface.h>
 
 #include <QString>
@@ -16,9 +18,10 @@ namespace teliera {
 /// A printer over QPrinter: a real printer the host has set up, or a PDF file. Its scale is the
 /// page's printable area; painting starts at construction and the document is complete after
 /// Fine() (or the destructor).
-class PrinterSurface : public QtSurface, public Printer {
+class TELIERA_PRINT_EXPORT PrinterSurface : public QtSurface, public Printer {
 public:
-    /// A PDF file at `percorso`: A4 portrait, high resolution, 10 mm margins.
+    /// A PDF file at `percorso`: A4 portrait, high resolution, 10 mm margins. Raises Errore naming
+    /// the path when the file cannot be written.
     explicit PrinterSurface(const QString& percorso, Unit unit = Unit::Twip);
     /// A PDF document written into `uscita`, laid out as the file above; the device must
     /// outlive the surface and is the one to ask whether its writes succeeded.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/qtplatform_export.h>
+
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -16,7 +18,7 @@ namespace teliera {
 /// Where a host keeps the saved properties of a control: values by key, each read with a
 /// default and written with one. A value is a number, a Boolean, a text, or a map of such
 /// values under names (a font, kept as its separate attributes).
-class PropertyBag {
+class TELIERA_QTPLATFORM_EXPORT PropertyBag {
 public:
     virtual ~PropertyBag() = default;
 
@@ -35,7 +37,7 @@ protected:
 };
 
 /// A property bag that keeps its values in memory, as they were written.
-class MemoryPropertyBag : public PropertyBag {
+class TELIERA_QTPLATFORM_EXPORT MemoryPropertyBag : public PropertyBag {
 public:
     QVariant ReadProperty(const QString& Name, const QVariant& DefaultValue) const override;
     void WriteProperty(const QString& Name, const QVariant& Value,
@@ -55,7 +57,7 @@ private:
 /// group of its own keys, so that a settings file stays readable by a person; read back, every
 /// value is the text the file holds. A settings file that cannot be read or written raises
 /// Errore.
-class SettingsPropertyBag : public PropertyBag {
+class TELIERA_QTPLATFORM_EXPORT SettingsPropertyBag : public PropertyBag {
 public:
     /// A bag over `settings`, which must outlive it.
     explicit SettingsPropertyBag(QSettings& settings) : settings_(settings) {}
@@ -72,18 +74,19 @@ private:
 
 /// A whole number as a bag gives it back: a number, or the text of one (a settings file gives
 /// back every value as text); std::nullopt for anything else, a Boolean included.
-std::optional<int64_t> InteroSalvato(const QVariant& valore);
+TELIERA_QTPLATFORM_EXPORT std::optional<int64_t> InteroSalvato(const QVariant& valore);
 /// A Boolean as a bag gives it back: true, false, or the text "true", "false", "1", "-1", "0".
-std::optional<bool> BooleanoSalvato(const QVariant& valore);
+TELIERA_QTPLATFORM_EXPORT std::optional<bool> BooleanoSalvato(const QVariant& valore);
 /// A finite real number as a bag gives it back, as a number or as its text.
-std::optional<double> RealeSalvato(const QVariant& valore);
+TELIERA_QTPLATFORM_EXPORT std::optional<double> RealeSalvato(const QVariant& valore);
 
 /// A font as its separate attributes: Name, Size (points), Bold, Italic, Underline,
 /// Strikethrough, Weight (1 to 1000) and Charset (2 for a symbol font, otherwise 0; Qt
 /// chooses the script from the text, so it is kept for other readers, not applied).
-QVariantMap AttributiFont(const QFont& font);
+TELIERA_QTPLATFORM_EXPORT QVariantMap AttributiFont(const QFont& font);
 /// The font `base` with the attributes present in `attributi` applied; std::nullopt when one
 /// of them is not valid for its attribute or `attributi` is no map.
-std::optional<QFont> FontDaAttributi(const QVariant& attributi, const QFont& base);
+TELIERA_QTPLATFORM_EXPORT std::optional<QFont> FontDaAttributi(const QVariant& attributi,
+                                                               const QFont& base);
 
 } // namespace teliera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/print_export.h>
+
 #include <teliera/surface.h>
 
 #include <QFont>
@@ -12,7 +14,7 @@ namespace teliera {
 /// from the surface's unit to device dots, text measured on the device itself (not at the
 /// screen's 96 dpi), lines one device dot wide unless DrawWidth asks for more, pictures at their
 /// natural size.
-class QtSurface : public virtual Surface {
+class TELIERA_PRINT_EXPORT QtSurface : public virtual Surface {
 public:
     QtSurface(const QtSurface&) = delete;
     QtSurface& operator=(const QtSurface&) = delete;
@@ -55,6 +57,6 @@ private:
 
 /// The installed family closest to `famiglia`: itself when installed, otherwise a sans serif
 /// stand-in (DejaVu Sans for Verdana and the other sans serif families of other systems).
-QString FamigliaInstallata(const QString& famiglia);
+TELIERA_PRINT_EXPORT QString FamigliaInstallata(const QString& famiglia);
 
 } // namespace teliera

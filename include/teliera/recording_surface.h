@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/print_export.h>
+
 #include <teliera/surface.h>
 
 #include <QString>
@@ -14,7 +16,7 @@ namespace teliera {
 /// text with fixed, known metrics instead of a real font: a code point is `Larghezza` × the font
 /// size wide and a text line `Altezza` × the font size high (1 and 2 by default, so "ABC" in a
 /// 10-point font is 30 wide and 20 high). Operations can be made to fail on request.
-class RecordingSurface : public virtual Surface {
+class TELIERA_PRINT_EXPORT RecordingSurface : public virtual Surface {
 public:
     /// What a recorded operation did.
     enum class Tipo {
@@ -84,7 +86,7 @@ private:
 };
 
 /// The recording surface as a printer: pages counted, NewPage recorded.
-class RecordingPrinter : public RecordingSurface, public Printer {
+class TELIERA_PRINT_EXPORT RecordingPrinter : public RecordingSurface, public Printer {
 public:
     using RecordingSurface::RecordingSurface;
     int Page() const override { return pagina_; }
@@ -93,7 +95,7 @@ public:
 
 /// The recording surface as a picture box whose Height is kept in `contenitore` units; setting
 /// it records the height and makes the surface that tall.
-class RecordingPictureBox : public RecordingSurface, public PictureBox {
+class TELIERA_PRINT_EXPORT RecordingPictureBox : public RecordingSurface, public PictureBox {
 public:
     RecordingPictureBox(float larghezza, float altezza, Unit unit = Unit::Pixel,
                         Unit contenitore = Unit::Pixel);

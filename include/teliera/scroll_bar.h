@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/qtplatform_export.h>
+
 #include <QScrollBar>
 
 namespace teliera {
@@ -7,7 +9,7 @@ namespace teliera {
 /// A scroll bar that refuses a value outside its range with an error, where Qt's own bar
 /// would clamp it and move the view anyway. The user moves it as any Qt bar; code goes through
 /// Value and SetValue.
-class ScrollBar : public QScrollBar {
+class TELIERA_QTPLATFORM_EXPORT ScrollBar : public QScrollBar {
     Q_OBJECT
 
 public:

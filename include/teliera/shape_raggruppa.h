@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/qtplatform_export.h>
+
 #include <QColor>
 #include <QRect>
 
@@ -13,7 +15,7 @@ namespace teliera {
 /// The drag band: a filled rectangle that its canvas draws over everything else, a record
 /// instead of a widget so that it moves with the canvas and costs one repaint of the rows it
 /// leaves and enters.
-class ShapeRaggruppa {
+class TELIERA_QTPLATFORM_EXPORT ShapeRaggruppa {
 public:
     /// A hidden band on `contenitore`, which paints it and is told what to repaint.
     explicit ShapeRaggruppa(QWidget& contenitore);

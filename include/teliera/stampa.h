@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/print_export.h>
+
 #include <teliera/fabbisogno.h>
 #include <teliera/surface.h>
 #include <teliera/tipi.h>
@@ -15,7 +17,7 @@
 namespace teliera {
 
 /// What the note printout takes from the control that a host without a widget gives itself.
-struct OpzioniStampa {
+struct TELIERA_PRINT_EXPORT OpzioniStampa {
     /// The prefix of every repeat label (the caption of the control's LblPreRipetizione).
     std::string PreRipetizione = "x";
     /// The yarn colours of the letters. When there are any, each row begins with a square of
@@ -50,8 +52,8 @@ struct OpzioniStampa {
 /// is left under the last row. Failing steps are skipped, except these, which raise Errore: a
 /// null `GruppoBase`, a printer that cannot start a page, a page on which the header and one
 /// row do not fit, a picture box that cannot grow.
-void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
-            const GruppoPtr& GruppoBase, const OpzioniStampa& opzioni = {});
+TELIERA_PRINT_EXPORT void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
+                                 const GruppoPtr& GruppoBase, const OpzioniStampa& opzioni = {});
 
 /// Prints, from the current text position at x0, a summary of the note `nota`: its Commento and
 /// Disposizione, its threads per colour (with a swatch of each colour that opzioni.Colori holds)
@@ -60,21 +62,22 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
 /// pass the page's bottom goes to a new page under StampaIntestazione; a PictureBox grows to
 /// hold it. The text position is left under the last line. Raises Errore as Stampa does, and
 /// when the yarn cannot be figured.
-void StampaRiepilogo(Surface& Dest, float x0, std::string_view Articolo, const QImage& Logo,
-                     const Gruppo& nota, const OpzioniStampa& opzioni);
+TELIERA_PRINT_EXPORT void StampaRiepilogo(Surface& Dest, float x0, std::string_view Articolo,
+                                          const QImage& Logo, const Gruppo& nota,
+                                          const OpzioniStampa& opzioni);
 
 /// Draws the squared paper between `Y1` and `Y2` with squares of side `Passo`: horizontal lines
 /// at Y1 + k × Passo up to Y2 across the whole width, vertical lines from x = 0 at k × Passo up
 /// to ScaleWidth; on a printer the lines stop at the last whole square at the right and at the
 /// bottom. Light grey on a picture box, dark grey on a printer, black otherwise. Draws
 /// nothing when Passo is not positive or Y2 < Y1. Surface failures reach the caller.
-void DisegnaGrigliaStampa(Surface& Dest, float Y1, float Y2, float Passo);
+TELIERA_PRINT_EXPORT void DisegnaGrigliaStampa(Surface& Dest, float Y1, float Y2, float Passo);
 
 /// Wraps `Testo` in place at its blanks with CR LF so that each line, printed from `X`, ends by
 /// `Larghezza` (−1: ScaleWidth); a word that does not fit goes to a line of its own, so the
 /// result begins with CR LF when the first word alone does not fit. Blanks around the result
 /// are removed. The empty text stays as it is; on a failure of the surface `Testo` is unchanged
 /// and the failure reaches the caller.
-void SpezzaTesto(Surface& Dest, std::string& Testo, float X, float Larghezza);
+TELIERA_PRINT_EXPORT void SpezzaTesto(Surface& Dest, std::string& Testo, float X, float Larghezza);
 
 } // namespace teliera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/print_export.h>
+
 #include <teliera/piano_orditura.h>
 #include <teliera/surface.h>
 #include <teliera/tipi.h>
@@ -18,8 +20,9 @@ namespace teliera {
 /// follows it: each run of one colour on a line with its end numbers and a box to tick. On a
 /// Printer a line that would pass the page's bottom goes to a new page under
 /// StampaIntestazione(Dest, x0, Articolo, Logo); a PictureBox grows to hold every line.
-void StampaPianoOrditura(Surface& Dest, float x0, std::string_view Articolo, const QImage& Logo,
-                         const Gruppo& nota, const PianoOrditura& piano,
-                         const MappaColori& colori = {});
+TELIERA_PRINT_EXPORT void StampaPianoOrditura(Surface& Dest, float x0, std::string_view Articolo,
+                                              const QImage& Logo, const Gruppo& nota,
+                                              const PianoOrditura& piano,
+                                              const MappaColori& colori = {});
 
 } // namespace teliera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/print_export.h>
+
 #include <teliera/testo.h>
 
 #include <QFont>
@@ -26,7 +28,7 @@ using Colore = int32_t;
 /// The drawing operations that printing uses, in the surface's own scale units. Text is placed
 /// with its top at (CurrentX, CurrentY). A printer and a picture box are told apart by their
 /// type: see Printer and PictureBox.
-class Surface {
+class TELIERA_PRINT_EXPORT Surface {
 public:
     virtual ~Surface() = default;
 
@@ -110,7 +112,7 @@ private:
 };
 
 /// A surface that prints on pages.
-class Printer : public virtual Surface {
+class TELIERA_PRINT_EXPORT Printer : public virtual Surface {
 public:
     /// The number of the page being printed, from 1.
     virtual int Page() const = 0;
@@ -120,7 +122,7 @@ public:
 };
 
 /// A surface that a host shows as a preview and that can be made taller.
-class PictureBox : public virtual Surface {
+class TELIERA_PRINT_EXPORT PictureBox : public virtual Surface {
 public:
     /// Outer height, in the unit of the container (ContainerScaleMode).
     virtual float Height() const = 0;
@@ -131,6 +133,6 @@ public:
 };
 
 /// The lines of `testo` split at CR LF, LF or CR; the empty text gives one empty line.
-std::vector<std::string_view> RigheTesto(std::string_view testo);
+TELIERA_PRINT_EXPORT std::vector<std::string_view> RigheTesto(std::string_view testo);
 
 } // namespace teliera

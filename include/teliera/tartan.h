@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 /// Tartan threadcounts: the colour code and thread count of each stripe, as tartan mills publish
 /// them ("B/24 W4 B24 R2 K24 G24 W/2"), read into notes and written back from them.
 
@@ -17,7 +19,7 @@
 namespace teliera {
 
 /// One stripe: a colour code of one to three letters, in upper case, and its threads.
-struct StrisciaTartan {
+struct TELIERA_MODEL_EXPORT StrisciaTartan {
     std::string codice;
     int16_t fili = 0;
     bool operator==(const StrisciaTartan&) const = default;
@@ -25,14 +27,14 @@ struct StrisciaTartan {
 
 /// The stripes of a warp or a weft. A symmetric sett has its first and last stripe as pivots:
 /// one repeat is the stripes forward, then backward leaving out both pivots.
-struct SettTartan {
+struct TELIERA_MODEL_EXPORT SettTartan {
     std::vector<StrisciaTartan> strisce;
     bool simmetrico = false;
     bool operator==(const SettTartan&) const = default;
 };
 
 /// A threadcount: the warp, and the weft when the text gives one of its own.
-struct Tartan {
+struct TELIERA_MODEL_EXPORT Tartan {
     SettTartan ordito;
     std::optional<SettTartan> trama;
 };
@@ -48,21 +50,22 @@ enum class PivotTartan { intero, mezzo };
 /// ErroreColonna (the column counted in characters over the whole text) for a count of 0 or past
 /// 32767, a code of more than three letters, a pivot out of place, an empty warp or weft, or any
 /// other character.
-Tartan LeggiTartan(std::string_view testo, PivotTartan pivot = PivotTartan::intero);
+TELIERA_MODEL_EXPORT Tartan LeggiTartan(std::string_view testo,
+                                        PivotTartan pivot = PivotTartan::intero);
 
 /// The usual colour of a common tartan code (K black, W white, LG light green, Br brown...), in
 /// any case; none for a code the table does not hold.
-std::optional<ColoreRGB> ColoreTartan(std::string_view codice);
+TELIERA_MODEL_EXPORT std::optional<ColoreRGB> ColoreTartan(std::string_view codice);
 
 /// The code as the table of common codes spells it ("Br", "LG"); upper case for the others.
-std::string CodiceTartanScritto(std::string_view codice);
+TELIERA_MODEL_EXPORT std::string CodiceTartanScritto(std::string_view codice);
 
 /// Each code of a threadcount and the note letter it becomes, in order of first use.
 using LettereTartan = std::vector<std::pair<std::string, std::string>>;
 
 /// A threadcount made note: the warp and the weft (the warp again when the text has no weft of
 /// its own), the letter of each code, and the usual colour of each letter whose code has one.
-struct NotaTartan {
+struct TELIERA_MODEL_EXPORT NotaTartan {
     GruppoPtr ordito;
     GruppoPtr trama;
     LettereTartan lettere;
@@ -75,14 +78,14 @@ struct NotaTartan {
 /// forward) and "ritorno" (backward without the pivots, left out when empty); an asymmetric one
 /// its stripes as they stand. Raises Errore for a choice that is not a code and a letter that can
 /// be a colour, two codes on one letter, or more codes than letters.
-NotaTartan NotaDaTartan(const Tartan& tartan,
-                        const std::map<std::string, std::string>& scelte = {});
+TELIERA_MODEL_EXPORT NotaTartan NotaDaTartan(const Tartan& tartan,
+                                             const std::map<std::string, std::string>& scelte = {});
 
 /// The expansion of `nota` as a threadcount, each letter an upper-case code: symmetric with its
 /// pivots when the runs of the expansion, taken cyclically, mirror around the first run and one
 /// other (each pivot run standing once), else asymmetric. Reading it back gives the same
 /// expansion. Raises Errore for an empty note, a letter that is not one of A..Z (codes do not
 /// tell case apart), or an expansion too long to build.
-std::string ScriviTartan(const Gruppo& nota);
+TELIERA_MODEL_EXPORT std::string ScriviTartan(const Gruppo& nota);
 
 } // namespace teliera

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <teliera/control_export.h>
+
 #include <teliera/fabbisogno.h>
 #include <teliera/message_box.h>
 #include <teliera/tipi.h>
 #include <teliera/vista_teliera.h>
+#include <teliera/widget_con_rifiuti.h>
 
 #include <QFont>
 #include <QImage>
@@ -28,25 +31,32 @@ class TelieraPrivata;
 /// host, and shows it as a diagram of rows, brackets, repeat labels and descriptions on a grid.
 /// Every change of the note ends in one full redraw, which emits Update.
 ///
-/// The members below are reachable by name through Qt's meta-object system as well.
-class Teliera : public QWidget {
+/// The members below are reachable by name through Qt's meta-object system as well. There a
+/// refused value raises nothing, since an exception must not cross Qt's own code: a property
+/// written by name (QObject::setProperty, a form loaded by QUiLoader) keeps its value, the
+/// write returns false, and the control emits Errore naming the property and the value, and
+/// logs it under teliera.control.
+/// Called directly, the setters raise Errore as documented below.
+class TELIERA_CONTROL_EXPORT Teliera : public WidgetConRifiuti {
     Q_OBJECT
     // Hidden from property browsers, as the note is no design-time setting.
-    Q_PROPERTY(QString XML READ XML WRITE SetXML DESIGNABLE false)
-    Q_PROPERTY(QString NODUX READ NODUX)
-    Q_PROPERTY(qint32 ID READ ID)
+    Q_PROPERTY(QString XML READ XML WRITE ScriviXML NOTIFY Update DESIGNABLE false)
+    Q_PROPERTY(QString NODUX READ NODUX NOTIFY Update)
+    Q_PROPERTY(qint32 ID READ ID NOTIFY Update)
     Q_PROPERTY(bool PannelliInSospeso READ PannelliInSospeso NOTIFY PannelliInSospesoChanged)
-    Q_PROPERTY(QString Commento READ Commento WRITE SetCommento)
-    Q_PROPERTY(QString Disposizione READ Disposizione WRITE SetDisposizione)
+    Q_PROPERTY(QString Commento READ Commento WRITE SetCommento NOTIFY CommentoChanged)
+    Q_PROPERTY(
+        QString Disposizione READ Disposizione WRITE SetDisposizione NOTIFY DisposizioneChanged)
     // Ambient: the environment sets it, so form designers neither show nor save it.
-    Q_PROPERTY(bool UserMode READ UserMode WRITE SetUserMode DESIGNABLE false)
+    Q_PROPERTY(
+        bool UserMode READ UserMode WRITE SetUserMode NOTIFY UserModeChanged DESIGNABLE false)
     // The appearance, saved with the host's form through WriteProperties. The two small
     // numbers travel as int, the integer type that form designers and their files know.
-    Q_PROPERTY(int Appearance READ Appearance WRITE SetAppearance NOTIFY AppearanceChanged)
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE SetBackColor NOTIFY BackColorChanged)
-    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE SetBorderStyle NOTIFY BorderStyleChanged)
+    Q_PROPERTY(int Appearance READ Appearance WRITE ScriviAppearance NOTIFY AppearanceChanged)
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE ScriviBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE ScriviBorderStyle NOTIFY BorderStyleChanged)
     Q_PROPERTY(QFont Font READ Font WRITE SetFont NOTIFY FontChanged)
-    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE SetForeColor NOTIFY ForeColorChanged)
+    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE ScriviForeColor NOTIFY ForeColorChanged)
 
 public:
     /// A control with an empty note, in `ambiente` (the real screen, user mode, when null).
@@ -121,9 +131,10 @@ public:
 
     /// Sets the yarn colour of each letter (a colour number 0x00BBGGRR, as BackColor takes, or a
     /// QColor) and redraws: each row of a letter with a colour shows a swatch of it in the
-    /// margin. An empty map shows none. The same colours again change nothing; a value that is no
-    /// colour raises Errore and changes nothing.
-    Q_INVOKABLE void SetColori(const QVariantMap& colori);
+    /// margin. An empty map shows none. The same colours again change nothing. A value that is
+    /// no colour changes nothing and gives false, with Errore naming the letter; it raises
+    /// nothing, as it is reached by name as well.
+    Q_INVOKABLE bool SetColori(const QVariantMap& colori);
 
     /// The note as an XML document; empty when it cannot be written.
     QString XML() const;
@@ -141,18 +152,18 @@ public:
 
     /// The note's comment (the root's Commento); empty when it cannot be read.
     QString Commento() const;
-    /// Sets the note's comment; no redraw, no Update.
+    /// Sets the note's comment; no redraw, no Update; CommentoChanged when it changed.
     void SetCommento(const QString& vNewValue);
 
     /// The note's arrangement (the root's Disposizione); empty when it cannot be read.
     QString Disposizione() const;
-    /// Sets the note's arrangement; no redraw, no Update.
+    /// Sets the note's arrangement; no redraw, no Update; DisposizioneChanged when it changed.
     void SetDisposizione(const QString& vNewValue);
 
     /// Whether the control runs in a host (true) or sits in a design environment (false),
     /// where it draws nothing.
     bool UserMode() const;
-    /// Sets the ambient user mode.
+    /// Sets the ambient user mode; UserModeChanged when it changed.
     void SetUserMode(bool userMode);
 
     /// The border's look: 0 flat, 1 three-dimensional (sunken).
@@ -240,8 +251,24 @@ signals:
     void FontChanged();
     /// The ForeColor changed and must be saved with the form.
     void ForeColorChanged();
+    /// The note's comment changed (SetCommento).
+    void CommentoChanged();
+    /// The note's arrangement changed (SetDisposizione).
+    void DisposizioneChanged();
+    /// The ambient user mode changed (SetUserMode).
+    void UserModeChanged();
+    /// A value written through the meta-object system (a property by name, a form, SetColori)
+    /// was refused and nothing changed: `messaggio` names the property and the value, and why.
+    void Errore(const QString& messaggio);
 
 private:
+    // The writers that the meta-object system calls: a refused value is reported, not raised.
+    void ScriviXML(const QString& valore);
+    void ScriviAppearance(int valore);
+    void ScriviBackColor(quint32 valore);
+    void ScriviBorderStyle(int valore);
+    void ScriviForeColor(quint32 valore);
+
     friend class TelieraPrivata;
     std::unique_ptr<TelieraPrivata> d_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <teliera/armatura.h>
 #include <teliera/tipi.h>
 
@@ -16,7 +18,7 @@ namespace teliera {
 /// (the last repeat cut). A crossing shows the warp's colour where the weave lifts the warp and
 /// the weft's colour elsewhere. Nothing of Qt: a host draws it in the colours it gives the
 /// letters.
-class Tessuto {
+class TELIERA_MODEL_EXPORT Tessuto {
 public:
     /// The most threads, either way, that a stretch holds.
     static constexpr std::size_t LimiteFili = 1000000;
@@ -61,6 +63,6 @@ private:
 /// The threads a preview shows of a note whose expansion has `ripetizione` threads when none
 /// are asked for: whole repeats, as few as make 400 threads or more; 0 for an empty note, and
 /// never more than Tessuto::LimiteFili.
-std::size_t FiliAnteprima(uint64_t ripetizione);
+TELIERA_MODEL_EXPORT std::size_t FiliAnteprima(uint64_t ripetizione);
 
 } // namespace teliera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,10 +25,10 @@ using Riferimento = std::variant<int, std::string>;
 using RiferimentoOpzionale = std::optional<Riferimento>;
 
 /// The key under which an item with this ID stands in a group: "ID" and the decimal ID.
-std::string ChiaveID(int32_t id);
+TELIERA_MODEL_EXPORT std::string ChiaveID(int32_t id);
 
 /// The ID of an item (a Filo or a Gruppo); 0 for the empty value.
-int32_t IDElemento(const Elemento& e);
+TELIERA_MODEL_EXPORT int32_t IDElemento(const Elemento& e);
 
 /// The object an item holds (its Filo or its Gruppo), for telling identities apart; null for the
 /// empty value.

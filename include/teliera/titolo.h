@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,7 +11,7 @@ namespace teliera {
 /// A yarn count: how heavy a length of the yarn is, as a mill writes it ("30Nm", "2/48Nm",
 /// "30Ne", "150den"). A value type with no Qt, read by LeggiTitolo and written back the same by
 /// ScriviTitolo.
-struct Titolo {
+struct TELIERA_MODEL_EXPORT Titolo {
     /// The system the count is given in.
     enum class Sistema {
         Nm,   ///< metric number: metres per gram
@@ -37,15 +39,15 @@ struct Titolo {
 };
 
 /// The unit as a mill writes it after the number: "Nm", "tex", "Ne", "dtex", "den".
-std::string_view NomeSistema(Titolo::Sistema s);
+TELIERA_MODEL_EXPORT std::string_view NomeSistema(Titolo::Sistema s);
 
 /// Reads a count: an optional ply and '/', a number, its system, as in "30Nm", "2/48Nm",
 /// "24 Nm", "48,5Nm", "30Ne", "167dtex", "150den" (the system in any letter case, blanks
 /// around, the fraction after '.' or ','). Raises Errore quoting the text and saying what is
 /// wrong with it for any other text.
-Titolo LeggiTitolo(std::string_view testo);
+TELIERA_MODEL_EXPORT Titolo LeggiTitolo(std::string_view testo);
 
 /// The count as LeggiTitolo reads it back to the same value: "2/48Nm", "30Ne", "48.5Nm".
-std::string ScriviTitolo(const Titolo& t);
+TELIERA_MODEL_EXPORT std::string ScriviTitolo(const Titolo& t);
 
 } // namespace teliera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,7 +9,7 @@
 namespace teliera {
 
 /// The threads of one colour in the expansion of a note.
-struct TotaleColore {
+struct TELIERA_MODEL_EXPORT TotaleColore {
     std::string Colore; ///< the colour as stored in the entries
     uint64_t Fili = 0;  ///< threads of that colour, repeats multiplied
 
@@ -15,7 +17,7 @@ struct TotaleColore {
 };
 
 /// The threads a note needs, per colour and in all (Gruppo::Totali).
-struct TotaliFili {
+struct TELIERA_MODEL_EXPORT TotaliFili {
     std::vector<TotaleColore> Colori; ///< in order of first appearance in the expansion
     /// The sum over Colori: the threads of the note. That is the length of the expansion only
     /// while every colour is one character; a colour such as "AB" is one thread of two.

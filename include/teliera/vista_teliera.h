@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/control_export.h>
+
 #include <teliera/display_list.h>
 #include <teliera/lbl_ripetizione.h>
 #include <teliera/tipi.h>
@@ -25,7 +27,7 @@ class ShapeRaggruppa;
 class TelieraPrivata;
 
 /// One row of the diagram: the thread drawn there and where it stands.
-struct VoceFilo {
+struct TELIERA_CONTROL_EXPORT VoceFilo {
     /// The thread entry drawn on the row, the very object of the note.
     FiloPtr Filo;
     /// 1-based position of the entry among all the items of the group it was drawn in.
@@ -41,7 +43,7 @@ using FiloVisto = std::shared_ptr<const Filo>;
 using GruppoVisto = std::shared_ptr<const Gruppo>;
 
 /// One row of the diagram as VistaTeliera shows it: VoceFilo with its objects to look at only.
-struct VistaVoceFilo {
+struct TELIERA_CONTROL_EXPORT VistaVoceFilo {
     VistaVoceFilo() = default;
     /// The row `voce`, looked at.
     explicit VistaVoceFilo(const VoceFilo& voce)
@@ -112,7 +114,7 @@ private:
 
 /// A group description waiting to be printed: the top of the group's repeat label and the
 /// description, kept apart so that a description may hold any character.
-struct DescrizioneGruppo {
+struct TELIERA_CONTROL_EXPORT DescrizioneGruppo {
     /// Top of the repeat label, canvas pixels: the description is printed at this height.
     int32_t Top = 0;
     /// The group's description, whole.
@@ -123,7 +125,7 @@ struct DescrizioneGruppo {
 /// its canvas and its repeat labels. For hosts and tests; nothing can be changed through it: the
 /// note's objects it hands out are const (the control's own GruppoNota gives the note to change).
 /// It stays valid as long as the control lives.
-class VistaTeliera {
+class TELIERA_CONTROL_EXPORT VistaTeliera {
 public:
     /// The root group of the note shown, to look at.
     GruppoVisto GruppoNota() const;

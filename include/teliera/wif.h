@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 /// Exchange of warp and weft colour orders with weaving programs through WIF 1.1 texts.
 
 #include <teliera/errore.h>
@@ -16,7 +18,7 @@
 namespace teliera {
 
 /// A colour as red, green and blue in 0..255.
-struct ColoreRGB {
+struct TELIERA_MODEL_EXPORT ColoreRGB {
     uint8_t r = 0;
     uint8_t g = 0;
     uint8_t b = 0;
@@ -27,7 +29,7 @@ struct ColoreRGB {
 using MappaColori = std::map<std::string, ColoreRGB>;
 
 /// A WIF text that cannot be read: what() names the section, the line and what is wrong.
-class ErroreWIF : public Errore {
+class TELIERA_MODEL_EXPORT ErroreWIF : public Errore {
 public:
     ErroreWIF(std::string sezione, int riga, const std::string& cosa);
 
@@ -46,7 +48,7 @@ private:
 inline constexpr std::size_t LimiteFiliWIF = 1000000;
 
 /// The colour order of the warp or the weft of a WIF text as the file gives it.
-struct OrdineWIF {
+struct TELIERA_MODEL_EXPORT OrdineWIF {
     /// The palette entry (1-based) of each thread, in thread order.
     std::vector<int32_t> voci;
     /// The colour of each palette entry that some thread uses, scaled to 0..255.
@@ -57,10 +59,10 @@ struct OrdineWIF {
 /// bad file: a missing section or key, a value that is not a number, more threads than
 /// LimiteFiliWIF, a thread past Threads or given twice, a palette entry not in the table, a colour
 /// outside the palette's range, a thread without a colour when the section has no default Color.
-OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato);
+TELIERA_MODEL_EXPORT OrdineWIF LeggiOrdineWIF(std::string_view testo, OrditoTramaEnum lato);
 
 /// Letters for an order: one colour letter per thread, and each letter's colour.
-struct LettereWIF {
+struct TELIERA_MODEL_EXPORT LettereWIF {
     /// The colour letter of each thread in a row: the expansion of the note.
     std::string sviluppo;
     /// The letters used and their colours.
@@ -73,8 +75,9 @@ struct LettereWIF {
 /// comes back with its letters; else the next of A..Z, a..z that is neither held by `lettere`
 /// nor taken so, in order of first use. Raises Errore for a key of `lettere` that is not one
 /// character that can be a colour, and when more entries are used than letters remain.
-LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere = {},
-                          bool standard = false);
+TELIERA_MODEL_EXPORT LettereWIF AssegnaLettere(const OrdineWIF& ordine,
+                                               const MappaColori& lettere = {},
+                                               bool standard = false);
 
 /// How a note read from a WIF text got its groups.
 enum class FormaWIF {
@@ -87,7 +90,7 @@ enum class FormaWIF {
 };
 
 /// A note read from a WIF text, with the colour of each of its letters.
-struct NotaWIF {
+struct TELIERA_MODEL_EXPORT NotaWIF {
     /// The root of the note, its expansion the file's colour order.
     GruppoPtr nota;
     /// The letters of the note and their colours.
@@ -109,13 +112,13 @@ inline constexpr std::size_t LimiteFiliTeliera = LimiteFiliWIF;
 /// assigned as AssegnaLettere does. Raises as LeggiOrdineWIF and AssegnaLettere do; a
 /// [TELIERA] section that cannot be used is never an error. Nothing is returned from a text that
 /// is not read whole.
-NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori& lettere = {},
-                 bool standard = false);
+TELIERA_MODEL_EXPORT NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato,
+                                      const MappaColori& lettere = {}, bool standard = false);
 
 /// The colour that a letter without one in the given mapping gets in a written WIF: a fixed
 /// colour of its own for each of A..Z, a lighter one for a..z, a darker one for other
 /// characters.
-ColoreRGB ColoreStandard(std::string_view lettera);
+TELIERA_MODEL_EXPORT ColoreRGB ColoreStandard(std::string_view lettera);
 
 /// Writes the expansion of `nota` as the warp (Ordito) or weft (trama) of a WIF text with
 /// CR LF line ends: [WIF], [CONTENTS], [COLOR PALETTE], [COLOR TABLE], [WARP] or [WEFT] with
@@ -126,7 +129,8 @@ ColoreRGB ColoreStandard(std::string_view lettera);
 /// NODUX with Versione=1, so that LeggiWIF gives the note back with its groups; it is left out
 /// when the NODUX holds a ';', which the INI form reads as a comment.
 /// Raises Errore when the expansion is too long to build or has more than LimiteFiliWIF threads.
-std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColori& colori = {},
-                      std::string_view data = {}, bool sezioneTeliera = false);
+TELIERA_MODEL_EXPORT std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato,
+                                           const MappaColori& colori = {},
+                                           std::string_view data = {}, bool sezioneTeliera = false);
 
 } // namespace teliera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/model_export.h>
+
 #include <teliera/nodux/documento.h>
 #include <teliera/nodux/lettore.h>
 #include <teliera/tipi.h>
@@ -15,6 +17,7 @@ namespace teliera {
 /// malformed or undecodable text, ErroreConversione for a count that does not convert and
 /// Errore for a nesting deeper than Gruppo::LimiteAnnidamento; a fault of the markup anywhere
 /// in the text wins over the others. Nothing of the unfinished note is left then.
-GruppoPtr LeggiNota(std::string_view xml, nodux::Codifica codifica = nodux::Codifica::Dichiarata);
+TELIERA_MODEL_EXPORT GruppoPtr LeggiNota(std::string_view xml,
+                                         nodux::Codifica codifica = nodux::Codifica::Dichiarata);
 
 } // namespace teliera

@@ -24,7 +24,12 @@ PrinterSurface::PrinterSurface(const QString& percorso, Unit unit)
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(percorso);
     printer_->setPageLayout(PaginaA4());
-    Inizia(printer_);
+    // Qt only says that painting did not begin: the path is what the user can mend.
+    try {
+        Inizia(printer_);
+    } catch (const Errore&) {
+        throw Errore("Impossibile scrivere il PDF \"" + percorso.toStdString() + "\"");
+    }
 }
 
 PrinterSurface::PrinterSurface(QIODevice& uscita, Unit unit)

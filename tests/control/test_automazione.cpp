@@ -145,7 +145,8 @@ TEST_F(Automazione, XMLAndataERitorno) {
     EXPECT_EQ(v.IndiceSelezionato(), 1);
 }
 
-// A document that cannot be read reaches the host; the note, its selection and its drawing stay.
+// A document that cannot be read reaches the host (raised when called, signalled when written by
+// name); the note, its selection and its drawing stay.
 TEST_F(Automazione, XMLIllegibileLasciaLaNotaPrecedente) {
     auto nota = G(1, {F(4, "A"), F(2, "B")});
     t.SetGruppo(nota);
@@ -158,7 +159,7 @@ TEST_F(Automazione, XMLIllegibileLasciaLaNotaPrecedente) {
     };
     for (const char* xml : cattivi) {
         EXPECT_THROW(t.SetXML(xml), Errore) << xml;
-        EXPECT_THROW(t.setProperty("XML", QString(xml)), Errore) << xml;
+        EXPECT_NO_THROW(t.setProperty("XML", QString(xml))) << xml;
     }
     EXPECT_EQ(v.GruppoNota(), nota);
     EXPECT_EQ(t.ID(), id);

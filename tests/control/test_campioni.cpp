@@ -98,7 +98,7 @@ TEST_F(Campioni, ValuesThatAreNoColourAreRefused) {
         {{"B", 0}, {"A", QVariant()}},
     };
     for (const QVariantMap& m : cattivi)
-        EXPECT_THROW(t.SetColori(m), Errore);
+        EXPECT_FALSE(t.SetColori(m));
     EXPECT_EQ(Elenco(v), prima);
     EXPECT_EQ(update.count(), updates);
     // Reachable by name, as a host's script would call it.

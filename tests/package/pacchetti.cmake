@@ -21,7 +21,11 @@ endfunction()
 
 run(${CPACK} -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}/deb")
 set(root "${WORK_DIR}/root")
-foreach(pacchetto libteliera-dev teliera teliera-demo)
+set(documenti "")
+if(DOCUMENTI)
+    set(documenti libteliera-doc)
+endif()
+foreach(pacchetto ${LIBRERIE} libteliera-dev teliera teliera-demo ${documenti})
     file(GLOB deb "${WORK_DIR}/deb/${pacchetto}_*.deb")
     if(NOT deb)
         message(FATAL_ERROR "no package ${pacchetto} in ${WORK_DIR}/deb")
@@ -38,6 +42,36 @@ foreach(file lib/cmake/Teliera/TelieraConfig.cmake include/teliera/control.h ${P
     endif()
 endforeach()
 
+# The programs' packages bring the libraries' packages in, which dpkg-shlibdeps cannot name; and
+# each library's package carries its symbols.
+foreach(deb IN LISTS debs)
+    if(deb MATCHES "/teliera(-demo)?_")
+        run(dpkg-deb -f "${deb}" Depends)
+        foreach(libreria IN LISTS LIBRERIE)
+            expect("${last_output}" "${libreria} (= " "the Depends of ${deb}")
+        endforeach()
+    endif()
+endforeach()
+foreach(libreria IN LISTS LIBRERIE)
+    file(GLOB deb "${WORK_DIR}/deb/${libreria}_*.deb")
+    run(dpkg-deb -I "${deb}" symbols)
+    expect("${last_output}" " ${libreria} #MINVER#" "the symbols of ${libreria}")
+endforeach()
+
+# The API reference, the control's page among it.
+if(DOCUMENTI)
+    foreach(pagina index.html classteliera_1_1Teliera.html)
+        if(NOT EXISTS "${root}/usr/share/doc/libteliera-doc/html/${pagina}")
+            message(FATAL_ERROR "libteliera-doc does not hold html/${pagina}")
+        endif()
+    endforeach()
+endif()
+
+# The programs find the packaged shared libraries there, as a system finds them in /usr/lib.
+file(GLOB_RECURSE libreria "${root}/usr/libteliera_model.*")
+list(GET libreria 0 libreria)
+cmake_path(GET libreria PARENT_PATH cartella_librerie)
+set(ENV{LD_LIBRARY_PATH} "${cartella_librerie}")
 set(teliera "${root}/usr/bin/teliera")
 run("${teliera}" nodux "${EXAMPLES}/ordito.xml")
 if(NOT last_output STREQUAL "4A(2B2C)*3 (1D(2A1E)*2 )*2 4A\n")
@@ -88,6 +122,7 @@ foreach(riga IN LISTS righe)
 endforeach()
 
 foreach(caso "com|comprimi" "stampa --a|--articolo --anteprima" "wif-nota --|--trama --lettere"
+             "wif-nota --trama --|--trama --lettere" "nota-wif --trama -|--trama --colori -o"
              "nodux --|")
     string(REPLACE "|" ";" caso "${caso}")
     list(GET caso 0 parole)
@@ -103,5 +138,10 @@ foreach(caso "com|comprimi" "stampa --a|--articolo --anteprima" "wif-nota --|--t
 endforeach()
 
 if(LINTIAN)
-    run("${LINTIAN}" --fail-on error ${debs})
+    # No error nor warning, and none of the hardening tags, which are informational.
+    run("${LINTIAN}" --fail-on error,warning --info ${debs})
+    string(REGEX MATCHALL "[^\n]*hardening[^\n]*" indurimento "${last_output}")
+    if(indurimento)
+        message(FATAL_ERROR "lintian finds the programs not hardened:\n${indurimento}")
+    endif()
 endif()

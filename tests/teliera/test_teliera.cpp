@@ -836,6 +836,28 @@ TEST_F(Teliera, WifKeepsTheNoteWhole) {
         << altra.errori;
 }
 
+// valida lists what the reading passes over, as FILE:LINE:COLUMN, and says so by its status; a
+// document that does not read fails as for every command.
+TEST_F(Teliera, ValidaNamesWhatTheReadingSkips) {
+    const fs::path errata =
+        Scrivi("errata.xml", "<Nota>\n <Filo><Colore>A</Colore></Filo>\n"
+                             " <Filo n=\"2\"><CodiceFilato>B</CodiceFilato></Filo>\n</Nota>\n");
+    const Esito e = Esegui({"valida", errata.string()});
+    EXPECT_EQ(e.stato, 1) << e.errori;
+    EXPECT_EQ(e.uscita, errata.string() + ":2:8: <Colore> saltato\n" + errata.string() +
+                            ":3:8: l'attributo n di <Filo> saltato\n");
+    EXPECT_EQ(e.errori, "");
+    const Esito daIngresso = Esegui({"valida"}, "<Nota><Colore/></Nota>");
+    EXPECT_EQ(daIngresso.stato, 1);
+    EXPECT_EQ(daIngresso.uscita, "stdin:1:7: <Colore> saltato\n");
+
+    const Esito pulita = Esegui({"valida", Ordito});
+    EXPECT_EQ(pulita.stato, 0) << pulita.errori;
+    EXPECT_EQ(pulita.uscita, "");
+    FallisceCosi(Esegui({"valida"}, "<Nota><Filo>"), 1, "teliera: stdin: XML non valido alla riga");
+    FallisceCosi(Esegui({"valida", Ordito, Ordito}), 2, "teliera: valida: troppi argomenti");
+}
+
 } // namespace
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/nodux_export.h>
+
 #include <teliera/errore.h>
 #include <teliera/nodux/lettore.h>
 #include <teliera/nodux/nodo.h>
@@ -11,7 +13,7 @@ namespace teliera::nodux {
 
 /// A text that is not a well-formed XML document. what() says what and where; Dove() gives
 /// the place.
-class ErroreXML : public Errore {
+class TELIERA_NODUX_EXPORT ErroreXML : public Errore {
 public:
     /// The fault `cosa` at `dove`; what() reads "XML non valido alla riga R, colonna C: cosa".
     ErroreXML(const std::string& cosa, Posizione dove);
@@ -25,7 +27,7 @@ private:
 
 /// A parsed XML document; as a Nodo it is the document node, whose children are the root
 /// element and the blanks around it. Owns the nodes that its Nodo handles refer to.
-class Documento : public Nodo {
+class TELIERA_NODUX_EXPORT Documento : public Nodo {
 public:
     /// The none document, as an empty text gives.
     Documento();
@@ -50,6 +52,7 @@ private:
 /// already decoded; an empty text gives the none document. Raises ErroreXML, with the line and
 /// column of the fault, for a text that is not well-formed or does not decode: nothing is
 /// built from it.
-Documento CaricaXML(std::string_view testo, Codifica codifica = Codifica::Dichiarata);
+TELIERA_NODUX_EXPORT Documento CaricaXML(std::string_view testo,
+                                         Codifica codifica = Codifica::Dichiarata);
 
 } // namespace teliera::nodux

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/nodux_export.h>
+
 #include <teliera/nodux/nodo.h>
 
 #include <cstddef>
@@ -29,7 +31,7 @@ enum class Codifica {
 /// character reference to no character. Faults of the document's shape (a second root
 /// element, text beside the root, no root at all) are raised at the end, after the whole text
 /// was found well-formed, so the first fault of the markup is always the one reported.
-class LettoreXML {
+class TELIERA_NODUX_EXPORT LettoreXML {
 public:
     /// What Prossimo() met.
     enum class Evento {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <teliera/nodux_export.h>
+
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -12,7 +14,7 @@ struct NodoDati;
 
 /// Where a node stands in the text it was read from: 1-based line and column, the column
 /// counted in characters.
-struct Posizione {
+struct TELIERA_NODUX_EXPORT Posizione {
     std::size_t riga = 0;
     std::size_t colonna = 0;
 };
@@ -23,7 +25,7 @@ struct Posizione {
 ///
 /// The document holds elements, text and CDATA sections; comments, processing instructions
 /// and the XML declaration are left out, as the readers skip them anyway.
-class Nodo {
+class TELIERA_NODUX_EXPORT Nodo {
 public:
     class Figli;
 
@@ -66,7 +68,7 @@ private:
 };
 
 /// The children of a node as a range for range-for, in document order.
-class Nodo::Figli {
+class TELIERA_NODUX_EXPORT Nodo::Figli {
 public:
     /// A forward iterator over the children; the end is the none node.
     class iterator {

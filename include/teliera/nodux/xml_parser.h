@@ -1,11 +1,13 @@
 #pragma once
 
+#include <teliera/nodux_export.h>
+
 #include <teliera/nodux/nodo.h>
 
 namespace teliera::nodux {
 
 /// An object that reads its content from a DOM node.
-class XMLParser {
+class TELIERA_NODUX_EXPORT XMLParser {
 public:
     virtual ~XMLParser() = default;
 

@@ -1,0 +1,152 @@
+#include <teliera/testo_errore.h>
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace teliera {
+
+namespace {
+
+// The messages of the model, the parser and the printout that reach a user, as they are
+// written, %1... where they quote what changes. A quoted part that is itself a message of the
+// table (what a NODUX column expects, what is wrong in an XML text) is translated in turn.
+constexpr const char* Modelli[] = {
+    QT_TRANSLATE_NOOP("Errore", "Conversione non valida: %1"),
+    QT_TRANSLATE_NOOP("Errore", "Overflow: %1"),
+    QT_TRANSLATE_NOOP("Errore", "XML non valido alla riga %1, colonna %2: %3"),
+    QT_TRANSLATE_NOOP("Errore", "carattere nullo"),
+    QT_TRANSLATE_NOOP("Errore", "byte che non forma un carattere UTF-8 valido"),
+    QT_TRANSLATE_NOOP("Errore", "riferimento a un carattere non valido: %1"),
+    QT_TRANSLATE_NOOP("Errore", "'&' che non apre un riferimento (si scrive &amp;)"),
+    QT_TRANSLATE_NOOP("Errore", "marcatore non riconosciuto"),
+    QT_TRANSLATE_NOOP("Errore", "il testo finisce con elementi ancora aperti"),
+    QT_TRANSLATE_NOOP("Errore", "nessun elemento radice"),
+    QT_TRANSLATE_NOOP("Errore", "nessun elemento radice: il testo ha solo spazi"),
+    QT_TRANSLATE_NOOP("Errore", "testo fuori dall'elemento radice"),
+    QT_TRANSLATE_NOOP("Errore", "un secondo elemento radice %1"),
+    QT_TRANSLATE_NOOP("Errore", "tag di apertura non valido"),
+    QT_TRANSLATE_NOOP("Errore", "attributo non valido"),
+    QT_TRANSLATE_NOOP("Errore", "il tag di chiusura non corrisponde a quello aperto"),
+    QT_TRANSLATE_NOOP("Errore", "tag di chiusura non valido"),
+    QT_TRANSLATE_NOOP("Errore", "commento non valido"),
+    QT_TRANSLATE_NOOP("Errore", "sezione CDATA non valida"),
+    QT_TRANSLATE_NOOP("Errore", "%1 non e' un numero in %2 alla riga %3, colonna %4"),
+    QT_TRANSLATE_NOOP("Errore", "%1 esce da -32768..32767 in %2 alla riga %3, colonna %4"),
+    QT_TRANSLATE_NOOP("Errore", "Nota annidata oltre %1 livelli: %2 alla riga %3, colonna %4"),
+    QT_TRANSLATE_NOOP("Errore", "colonna %1: si attende %2"),
+    QT_TRANSLATE_NOOP("Errore", "un numero, un colore o '('"),
+    QT_TRANSLATE_NOOP("Errore", "un numero"),
+    QT_TRANSLATE_NOOP("Errore", "un colore"),
+    QT_TRANSLATE_NOOP("Errore", "una cifra"),
+    QT_TRANSLATE_NOOP("Errore", "un carattere UTF-8 valido"),
+    QT_TRANSLATE_NOOP("Errore", "un numero tra -32768 e 32767"),
+    QT_TRANSLATE_NOOP("Errore", "al massimo %1 gruppi annidati"),
+    QT_TRANSLATE_NOOP("Errore", "%1 non e' un numero"),
+    QT_TRANSLATE_NOOP("Errore", "%1 esce da -32768..32767"),
+    QT_TRANSLATE_NOOP("Errore", "%1 non sta in un intero"),
+    QT_TRANSLATE_NOOP("Errore", "%1 esce dai 32 bit"),
+    QT_TRANSLATE_NOOP("Errore", "Sviluppo troppo lungo: %1 caratteri, il limite e' %2"),
+    QT_TRANSLATE_NOOP("Errore", "Sviluppo troppo lungo da comprimere: %1 fili"),
+    QT_TRANSLATE_NOOP("Errore", "titolo %1: %2 (si attende per esempio 30Nm, 2/48Nm, 30Ne, "
+                                "50tex, 167dtex o 150den)"),
+    QT_TRANSLATE_NOOP("Errore", "manca il numero"),
+    QT_TRANSLATE_NOOP("Errore", "manca il titolo"),
+    QT_TRANSLATE_NOOP("Errore", "manca l'unita' dopo il numero"),
+    QT_TRANSLATE_NOOP("Errore", "l'unita' %1 non e' Nm, Ne, tex, dtex o den"),
+    QT_TRANSLATE_NOOP("Errore", "il numero deve essere maggiore di 0"),
+    QT_TRANSLATE_NOOP("Errore", "il numero e' fuori misura"),
+    QT_TRANSLATE_NOOP("Errore", "il numero va scritto in cifre, senza esponente"),
+    QT_TRANSLATE_NOOP("Errore", "prima di '/' vanno i capi, un numero intero"),
+    QT_TRANSLATE_NOOP("Errore", "i capi sono fuori misura"),
+    QT_TRANSLATE_NOOP("Errore", "i capi devono essere almeno 1"),
+    QT_TRANSLATE_NOOP("Errore", "%1 non e' colore=valore (si attende %2)"),
+    QT_TRANSLATE_NOOP("Errore", "%1 ripetuto"),
+    QT_TRANSLATE_NOOP("Errore", "prezzo di %1 %2: si attende un numero, 0 o piu', per chilogrammo"),
+    QT_TRANSLATE_NOOP("Errore", "l'accorciamento deve essere da 0 a meno di 100%"),
+    QT_TRANSLATE_NOOP("Errore", "il prezzo di %1 deve essere 0 o piu'"),
+    QT_TRANSLATE_NOOP("Errore",
+                      "la lunghezza dell'ordito deve essere un numero di metri, 0 o piu'"),
+    QT_TRANSLATE_NOOP("Errore", "lo sfrido deve essere 0 o piu'"),
+    QT_TRANSLATE_NOOP("Errore", "la nota non ha fili da ripetere"),
+    QT_TRANSLATE_NOOP("Errore", "la nota dell'ordito non ha fili"),
+    QT_TRANSLATE_NOOP("Errore", "la nota della trama non ha fili"),
+    QT_TRANSLATE_NOOP("Errore", "fili dell'ordito: %1, si va da 1 a %2"),
+    QT_TRANSLATE_NOOP("Errore", "trame: %1, si va da 1 a %2"),
+    QT_TRANSLATE_NOOP("Errore", "armatura sconosciuta: %1 (si conoscono %2)"),
+    // A WIF file's fault: the section, the line when there is one, then what.
+    QT_TRANSLATE_NOOP("Errore", "WIF [%1] riga %2: %3"),
+    QT_TRANSLATE_NOOP("Errore", "WIF [%1]: %2"),
+    QT_TRANSLATE_NOOP("Errore", "manca la sezione"),
+    QT_TRANSLATE_NOOP("Errore", "manca ']' nell'intestazione"),
+    QT_TRANSLATE_NOOP("Errore", "Valore della proprietà non valido"),
+    QT_TRANSLATE_NOOP("Errore", "SetColori: colore non valido per %1"),
+    QT_TRANSLATE_NOOP("Errore", "Impossibile scrivere il PDF %1"),
+    QT_TRANSLATE_NOOP("Errore", "Impossibile disegnare sulla superficie di stampa"),
+    QT_TRANSLATE_NOOP("Errore", "La stampante non ha potuto iniziare una nuova pagina"),
+    QT_TRANSLATE_NOOP("Errore", "La stampa non è riuscita: %1"),
+    QT_TRANSLATE_NOOP("Errore", "Stampa: nessun gruppo da stampare"),
+    QT_TRANSLATE_NOOP("Errore", "Stampa: l'intestazione e una riga non stanno in una pagina"),
+    QT_TRANSLATE_NOOP("Errore", "Griglia di stampa troppo fitta: passo %1"),
+};
+
+struct Modello {
+    const char* testo;
+    QRegularExpression forma; // the message with each %n taken as any text
+};
+
+// Each message as a pattern, built once: its text literal, %n any text, the whole message.
+const std::vector<Modello>& Forme() {
+    static const std::vector<Modello> forme = [] {
+        std::vector<Modello> out;
+        const QRegularExpression segnaposto(QStringLiteral("%[1-9]"));
+        for (const char* testo : Modelli) {
+            const QString t = QString::fromUtf8(testo);
+            QString forma;
+            qsizetype da = 0;
+            for (auto it = segnaposto.globalMatch(t); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                forma += QRegularExpression::escape(t.mid(da, m.capturedStart() - da)) +
+                         QStringLiteral("(.+?)");
+                da = m.capturedEnd();
+            }
+            forma += QRegularExpression::escape(t.mid(da));
+            out.push_back({testo, QRegularExpression(QRegularExpression::anchoredPattern(forma))});
+        }
+        return out;
+    }();
+    return forme;
+}
+
+} // namespace
+
+QString TestoErrore(const QString& messaggio) {
+    for (const Modello& m : Forme()) {
+        const QRegularExpressionMatch trovato = m.forma.match(messaggio);
+        if (!trovato.hasMatch())
+            continue;
+        // Put together in one pass, so that a quoted part holding "%2" stays as it is; without a
+        // catalogue that gives back the message's own characters.
+        const QString tradotto = QCoreApplication::translate("Errore", m.testo);
+        QString out;
+        for (qsizetype i = 0; i < tradotto.size(); ++i) {
+            const QChar c = tradotto[i];
+            const int k = i + 1 < tradotto.size() ? tradotto[i + 1].digitValue() : -1;
+            if (c == u'%' && k >= 1 && k <= trovato.lastCapturedIndex()) {
+                out += TestoErrore(trovato.captured(k));
+                ++i;
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+    return messaggio;
+}
+
+QString TestoErrore(const std::exception& e) {
+    return TestoErrore(QString::fromUtf8(e.what()));
+}
+
+} // namespace teliera

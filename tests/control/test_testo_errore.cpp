@@ -1,0 +1,95 @@
+// The library's error messages in the language of the catalogue the host loads: each one from a
+// real failure, so that a message reworded in the model and not in the table shows here.
+
+#include "controllo_helpers.h"
+
+#include <teliera/printer_surface.h>
+#include <teliera/testo_errore.h>
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <functional>
+
+using namespace teliera;
+
+namespace {
+
+// What `fallisce` raises.
+QString Messaggio(const std::function<void()>& fallisce) {
+    try {
+        fallisce();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    ADD_FAILURE() << "nothing raised";
+    return {};
+}
+
+class TestoErroreInglese : public test::ControlloTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(inglese_.load(QStringLiteral(TELIERA_QM_INGLESE)));
+        QCoreApplication::installTranslator(&inglese_);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&inglese_); }
+
+private:
+    QTranslator inglese_;
+};
+
+TEST_F(TestoErroreInglese, TheModelsMessagesComeInEnglish) {
+    const struct {
+        std::function<void()> fallisce;
+        const char* inglese;
+    } casi[] = {
+        {[] { LeggiNota("<Nota><Filo>"); },
+         "Invalid XML at line 1, column 13: the text ends with elements still open"},
+        {[] { LeggiNota("<Nota><Filo><NumeroFili>tre</NumeroFili></Filo></Nota>"); },
+         "Invalid conversion: \"tre\" is not a number in <NumeroFili> at line 1, column 13"},
+        {[] { LeggiNota("<Nota><Filo><NumeroFili>40000</NumeroFili></Filo></Nota>"); },
+         "Invalid conversion: \"40000\" is outside -32768..32767 in <NumeroFili> at line 1, "
+         "column 13"},
+        {[] { LeggiNota("<Nota></Filo>"); },
+         "Invalid XML at line 1, column 9: the end tag does not match the open one"},
+        {[] { LeggiNODUX("2A(3B"); }, "column 6: ')' expected"},
+        {[] { LeggiNODUX("2A*"); }, "column 3: a number, a colour or '(' expected"},
+        {[] { toInt16("dodici"); }, "Invalid conversion: \"dodici\" is not a number"},
+        {[] { toInt16("70000"); }, "Overflow: 70000 is outside -32768..32767"},
+        {[] { LeggiTitolo("30xy"); },
+         "count \"30xy\": the unit \"xy\" is not Nm, Ne, tex, dtex or den (for instance 30Nm, "
+         "2/48Nm, 30Ne, 50tex, 167dtex or 150den expected)"},
+        {[] { Armatura::DaNome("velluto"); }, "unknown weave: \"velluto\" (known: "},
+        {[] { LeggiWIF("[WIF]\nVersion=1.1\n", OrditoTramaEnum::Ordito); },
+         "WIF [WARP]: the section is missing"},
+        {[] { PrinterSurface s(QStringLiteral("/nonexistent/nota.pdf")); },
+         "Cannot write the PDF \"/nonexistent/nota.pdf\""},
+    };
+    for (const auto& c : casi) {
+        const QString italiano = Messaggio(c.fallisce);
+        // A message that lists what is known ends as the model lists it.
+        EXPECT_EQ(TestoErrore(italiano).toStdString().rfind(c.inglese, 0), 0u)
+            << TestoErrore(italiano).toStdString() << " from " << italiano.toStdString();
+    }
+}
+
+TEST_F(TestoErroreInglese, ARefusalByNameIsReportedInEnglish) {
+    QSignalSpy errori(&t, &Teliera::Errore);
+    t.setProperty("BorderStyle", 7);
+    ASSERT_EQ(errori.count(), 1);
+    EXPECT_EQ(errori.at(0).at(0).toString(),
+              QStringLiteral("The value 7 of BorderStyle is refused: Invalid property value"));
+}
+
+TEST(TestoErrore, WithoutACatalogueEveryMessageIsKeptByteForByte) {
+    const QString casi[] = {
+        Messaggio([] { LeggiNota("<Nota><Filo>"); }),
+        Messaggio([] { LeggiNODUX("2A(3B"); }),
+        Messaggio([] { toInt16("dodici"); }),
+        QStringLiteral("un messaggio che la tabella non conosce"),
+    };
+    for (const QString& m : casi)
+        EXPECT_EQ(TestoErrore(m).toUtf8(), m.toUtf8());
+}
+
+} // namespace
