@@ -76,6 +76,25 @@ PannelloTessuto::PannelloTessuto(Teliera& teliera, Dialoghi& dialoghi,
 }
 
 void PannelloTessuto::Aggiorna() {
+    daTessere_ = true;
+    if (isVisible())
+        Tessi();
+}
+
+const QImage& PannelloTessuto::Immagine() {
+    if (daTessere_)
+        Tessi();
+    return immagine_;
+}
+
+void PannelloTessuto::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (daTessere_)
+        Tessi();
+}
+
+void PannelloTessuto::Tessi() {
+    daTessere_ = false;
     immagine_ = QImage();
     QString perche = tr("La nota non ha fili da tessere.");
     try {
@@ -128,7 +147,7 @@ void PannelloTessuto::ScegliTrama(int indice) {
 void PannelloTessuto::EsportaPng() {
     const QString percorso =
         dialoghi_.FileDaSalvare(this, QStringLiteral("tessuto.png"), tr("Immagini PNG (*.png)"));
-    if (percorso.isEmpty() || immagine_.isNull())
+    if (percorso.isEmpty() || Immagine().isNull())
         return;
     try {
         ScriviConDispositivo(QFile::encodeName(percorso).toStdString(),

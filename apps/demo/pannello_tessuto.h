@@ -37,13 +37,19 @@ public:
     PannelloTessuto(Teliera& teliera, Dialoghi& dialoghi, std::function<MappaColori()> colori,
                     QWidget* parent = nullptr);
 
-    /// Weaves and draws again.
+    /// Weaves and draws again: at once when the panel is shown, else when it comes into view
+    /// (a tab behind the side panel costs nothing at every edit of a big note).
     void Aggiorna();
 
-    /// The picture shown; null when the note has no thread to weave.
-    const QImage& Immagine() const { return immagine_; }
+    /// The picture shown, woven first when it is not yet up to date; null when the note has no
+    /// thread to weave.
+    const QImage& Immagine();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 
 private:
+    void Tessi();
     void ScegliTrama(int indice);
     void EsportaPng();
 
@@ -57,6 +63,7 @@ private:
     QLabel* vista_;
     GruppoPtr altraTrama_;
     QImage immagine_;
+    bool daTessere_ = true;
 };
 
 } // namespace teliera::demo

@@ -556,10 +556,6 @@ The descriptions of threads and groups are not kept.</translation>
         <translation>Layout</translation>
     </message>
     <message>
-        <source>(troppo lungo per mostrarlo qui)</source>
-        <translation>(too long to show here)</translation>
-    </message>
-    <message>
         <source>Lunghezza dello sviluppo: %1 fili</source>
         <translation>Length of the expansion: %1 threads</translation>
     </message>
@@ -602,6 +598,14 @@ The descriptions of threads and groups are not kept.</translation>
     <message>
         <source>Modifica NODUX</source>
         <translation>Edit NODUX</translation>
+    </message>
+    <message>
+        <source>%1… (lo sviluppo continua: %L2 caratteri in tutto)</source>
+        <translation>%1… (the expansion goes on: %L2 characters in all)</translation>
+    </message>
+    <message>
+        <source>%1… (lo sviluppo continua)</source>
+        <translation>%1… (the expansion goes on)</translation>
     </message>
 </context>
 <context>
