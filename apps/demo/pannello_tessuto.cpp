@@ -77,7 +77,13 @@ PannelloTessuto::PannelloTessuto(Teliera& teliera, Dialoghi& dialoghi,
 
 void PannelloTessuto::Aggiorna() {
     daTessere_ = true;
-    if (isVisible())
+    if (inVista_ && isVisible())
+        Tessi();
+}
+
+void PannelloTessuto::SetInVista(bool inVista) {
+    inVista_ = inVista;
+    if (inVista_ && daTessere_ && isVisible())
         Tessi();
 }
 
@@ -89,7 +95,7 @@ const QImage& PannelloTessuto::Immagine() {
 
 void PannelloTessuto::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
-    if (daTessere_)
+    if (inVista_ && daTessere_)
         Tessi();
 }
 

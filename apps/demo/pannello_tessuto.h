@@ -37,9 +37,13 @@ public:
     PannelloTessuto(Teliera& teliera, Dialoghi& dialoghi, std::function<MappaColori()> colori,
                     QWidget* parent = nullptr);
 
-    /// Weaves and draws again: at once when the panel is shown, else when it comes into view
+    /// Weaves and draws again: at once when the panel is in view, else when it comes into view
     /// (a tab behind the side panel costs nothing at every edit of a big note).
     void Aggiorna();
+
+    /// Whether the panel is in view: its dock tells, since a tab behind another one stays
+    /// shown, only out of sight. It is, until told otherwise.
+    void SetInVista(bool inVista);
 
     /// The picture shown, woven first when it is not yet up to date; null when the note has no
     /// thread to weave.
@@ -64,6 +68,7 @@ private:
     GruppoPtr altraTrama_;
     QImage immagine_;
     bool daTessere_ = true;
+    bool inVista_ = true;
 };
 
 } // namespace teliera::demo
