@@ -1,6 +1,7 @@
 #include "azioni_file.h"
 
 #include "dialoghi.h"
+#include "lavoro_lungo.h"
 #include "motivo_errore.h"
 #include "protezione.h"
 
@@ -26,6 +27,12 @@ namespace {
 const QString ChiaveCartella = QStringLiteral("UltimaCartella");
 const char* const FiltroNote =
     QT_TRANSLATE_NOOP("teliera::demo::FinestraDemo", "Note XML (*.xml);;Tutti i file (*)");
+
+// No note or WIF file is longer than a note's expansion may be; past that, or from a file that
+// never ends, the reading stops at once.
+std::string LeggiTutto(const QString& percorso) {
+    return teliera::LeggiFile(QFile::encodeName(percorso).toStdString(), Gruppo::LimiteSviluppo);
+}
 
 } // namespace
 
@@ -132,16 +139,17 @@ bool AzioniFile::Apri(const QString& percorso) {
 
 std::optional<QByteArray> AzioniFile::LeggiFile(const QString& percorso) {
     try {
-        // No note or WIF file is longer than a note's expansion may be; past that, or from a
-        // file that never ends, the reading stops at once.
-        return QByteArray::fromStdString(
-            teliera::LeggiFile(QFile::encodeName(percorso).toStdString(), Gruppo::LimiteSviluppo));
+        return QByteArray::fromStdString(LeggiTutto(percorso));
     } catch (const std::exception& e) {
-        dialoghi_.Errore(
-            &finestra_,
-            tr("Il file %1 non si può leggere: %2").arg(percorso, MotivoErrore(e, percorso)));
+        NonSiLegge(percorso, e);
         return std::nullopt;
     }
+}
+
+void AzioniFile::NonSiLegge(const QString& percorso, const std::exception& e) {
+    dialoghi_.Errore(
+        &finestra_,
+        tr("Il file %1 non si può leggere: %2").arg(percorso, MotivoErrore(e, percorso)));
 }
 
 bool AzioniFile::ScriviFile(const QString& percorso, const QByteArray& byte) {
@@ -158,16 +166,48 @@ bool AzioniFile::ScriviFile(const QString& percorso, const QByteArray& byte) {
 }
 
 bool AzioniFile::Carica(const QString& percorso) {
-    const std::optional<QByteArray> letti = LeggiFile(percorso);
-    if (!letti)
-        return false;
-    const QByteArray& byte = *letti;
-    try {
-        // Read from the file's bytes, so that their encoding is the one the file declares.
-        teliera_.SetGruppo(LeggiNota(std::string_view(byte.constData(), std::size_t(byte.size()))));
-    } catch (const std::exception& e) {
+    // Read and parsed beside the window, which keeps painting; cancelled, the note on the
+    // control stays as it was.
+    std::exception_ptr erroreLettura;
+    GruppoPtr nota;
+    const auto nonValida = [&](const std::exception& e) {
         dialoghi_.Errore(&finestra_,
                          tr("Il file %1 non è una nota valida:\n%2").arg(percorso, Testo(e)));
+    };
+    bool finito = false;
+    try {
+        finito = EseguiConAvanzamento(&finestra_, tr("Apertura di %1...").arg(percorso),
+                                      [&](const std::atomic_bool& annullato) {
+                                          std::string byte;
+                                          try {
+                                              byte = LeggiTutto(percorso);
+                                          } catch (const std::exception&) {
+                                              erroreLettura = std::current_exception();
+                                              return;
+                                          }
+                                          // From the file's bytes, so that their encoding is
+                                          // the one the file declares.
+                                          if (!annullato)
+                                              nota = LeggiNota(byte);
+                                      });
+    } catch (const std::exception& e) {
+        nonValida(e);
+        return false;
+    }
+    if (erroreLettura) {
+        try {
+            std::rethrow_exception(erroreLettura);
+        } catch (const std::exception& e) {
+            NonSiLegge(percorso, e);
+        }
+        return false;
+    }
+    if (!finito)
+        return false;
+    try {
+        teliera_.SetGruppo(nota);
+    } catch (const std::exception& e) {
+        nonValida(e);
         return false;
     }
     SegnaPulita(percorso);
@@ -189,17 +229,39 @@ bool AzioniFile::SalvaConNome() {
 
 bool AzioniFile::SalvaSu(const QString& percorso) {
     const QByteArray xml = teliera_.XML().toUtf8() + '\n';
-    // A file that would not open again is no save: the reader refuses, for one, groups nested
-    // deeper than it can walk, which a host or many groupings can build.
-    try {
-        LeggiNota(std::string_view(xml.constData(), std::size_t(xml.size())));
-    } catch (const std::exception& e) {
+    // Checked and written beside the window, which keeps painting. Cancelled before the
+    // writing starts, the file stays as it was; the writing itself goes to its end.
+    enum class Esito { Fatto, NonRiapribile, NonScritto } esito = Esito::Fatto;
+    QString motivo;
+    const bool finito = EseguiConAvanzamento(
+        &finestra_, tr("Salvataggio di %1...").arg(percorso),
+        [&](const std::atomic_bool& annullato) {
+            // A file that would not open again is no save: the reader refuses, for one,
+            // groups nested deeper than it can walk, which a host or many groupings can build.
+            try {
+                LeggiNota(std::string_view(xml.constData(), std::size_t(xml.size())));
+            } catch (const std::exception& e) {
+                esito = Esito::NonRiapribile;
+                motivo = Testo(e);
+                return;
+            }
+            if (annullato)
+                return;
+            try {
+                teliera::ScriviFile(QFile::encodeName(percorso).toStdString(),
+                                    std::string_view(xml.constData(), std::size_t(xml.size())));
+            } catch (const std::exception& e) {
+                esito = Esito::NonScritto;
+                motivo = MotivoErrore(e, percorso);
+            }
+        });
+    if (esito == Esito::NonRiapribile)
         dialoghi_.Errore(&finestra_, tr("La nota non si può salvare in %1: non si potrebbe "
                                         "riaprire.\n%2")
-                                         .arg(percorso, Testo(e)));
-        return false;
-    }
-    if (!ScriviFile(percorso, xml))
+                                         .arg(percorso, motivo));
+    else if (esito == Esito::NonScritto)
+        dialoghi_.Errore(&finestra_, tr("Il file %1 non si può salvare: %2").arg(percorso, motivo));
+    if (!finito || esito != Esito::Fatto)
         return false;
     SegnaPulita(percorso);
     return true;

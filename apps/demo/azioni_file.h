@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 class QMainWindow;
@@ -74,6 +75,7 @@ public:
 
 private:
     bool Carica(const QString& percorso);
+    void NonSiLegge(const QString& percorso, const std::exception& e);
     void AggiornaTitolo();
     void AggiornaRecenti();
 

@@ -509,6 +509,14 @@ The descriptions of threads and groups are not kept.</translation>
         <source>Importa WIF (%1)</source>
         <translation>Import WIF (%1)</translation>
     </message>
+    <message>
+        <source>Apertura di %1...</source>
+        <translation>Opening %1...</translation>
+    </message>
+    <message>
+        <source>Salvataggio di %1...</source>
+        <translation>Saving %1...</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::FormeNota</name>
@@ -527,6 +535,13 @@ The descriptions of threads and groups are not kept.</translation>
     <message>
         <source>La nota non si può comprimere: il filo %1 dello sviluppo non ha un colore della notazione NODUX.</source>
         <translation>The note cannot be compressed: the thread %1 of the expansion has no colour of the NODUX notation.</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::LavoroLungo</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
