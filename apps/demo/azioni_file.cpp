@@ -177,6 +177,7 @@ bool AzioniFile::Carica(const QString& percorso) {
     bool finito = false;
     try {
         finito = EseguiConAvanzamento(&finestra_, tr("Apertura di %1...").arg(percorso),
+                                      static_cast<uint64_t>(QFileInfo(percorso).size()),
                                       [&](const std::atomic_bool& annullato) {
                                           std::string byte;
                                           try {
@@ -234,7 +235,7 @@ bool AzioniFile::SalvaSu(const QString& percorso) {
     enum class Esito { Fatto, NonRiapribile, NonScritto } esito = Esito::Fatto;
     QString motivo;
     const bool finito = EseguiConAvanzamento(
-        &finestra_, tr("Salvataggio di %1...").arg(percorso),
+        &finestra_, tr("Salvataggio di %1...").arg(percorso), static_cast<uint64_t>(xml.size()),
         [&](const std::atomic_bool& annullato) {
             // A file that would not open again is no save: the reader refuses, for one,
             // groups nested deeper than it can walk, which a host or many groupings can build.

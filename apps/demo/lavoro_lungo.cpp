@@ -18,9 +18,13 @@ constexpr int AttesaMs = 500;
 
 } // namespace
 
-bool EseguiConAvanzamento(QWidget* finestra, const QString& testo,
+bool EseguiConAvanzamento(QWidget* finestra, const QString& testo, std::uint64_t byte,
                           const std::function<void(const std::atomic_bool& annullato)>& lavoro) {
     std::atomic_bool annullato{false}, finito{false};
+    if (byte < ByteSubito) {
+        lavoro(annullato);
+        return true;
+    }
     std::exception_ptr errore;
     QEventLoop ciclo;
     std::thread lavoratore([&] {

@@ -30,7 +30,7 @@ TEST(LavoroLungo, BreveSenzaDialogo) {
     bool visto = false;
     QTimer::singleShot(0, &finestra, [&] { visto = Dialogo(finestra) != nullptr; });
     int fatto = 0;
-    EXPECT_TRUE(demo::EseguiConAvanzamento(&finestra, "breve",
+    EXPECT_TRUE(demo::EseguiConAvanzamento(&finestra, "breve", demo::ByteSubito,
                                            [&](const std::atomic_bool&) { fatto = 42; }));
     EXPECT_EQ(fatto, 42);
     EXPECT_FALSE(visto);
@@ -50,21 +50,31 @@ TEST(LavoroLungo, AnnullatoDalDialogo) {
         }
     });
     bool visto = false;
-    const bool finito = demo::EseguiConAvanzamento(
-        &finestra, "Apertura di nota.xml...", [&](const std::atomic_bool& annullato) {
-            const auto fine = std::chrono::steady_clock::now() + 10s;
-            while (!annullato && std::chrono::steady_clock::now() < fine)
-                std::this_thread::sleep_for(5ms);
-            visto = annullato;
-        });
+    const bool finito =
+        demo::EseguiConAvanzamento(&finestra, "Apertura di nota.xml...", demo::ByteSubito,
+                                   [&](const std::atomic_bool& annullato) {
+                                       const auto fine = std::chrono::steady_clock::now() + 10s;
+                                       while (!annullato && std::chrono::steady_clock::now() < fine)
+                                           std::this_thread::sleep_for(5ms);
+                                       visto = annullato;
+                                   });
     EXPECT_FALSE(finito);
     EXPECT_TRUE(visto);
     EXPECT_EQ(testo, "Apertura di nota.xml...");
 }
 
+TEST(LavoroLungo, PiccoloSubitoSuQuestoThread) {
+    QWidget finestra;
+    std::thread::id dove;
+    EXPECT_TRUE(demo::EseguiConAvanzamento(
+        &finestra, "piccolo", demo::ByteSubito - 1,
+        [&](const std::atomic_bool&) { dove = std::this_thread::get_id(); }));
+    EXPECT_EQ(dove, std::this_thread::get_id());
+}
+
 TEST(LavoroLungo, ErroreDelLavoroRilanciato) {
     QWidget finestra;
-    EXPECT_THROW(demo::EseguiConAvanzamento(&finestra, "x",
+    EXPECT_THROW(demo::EseguiConAvanzamento(&finestra, "x", demo::ByteSubito,
                                             [](const std::atomic_bool&) { throw Errore("no"); }),
                  Errore);
 }
