@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -94,7 +95,8 @@ private:
     // box look only at the few strips they span, whatever the list holds.
     static constexpr int StripHeight = 16;
     static constexpr float SmallHeight = 64;
-    static constexpr int MaxStrips = 1 << 20;
+    // The strips grow with the list, never far past it: an operation far below stays out.
+    static constexpr std::size_t MinStrips = 1 << 20;
 
     // The stored form: texts apart, so that the many lines of a grid stay small.
     struct Record {
@@ -123,6 +125,9 @@ private:
     std::vector<std::vector<uint32_t>> strips_;
     // Pictures not in the strips: a small box may still hide their painted part.
     std::vector<uint32_t> largeImages_;
+    // The first strip that a small operation kept out of the strips would stand in: a box that
+    // reaches it looks at every candidate instead.
+    std::size_t keptOut_ = SIZE_MAX;
     std::vector<QFont> fonts_;
     std::vector<QImage> images_;
     // Per picture, the part that holds painted pixels, relative to its top left corner.

@@ -77,6 +77,7 @@ void DisplayList::Clear() {
         strip.clear();
     tall_.clear();
     largeImages_.clear();
+    keptOut_ = SIZE_MAX;
     fonts_.clear();
     images_.clear();
     dipinte_.clear();
@@ -148,7 +149,7 @@ void DisplayList::AddBox(DrawOp op) {
             ++dead_;
         }
     };
-    if (box.height() <= SmallHeight && box.bottom() / StripHeight < MaxStrips)
+    if (box.height() <= SmallHeight && Striscia(box.bottom(), StripHeight) < keptOut_)
         SmallCandidates(box, nascosta);
     else
         Candidates(box, nascosta);
@@ -187,12 +188,15 @@ void DisplayList::Index(uint32_t i) {
     const QRectF b = ops_[i].Bounds();
     // By the top of what it covers, which for a picture may lie below its own top.
     const double top = ops_[i].kind == DrawOp::Kind::Image ? Covered(ops_[i]).top() : b.top();
-    if (b.height() <= SmallHeight && top / StripHeight < MaxStrips) {
+    if (b.height() <= SmallHeight) {
         const std::size_t strip = Striscia(top, StripHeight);
-        if (strip >= strips_.size())
-            strips_.resize(strip + 1);
-        strips_[strip].push_back(i);
-        return;
+        if (strip < std::max(MinStrips, 4 * ops_.size())) {
+            if (strip >= strips_.size())
+                strips_.resize(strip + 1);
+            strips_[strip].push_back(i);
+            return;
+        }
+        keptOut_ = std::min(keptOut_, strip);
     }
     if (ops_[i].kind == DrawOp::Kind::Image)
         largeImages_.push_back(i);
@@ -262,6 +266,7 @@ void DisplayList::Compact() {
     tall_.clear();
     strips_.clear();
     largeImages_.clear();
+    keptOut_ = SIZE_MAX;
     for (uint32_t i = 0; i < ops_.size(); ++i)
         Index(i);
 }

@@ -158,3 +158,32 @@ TEST(DisplayListIndici, UnaRegioneDipingeComeLIntero) {
 }
 
 } // namespace
+
+namespace {
+
+// Far below what the strips reach for a short list, a small mark is still hidden by a box over
+// it, and the marks near the top by theirs. (Past 2^24 pixels a float holds even values only:
+// the marks are 4 pixels tall.)
+TEST(DisplayListIndici, MoltoSottoLaTela) {
+    DisplayList lista;
+    const auto riquadro = [&](float y, float margine, QRgb colore) {
+        DrawOp op;
+        op.colour = colore;
+        op.x1 = 10 - margine;
+        op.x2 = 20 + margine;
+        op.y1 = y - margine;
+        op.y2 = y + 4 + margine;
+        lista.AddBox(op);
+    };
+    const QRgb segno = qRgba(0, 0, 0, 128), bianco = qRgb(255, 255, 255);
+    riquadro(3e7f, 0, segno);
+    riquadro(100, 0, segno);
+    riquadro(3e7f, 4, bianco);
+    riquadro(100, 4, bianco);
+    const std::vector<DrawOp> ops = lista.Operations();
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].colour, bianco);
+    EXPECT_EQ(ops[1].colour, bianco);
+}
+
+} // namespace
