@@ -2,6 +2,7 @@
 // thread panel on 100,000 rows against the redraw, and what 10,000 steps hold beyond the note.
 // Prints each figure as a ratio to its reference, the median of several runs.
 
+#include "controllo_bench.h"
 #include "modifica.h"
 
 #include <teliera/control.h>
@@ -100,10 +101,8 @@ void Velocita() {
 // An entry changed through the thread panel (its undo step included) on a note of 100,000 rows,
 // against a full redraw of that note, which the edit itself makes.
 void ModificaDalPannello() {
-    auto ambiente = std::make_shared<Ambiente>();
-    ambiente->SetDimensioniSchermo(QSize(1920, 1080));
-    Teliera t(nullptr, ambiente);
-    t.resize(800, 600);
+    const auto controllo = ControlloBench();
+    Teliera& t = *controllo;
     RegistroMessaggi registro;
     t.SetMessageBox(registro.Seam());
     t.SetLettere({"A", "B"});

@@ -4,7 +4,7 @@
 
 namespace teliera {
 
-thread_local AscoltaModifiche* AscoltaModifiche::primo_ = nullptr;
+constinit thread_local AscoltaModifiche* AscoltaModifiche::primo_ = nullptr;
 
 // Identities only grow: one taken now stands between the objects made before and after.
 AscoltaModifiche::AscoltaModifiche(RegistroModifiche& registro)

@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    static thread_local AscoltaModifiche* primo_;
+    static constinit thread_local AscoltaModifiche* primo_;
     RegistroModifiche& registro_;
     AscoltaModifiche* prossimo_ = nullptr;
     AscoltaModifiche* precedente_ = nullptr;

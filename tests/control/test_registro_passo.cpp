@@ -2,6 +2,7 @@
 // every kind the model offers, on old and new objects and across groups, undone and redone to
 // the very objects, values and back links.
 
+#include "firma_nota.h"
 #include "registro_passo.h"
 
 #include <teliera/filo.h>
@@ -18,30 +19,7 @@ using namespace teliera;
 
 namespace {
 
-// Every object of the note in place: identity, values, back link.
-void Firma(const Gruppo& g, std::string& out) {
-    const GruppoPtr padre = g.Padre();
-    out += "G" + std::to_string(g.ID()) + "^" + std::to_string(padre ? padre->ID() : 0) + "x" +
-           std::to_string(g.Ripetizione()) + "'" + g.Descrizione() + "'" + g.Commento() + "'" +
-           g.Disposizione() + "[";
-    for (const Elemento& e : g) {
-        if (const auto* f = std::get_if<FiloPtr>(&e)) {
-            const GruppoPtr p = (*f)->Padre();
-            out += "F" + std::to_string((*f)->ID()) + "^" + std::to_string(p ? p->ID() : 0) + ":" +
-                   std::to_string((*f)->Numero()) + (*f)->Colore() + "'" + (*f)->Descrizione() +
-                   " ";
-        } else if (const auto* s = std::get_if<GruppoPtr>(&e)) {
-            Firma(**s, out);
-        }
-    }
-    out += "]";
-}
-
-std::string Firma(const GruppoPtr& g) {
-    std::string out;
-    Firma(*g, out);
-    return out;
-}
+using test::Firma;
 
 void Raccogli(const Gruppo& g, std::vector<GruppoPtr>& gruppi, std::vector<FiloPtr>& fili) {
     for (const Elemento& e : g) {
