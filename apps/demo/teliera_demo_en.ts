@@ -517,6 +517,10 @@ The descriptions of threads and groups are not kept.</translation>
         <source>Salvataggio di %1...</source>
         <translation>Saving %1...</translation>
     </message>
+    <message>
+        <source>Esportazione di %1...</source>
+        <translation>Exporting %1...</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::FormeNota</name>
