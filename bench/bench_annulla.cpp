@@ -1,13 +1,18 @@
-// Undo and redo on a note of 20,000 rows against a full redraw of it, and what 10,000 steps hold
-// beyond the note. Prints each figure as a ratio to its reference, the median of several runs.
+// Undo and redo on a note of 20,000 rows against a full redraw of it, an entry changed through the
+// thread panel on 100,000 rows against the redraw, and what 10,000 steps hold beyond the note.
+// Prints each figure as a ratio to its reference, the median of several runs.
 
+#include "controllo_bench.h"
 #include "modifica.h"
 
 #include <teliera/control.h>
 #include <teliera/model.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QToolBar>
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
@@ -89,8 +94,52 @@ void Velocita() {
     std::printf("undo of a group made among them: %.2f× the redraw (goal at most 1.2×)\n",
                 Mediana(annulla) / d);
     std::printf("redo of it: %.2f× the redraw (goal at most 1.2×)\n", Mediana(ripeti) / d);
-    std::printf("the picture an edit takes before it starts: %.2f× the redraw\n",
+    std::printf("a picture of the whole note (no longer taken by an edit): %.2f× the redraw\n",
                 Mediana(foto) / d);
+}
+
+// An entry changed through the thread panel (its undo step included) on a note of 100,000 rows,
+// against a full redraw of that note, which the edit itself makes.
+void ModificaDalPannello() {
+    const auto controllo = ControlloBench();
+    Teliera& t = *controllo;
+    RegistroMessaggi registro;
+    t.SetMessageBox(registro.Seam());
+    t.SetLettere({"A", "B"});
+    auto nota = Gruppo::Nuovo();
+    for (int i = 0; i < 100000; ++i)
+        nota->AggiungiNuovoFilo(static_cast<int16_t>(1 + i % 40), i % 2 ? "A" : "B");
+    t.SetGruppo(nota);
+    auto* canvas = t.findChild<PctDraw*>(QStringLiteral("PctDraw"));
+    auto* testo = t.findChild<QLineEdit*>(QStringLiteral("TxtFilo"));
+    auto* salva = t.findChild<QToolBar*>(QStringLiteral("TbEdit"))
+                      ->findChild<QAction*>(QStringLiteral("SAVE"), Qt::FindDirectChildrenOnly);
+    const int h = t.Vista().AltezzaRiga();
+    std::vector<double> disegni, modifiche;
+    for (int giro = 0; giro < 9; ++giro) {
+        disegni.push_back(Millisecondi([&] { t.SetGruppo(nota); }));
+        // A right click on row 5's label opens the panel on it.
+        const QPointF p(34, 4.5 * h);
+        QMouseEvent premi(QEvent::MouseButtonPress, p, p, Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(canvas, &premi);
+        QMouseEvent lascia(QEvent::MouseButtonRelease, p, p, Qt::RightButton, Qt::NoButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(canvas, &lascia);
+        testo->setText(giro % 2 ? QStringLiteral("13A") : QStringLiteral("14B"));
+        testo->setModified(true);
+        const int passi = t.PilaAnnulla()->count();
+        modifiche.push_back(Millisecondi([&] { salva->trigger(); }));
+        if (t.PilaAnnulla()->count() != passi + 1 || !registro.Messaggi().empty()) {
+            std::puts("the panel's save made no step");
+            return;
+        }
+    }
+    const double d = Mediana(disegni);
+    std::printf("full redraw of 100000 rows: %.2f ms (reference)\n", d);
+    std::printf("an entry changed through the thread panel, its undo step included: %.2f× the "
+                "redraw (goal at most 1.2×)\n",
+                Mediana(modifiche) / d);
 }
 
 // 10,000 steps of the kinds a user makes, as the stack holds them, on a note of 20,000 rows:
@@ -144,5 +193,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Velocita();
+    ModificaDalPannello();
     Memoria();
 }

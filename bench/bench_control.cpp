@@ -85,6 +85,26 @@ void DueMisure(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_Ridisegno)->Apply(DueMisure);
 
+// The full redraw with a swatch on every row, as the demo always sets them (range 1 = 1), against
+// the same note without colours (range 1 = 0); main prints the ratio of the medians.
+void BM_RidisegnoColori(benchmark::State& state) {
+    const int righe = static_cast<int>(state.range(0));
+    auto t = ControlloBench();
+    if (state.range(1) != 0)
+        t->SetColori(
+            {{"A", 0x0000FF}, {"B", 0x00FF00}, {"C", 0xFF0000}, {"D", 0xFFFFFF}, {"E", 0x808080}});
+    const GruppoPtr nota = Nota(righe / 20);
+    t->SetGruppo(nota);
+    for (auto _ : state)
+        t->SetGruppo(nota);
+    state.counters["operazioni"] = static_cast<double>(t->Vista().Disegno().Size());
+}
+BENCHMARK(BM_RidisegnoColori)
+    ->ArgsProduct({{20000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // The floor: the model's own walk of the same notes (every thread and its label), which the
 // redraw cannot go below; past the processor's caches it grows faster than the row count too.
 void BM_PercorsoModello(benchmark::State& state) {
@@ -209,6 +229,15 @@ int main(int argc, char** argv) {
         if (piccolo != registro.tempi.end() && grande != registro.tempi.end())
             std::printf("%s (fastest of 7): 2,000 rows %.3f ms, 20,000 rows %.3f ms, ratio %.1f\n",
                         nome, piccolo->second, grande->second, grande->second / piccolo->second);
+    }
+    for (const char* righe : {"20000", "100000"}) {
+        const std::string nome = std::string("BM_RidisegnoColori/") + righe;
+        const auto senza = registro.tempi.find(nome + "/0/repeats:5_median");
+        const auto con = registro.tempi.find(nome + "/1/repeats:5_median");
+        if (senza != registro.tempi.end() && con != registro.tempi.end())
+            std::printf("BM_RidisegnoColori (median of 5): %s rows, swatches %.2f ms against "
+                        "none %.2f ms, ratio %.2f (goal at most 1.3)\n",
+                        righe, con->second, senza->second, con->second / senza->second);
     }
     benchmark::Shutdown();
 }

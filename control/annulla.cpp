@@ -2,6 +2,7 @@
 
 #include "operazioni.h"
 #include "protetto.h"
+#include "registro_passo.h"
 #include "stato.h"
 
 #include <teliera/errore.h>
@@ -62,7 +63,7 @@ void Annullamento::Inizia() {
         return;
     nome_.clear();
     prima_ = Qui();
-    foto_ = std::make_unique<Istantanea>(Fotografa(s_.GruppoNota));
+    registro_ = std::make_unique<RegistroPasso>(s_.GruppoNota);
 }
 
 void Annullamento::Nomina(const QString& nome) {
@@ -73,12 +74,12 @@ void Annullamento::Nomina(const QString& nome) {
 void Annullamento::Termina() noexcept {
     if (livello_ == 0 || --livello_ > 0)
         return;
-    std::unique_ptr<Istantanea> foto = std::move(foto_);
-    if (!foto)
+    std::unique_ptr<RegistroPasso> registro = std::move(registro_);
+    if (!registro)
         return;
     Protetto("Annullamento", [&] {
-        Modifica modifica(*foto, s_.GruppoNota);
-        foto.reset();
+        Modifica modifica(registro->Concludi(), s_.GruppoNota);
+        registro.reset();
         if (modifica.Vuota())
             return;
         const QString nome =
@@ -88,7 +89,7 @@ void Annullamento::Termina() noexcept {
 }
 
 void Annullamento::Svuota() {
-    foto_.reset();
+    registro_.reset();
     pila_->clear();
 }
 

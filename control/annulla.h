@@ -15,6 +15,7 @@ class QUndoStack;
 
 namespace teliera {
 
+class RegistroPasso;
 struct Stato;
 
 /// The control's undo stack: each user action is one step that holds what it changed in the
@@ -31,7 +32,7 @@ public:
     /// Qt's stack of the steps.
     QUndoStack& Pila() const { return *pila_; }
 
-    /// Opens a step: the outermost one takes the picture of the note.
+    /// Opens a step: the outermost one starts keeping what the action touches.
     void Inizia();
     /// Names the open step, unless it has a name already.
     void Nomina(const QString& nome);
@@ -69,7 +70,7 @@ private:
     QUndoStack* pila_;
     int livello_ = 0;
     QString nome_;
-    std::unique_ptr<Istantanea> foto_;
+    std::unique_ptr<RegistroPasso> registro_;
     Posto prima_;
 };
 

@@ -7,6 +7,9 @@
 #include <teliera/filo.h>
 #include <teliera/pct_draw.h>
 
+#include <utility>
+#include <vector>
+
 namespace teliera {
 
 namespace {
@@ -42,18 +45,32 @@ void DisegnaCampioni(const Stato& s, PctDraw& canvas) {
     const int64_t h = s.AltezzaRiga;
     if (s.Colori.empty() || h < 5)
         return;
+    // A note holds few letters: a short list, told apart by their first byte mostly, finds a
+    // row's colour faster than the map's string comparisons do.
+    const std::vector<std::pair<std::string, QColor>> colori(s.Colori.begin(), s.Colori.end());
+    const bool pochi = colori.size() <= 16;
+    const auto trova = [&](const std::string& lettera) -> const QColor* {
+        if (!pochi) {
+            const auto it = s.Colori.find(lettera);
+            return it == s.Colori.end() ? nullptr : &it->second;
+        }
+        for (const auto& [l, c] : colori)
+            if (l.size() == lettera.size() && l[0] == lettera[0] && l == lettera)
+                return &c;
+        return nullptr;
+    };
     for (int32_t riga = 1; riga <= s.ConteggioFili; ++riga) {
         const FiloPtr& f = s.TabellaFili[static_cast<std::size_t>(riga)].Filo;
         if (!f)
             continue;
-        const auto colore = s.Colori.find(f->Colore());
-        if (colore == s.Colori.end())
+        const QColor* colore = trova(f->Colore());
+        if (!colore)
             continue;
         const int64_t top = s.TopRiga(riga);
         const auto alto = static_cast<float>(top + 2);
         const auto basso = static_cast<float>(top + h - 2);
         canvas.Box(SinistraCampione, alto, DestraCampione, basso, ColoreContorno);
-        canvas.Box(SinistraCampione + 1, alto + 1, DestraCampione - 1, basso - 1, colore->second);
+        canvas.Box(SinistraCampione + 1, alto + 1, DestraCampione - 1, basso - 1, *colore);
     }
 }
 

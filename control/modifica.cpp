@@ -66,6 +66,18 @@ Istantanea Fotografa(const GruppoPtr& radice) {
     return foto;
 }
 
+void Fotografa(Istantanea& foto, const Filo& filo) {
+    // Objects live in shared_ptr only: the picture holds the very one.
+    foto.Fili.push_back(
+        Istantanea::FotoFilo{std::const_pointer_cast<Filo>(filo.shared_from_this()), Leggi(filo)});
+}
+
+void Fotografa(Istantanea& foto, const Gruppo& gruppo) {
+    foto.Gruppi.push_back(
+        Istantanea::FotoGruppo{std::const_pointer_cast<Gruppo>(gruppo.shared_from_this()),
+                               Leggi(gruppo), gruppo.Elementi().Elementi()});
+}
+
 Modifica::Modifica(const Istantanea& prima, GruppoPtr radiceDopo)
     : radicePrima_(prima.Radice), radiceDopo_(std::move(radiceDopo)) {
     for (const Istantanea::FotoGruppo& foto : prima.Gruppi) {

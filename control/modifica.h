@@ -30,8 +30,9 @@ struct ValoriGruppo {
     friend bool operator==(const ValoriGruppo&, const ValoriGruppo&) = default;
 };
 
-/// A note as it stood before an edit: every group and thread entry reachable from its root, with
-/// their values and each group's list of items, held so that nothing of it goes away meanwhile.
+/// A note as it stood before an edit: its groups and thread entries (every one reachable from its
+/// root, or those the edit touched), with their values and each group's list of items, held so
+/// that nothing of it goes away meanwhile.
 struct Istantanea {
     struct FotoGruppo {
         GruppoPtr Gruppo;
@@ -51,6 +52,12 @@ struct Istantanea {
 
 /// Takes the picture of the note under `radice`; a group reached twice is taken once.
 Istantanea Fotografa(const GruppoPtr& radice);
+
+/// Adds to `foto` the thread entry `filo` as it stands now.
+void Fotografa(Istantanea& foto, const Filo& filo);
+
+/// Adds to `foto` the group `gruppo` as it stands now: its values and its list of items.
+void Fotografa(Istantanea& foto, const Gruppo& gruppo);
 
 /// What one edit changed in a note: the root, and for each object the note held before, the
 /// values that differ and the stretch of a group's list that was replaced, before and after.

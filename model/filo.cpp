@@ -18,6 +18,7 @@ const std::string& Filo::Descrizione() const {
 }
 
 void Filo::SetDescrizione(std::string v) {
+    detail::PrimaDi(*this);
     if (descrizione_)
         *descrizione_ = std::move(v); // a description once given keeps its place
     else if (!v.empty())

@@ -64,15 +64,18 @@ bool Gruppo::Prendi(Elemento item, const RiferimentoOpzionale& before,
     const int32_t id = IDElemento(item);
     // The back link is set only once the group really holds the item; it is taken straight
     // from this group's own weak reference, without making a counted one first.
+    detail::PrimaDi(*this);
     if (filo) {
         Filo& f = **filo;
         if (!elementi_.Inserisci(indice, std::move(item), id))
             return false;
+        detail::PrimaDi(f);
         f.padre_ = weak_from_this();
     } else {
         Gruppo& g = **gruppo;
         if (!elementi_.Inserisci(indice, std::move(item), id))
             return false;
+        detail::PrimaDi(g);
         g.padre_ = weak_from_this();
         g.preso_ = true;
     }
@@ -111,13 +114,17 @@ Elemento Gruppo::Item(int index) const {
 
 void Gruppo::EliminaID(int32_t id) {
     const std::ptrdiff_t i = elementi_.TrovaID(id);
-    if (i >= 0)
+    if (i >= 0) {
+        detail::PrimaDi(*this);
         elementi_.Rimuovi(static_cast<std::size_t>(i));
+    }
 }
 
 void Gruppo::EliminaPosizione(int posizione) {
-    if (posizione >= 1 && static_cast<std::size_t>(posizione) <= elementi_.size())
+    if (posizione >= 1 && static_cast<std::size_t>(posizione) <= elementi_.size()) {
+        detail::PrimaDi(*this);
         elementi_.Rimuovi(static_cast<std::size_t>(posizione) - 1);
+    }
 }
 
 namespace {
@@ -143,6 +150,8 @@ bool Gruppo::Raccogli(std::size_t da, std::size_t a, const GruppoPtr& nuovo) {
     const std::vector<Elemento> presi(elementi_.Elementi().begin() + std::ptrdiff_t(da - 1),
                                       elementi_.Elementi().begin() + std::ptrdiff_t(a));
     const std::vector<Elemento> racchiuso{nuovo};
+    detail::PrimaDi(*nuovo);
+    detail::PrimaDi(*this);
     // The items came from one collection, so their keys are distinct and the empty group
     // takes them all.
     if (!nuovo->elementi_.Sostituisci(0, 0, presi))
@@ -163,6 +172,7 @@ bool Gruppo::Raccogli(std::size_t da, std::size_t a, const GruppoPtr& nuovo) {
 }
 
 bool Gruppo::Sostituisci(std::size_t da, std::size_t a, const std::vector<Elemento>& items) {
+    detail::PrimaDi(*this);
     return elementi_.Sostituisci(da, a, items);
 }
 
@@ -179,6 +189,7 @@ bool Gruppo::Sciogli(std::size_t posizione) {
         if (const GruppoPtr* figlio = std::get_if<GruppoPtr>(&e))
             if (*figlio && (*figlio)->Contiene(this))
                 return false;
+    detail::PrimaDi(*this);
     if (!elementi_.Sostituisci(posizione - 1, posizione, items))
         return false;
     ImpostaPadre(items, shared_from_this());

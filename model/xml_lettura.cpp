@@ -220,6 +220,7 @@ private:
 void Filo::Parse(const nodux::Nodo& nodo) {
     if (!nodo || !nodo.hasChildNodes())
         return;
+    detail::PrimaDi(*this);
     for (const nodux::Nodo& figlio : nodo.childNodes()) {
         switch (Riconosci(figlio.nodeName())) {
         case NomeNoto::CodiceFilato:
@@ -246,6 +247,7 @@ void Gruppo::Leggi(const nodux::Nodo& nodo, int livello) {
         return;
     if (livello > LimiteAnnidamento)
         TroppoAnnidata(nodo.nodeName(), nodo.Dove());
+    detail::PrimaDi(*this);
     for (const nodux::Nodo& figlio : nodo.childNodes()) {
         switch (Riconosci(figlio.nodeName())) {
         case NomeNoto::Filo: {

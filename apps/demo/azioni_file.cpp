@@ -2,6 +2,7 @@
 
 #include "blocco_file.h"
 #include "dialoghi.h"
+#include "lavoro_lungo.h"
 #include "motivo_errore.h"
 #include "protezione.h"
 
@@ -29,6 +30,12 @@ namespace {
 const QString ChiaveCartella = QStringLiteral("UltimaCartella");
 const char* const FiltroNote =
     QT_TRANSLATE_NOOP("teliera::demo::FinestraDemo", "Note XML (*.xml);;Tutti i file (*)");
+
+// No note or WIF file is longer than a note's expansion may be; past that, or from a file that
+// never ends, the reading stops at once.
+std::string LeggiTutto(const QString& percorso) {
+    return teliera::LeggiFile(QFile::encodeName(percorso).toStdString(), Gruppo::LimiteSviluppo);
+}
 
 } // namespace
 
@@ -144,16 +151,17 @@ bool AzioniFile::Apri(const QString& percorso) {
 
 std::optional<QByteArray> AzioniFile::LeggiFile(const QString& percorso) {
     try {
-        // No note or WIF file is longer than a note's expansion may be; past that, or from a
-        // file that never ends, the reading stops at once.
-        return QByteArray::fromStdString(
-            teliera::LeggiFile(QFile::encodeName(percorso).toStdString(), Gruppo::LimiteSviluppo));
+        return QByteArray::fromStdString(LeggiTutto(percorso));
     } catch (const std::exception& e) {
-        dialoghi_.Errore(
-            &finestra_,
-            tr("Il file %1 non si può leggere: %2").arg(percorso, MotivoErrore(e, percorso)));
+        NonSiLegge(percorso, e);
         return std::nullopt;
     }
+}
+
+void AzioniFile::NonSiLegge(const QString& percorso, const std::exception& e) {
+    dialoghi_.Errore(
+        &finestra_,
+        tr("Il file %1 non si può leggere: %2").arg(percorso, MotivoErrore(e, percorso)));
 }
 
 bool AzioniFile::ScriviFile(const QString& percorso, const QByteArray& byte) {
@@ -172,22 +180,56 @@ bool AzioniFile::ScriviFile(const QString& percorso, const QByteArray& byte) {
 bool AzioniFile::Carica(const QString& percorso) {
     if (!blocco_->PuoAprire(percorso))
         return false;
-    const std::optional<QByteArray> letti = LeggiFile(percorso);
-    if (!letti) {
-        blocco_->NonAperto();
-        return false;
-    }
-    const QByteArray& byte = *letti;
-    try {
-        // Read from the file's bytes, so that their encoding is the one the file declares.
-        teliera_.SetGruppo(LeggiNota(std::string_view(byte.constData(), std::size_t(byte.size()))));
-    } catch (const std::exception& e) {
+    // Read and parsed beside the window, which keeps painting; cancelled, the note on the
+    // control stays as it was.
+    std::exception_ptr erroreLettura;
+    GruppoPtr nota;
+    std::string byte;
+    const auto nonValida = [&](const std::exception& e) {
         blocco_->NonAperto();
         dialoghi_.Errore(&finestra_,
                          tr("Il file %1 non è una nota valida:\n%2").arg(percorso, Testo(e)));
+    };
+    bool finito = false;
+    try {
+        finito = EseguiConAvanzamento(&finestra_, tr("Apertura di %1...").arg(percorso),
+                                      static_cast<uint64_t>(QFileInfo(percorso).size()),
+                                      [&](const std::atomic_bool& annullato) {
+                                          try {
+                                              byte = LeggiTutto(percorso);
+                                          } catch (const std::exception&) {
+                                              erroreLettura = std::current_exception();
+                                              return;
+                                          }
+                                          // From the file's bytes, so that their encoding is
+                                          // the one the file declares.
+                                          if (!annullato)
+                                              nota = LeggiNota(byte);
+                                      });
+    } catch (const std::exception& e) {
+        nonValida(e);
         return false;
     }
-    blocco_->Letto(percorso, byte);
+    if (erroreLettura) {
+        blocco_->NonAperto();
+        try {
+            std::rethrow_exception(erroreLettura);
+        } catch (const std::exception& e) {
+            NonSiLegge(percorso, e);
+        }
+        return false;
+    }
+    if (!finito) {
+        blocco_->NonAperto();
+        return false;
+    }
+    try {
+        teliera_.SetGruppo(nota);
+    } catch (const std::exception& e) {
+        nonValida(e);
+        return false;
+    }
+    blocco_->Letto(percorso, QByteArray::fromStdString(byte));
     SegnaPulita(percorso);
     return true;
 }
@@ -244,27 +286,60 @@ bool AzioniFile::SalvaSu(const QString& percorso) {
     // What a panel holds unconfirmed is saved with the note, or its refusal stops the save.
     if (!teliera_.ConfermaPannelli())
         return false;
+    const auto nonRiapribile = [&](const QString& motivo) {
+        dialoghi_.Errore(&finestra_, tr("La nota non si può salvare in %1: non si potrebbe "
+                                        "riaprire.\n%2")
+                                         .arg(percorso, motivo));
+    };
     // A file that would not open again, or open as another note, is no save: the reader
     // refuses, for one, groups nested deeper than it can walk, which a host or many groupings
     // can build, and the XML writes no count below 1, which a NODUX typed in can hold. A note
     // of a comment alone is written with its comment.
-    std::string testo;
+    QByteArray xml;
     try {
         const GruppoPtr nota = teliera_.GruppoNota();
         VerificaXMLFedele(*nota);
-        ScriviXMLFedele(*nota, [&](std::string_view pezzo) { testo += pezzo; });
-        testo += '\n';
-        ControllaMisuraNota(static_cast<uint64_t>(testo.size()));
-        LeggiNota(testo);
+        ScriviXMLFedele(*nota, [&](std::string_view pezzo) {
+            xml.append(pezzo.data(), static_cast<qsizetype>(pezzo.size()));
+        });
+        xml += '\n';
+        ControllaMisuraNota(static_cast<uint64_t>(xml.size()));
     } catch (const std::exception& e) {
-        dialoghi_.Errore(&finestra_, tr("La nota non si può salvare in %1: non si potrebbe "
-                                        "riaprire.\n%2")
-                                         .arg(percorso, Testo(e)));
+        nonRiapribile(Testo(e));
         return false;
     }
-    const QByteArray xml = QByteArray::fromStdString(testo);
     // Never over another program's change, or another window's file, without asking.
-    if (!blocco_->PuoScrivere(percorso) || !ScriviFile(percorso, xml))
+    if (!blocco_->PuoScrivere(percorso))
+        return false;
+    // Checked and written beside the window, which keeps painting. Cancelled before the
+    // writing starts, the file stays as it was; the writing itself goes to its end.
+    enum class Esito { Fatto, NonRiapribile, NonScritto } esito = Esito::Fatto;
+    QString motivo;
+    const bool finito = EseguiConAvanzamento(
+        &finestra_, tr("Salvataggio di %1...").arg(percorso), static_cast<uint64_t>(xml.size()),
+        [&](const std::atomic_bool& annullato) {
+            try {
+                LeggiNota(std::string_view(xml.constData(), std::size_t(xml.size())));
+            } catch (const std::exception& e) {
+                esito = Esito::NonRiapribile;
+                motivo = Testo(e);
+                return;
+            }
+            if (annullato)
+                return;
+            try {
+                teliera::ScriviFile(QFile::encodeName(percorso).toStdString(),
+                                    std::string_view(xml.constData(), std::size_t(xml.size())));
+            } catch (const std::exception& e) {
+                esito = Esito::NonScritto;
+                motivo = MotivoErrore(e, percorso);
+            }
+        });
+    if (esito == Esito::NonRiapribile)
+        nonRiapribile(motivo);
+    else if (esito == Esito::NonScritto)
+        dialoghi_.Errore(&finestra_, tr("Il file %1 non si può salvare: %2").arg(percorso, motivo));
+    if (!finito || esito != Esito::Fatto)
         return false;
     blocco_->Scritto(percorso, xml);
     SegnaPulita(percorso);

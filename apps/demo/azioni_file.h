@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -81,6 +82,7 @@ public:
 
 private:
     bool Carica(const QString& percorso);
+    void NonSiLegge(const QString& percorso, const std::exception& e);
     void AggiornaTitolo();
     void AggiornaRecenti();
 

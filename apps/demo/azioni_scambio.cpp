@@ -5,6 +5,7 @@
 #include "dialoghi.h"
 #include "dialogo_tartan.h"
 #include "forme_nota.h"
+#include "lavoro_lungo.h"
 #include "pannello_tessuto.h"
 #include "protezione.h"
 
@@ -188,9 +189,18 @@ void AzioniScambio::EsportaWif(OrditoTramaEnum lato) {
         dialoghi_.FileDaSalvare(&finestra_, Proposto(QStringLiteral(".wif")), tr(FiltroWif));
     if (percorso.isEmpty())
         return;
+    // Written out beside the window, which keeps painting: a WIF file holds a line or so per
+    // thread of the expansion. Cancelled, nothing is written.
+    const GruppoVisto vista = teliera_.Vista().GruppoNota();
+    const MappaColori colori = colori_.Colori();
     std::string wif;
     try {
-        wif = ScriviWIF(*teliera_.Vista().GruppoNota(), lato, colori_.Colori(), {}, true);
+        const uint64_t righe = vista->LunghezzaSviluppo();
+        const uint64_t stima = righe > UINT64_MAX / 8 ? UINT64_MAX : righe * 8;
+        if (!EseguiConAvanzamento(
+                &finestra_, tr("Esportazione di %1...").arg(percorso), stima,
+                [&](const std::atomic_bool&) { wif = ScriviWIF(*vista, lato, colori, {}, true); }))
+            return;
     } catch (const Errore& e) {
         dialoghi_.Errore(&finestra_, tr("La nota %1 non si può esportare come %2: %3")
                                          .arg(file_.NomeNota(), Lato(lato), Testo(e)));

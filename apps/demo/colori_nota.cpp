@@ -64,6 +64,7 @@ void ColoriNota::CreaStrumenti(QMenu* strumenti) {
     dock->setObjectName(QStringLiteral("PannelloTessuto"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     dock->setWidget(tessuto);
+    QObject::connect(dock, &QDockWidget::visibilityChanged, tessuto, &PannelloTessuto::SetInVista);
     finestra_.addDockWidget(Qt::RightDockWidgetArea, dock);
     if (auto* nota = finestra_.findChild<QDockWidget*>(QStringLiteral("PannelloNota"))) {
         // A tab behind the side panel: the note's own figures stay the first thing in view.

@@ -1,6 +1,7 @@
 #include "pannello_nota.h"
 
 #include "colori_lettere.h"
+#include "inizio_sviluppo.h"
 
 #include <teliera/errore.h>
 #include <teliera/errore_colonna.h>
@@ -8,6 +9,7 @@
 #include <teliera/lettura_nodux.h>
 #include <teliera/nota_digitata.h>
 #include <teliera/teliera.h>
+#include <teliera/testo.h>
 #include <teliera/totali.h>
 
 #include <QComboBox>
@@ -163,14 +165,33 @@ void PannelloNota::Aggiorna() {
     riempio_ = true;
     Imposta(nodux_, teliera_.NODUX());
     const GruppoVisto nota = teliera_.Vista().GruppoNota();
-    const uint64_t lunghezza = nota->LunghezzaSviluppo();
-    Imposta(sviluppo_, lunghezza <= SviluppoMostrato ? teliera_.Sviluppo()
-                                                     : tr("(troppo lungo per mostrarlo qui)"));
+    // The totals walk the whole note: once per update, kept for the choice of order.
+    try {
+        totali_ = nota->Totali();
+        erroreTotali_.clear();
+    } catch (const Errore& e) {
+        totali_ = {};
+        erroreTotali_ = QString::fromStdString(e.what());
+    }
+    Imposta(sviluppo_, nota->LunghezzaSviluppo() <= SviluppoMostrato ? teliera_.Sviluppo()
+                                                                     : SviluppoAccorciato(*nota));
     Imposta(commento_, teliera_.Commento());
     if (disposizione_->text() != teliera_.Disposizione())
         disposizione_->setText(teliera_.Disposizione());
     riempio_ = false;
     AggiornaColori();
+}
+
+QString PannelloNota::SviluppoAccorciato(const Gruppo& nota) const {
+    // Its length in characters, which the box alone would not tell: a colour of two characters
+    // is one thread of two.
+    uint64_t caratteri = 0;
+    for (const TotaleColore& c : totali_.Colori)
+        caratteri += c.Fili * ContaCaratteri(c.Colore);
+    const QString inizio = QString::fromStdString(InizioSviluppo(nota, SviluppoMostrato));
+    return erroreTotali_.isEmpty()
+               ? tr("%1… (lo sviluppo continua: %L2 caratteri in tutto)").arg(inizio).arg(caratteri)
+               : tr("%1… (lo sviluppo continua)").arg(inizio);
 }
 
 bool PannelloNota::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -231,33 +252,32 @@ void PannelloNota::SetColori(const MappaColori& colori) {
 void PannelloNota::AggiornaColori() {
     colori_->setRowCount(0);
     totale_->clear();
-    try {
-        TotaliFili fili = teliera_.Vista().GruppoNota()->Totali();
-        auto& c = fili.Colori;
-        if (ordine_->currentIndex() == 1)
-            std::stable_sort(c.begin(), c.end(),
-                             [](const auto& a, const auto& b) { return a.Colore < b.Colore; });
-        else if (ordine_->currentIndex() == 2)
-            std::stable_sort(c.begin(), c.end(),
-                             [](const auto& a, const auto& b) { return a.Fili > b.Fili; });
-        colori_->setRowCount(static_cast<int>(fili.Colori.size()));
-        const int lato = colori_->fontMetrics().height() - 2;
-        for (int r = 0; r < colori_->rowCount(); ++r) {
-            const TotaleColore& c = fili.Colori[static_cast<std::size_t>(r)];
-            const QString lettera = QString::fromStdString(c.Colore);
-            auto* voce = new QTableWidgetItem(lettera);
-            voce->setIcon(Campione(ColoreLettera(coloriLettere_, c.Colore), lato));
-            colori_->setItem(r, 0, voce);
-            auto* n = new QTableWidgetItem(QString::number(c.Fili));
-            n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            colori_->setItem(r, 1, n);
-        }
-        lunghezza_->setText(tr("Lunghezza dello sviluppo: %1 fili").arg(fili.Totale));
-        totale_->setText(tr("Totale: %1 fili").arg(fili.Totale));
-    } catch (const Errore& e) {
-        lunghezza_->setText(
-            tr("Lunghezza dello sviluppo: %1").arg(QString::fromStdString(e.what())));
+    if (!erroreTotali_.isEmpty()) {
+        lunghezza_->setText(tr("Lunghezza dello sviluppo: %1").arg(erroreTotali_));
+        return;
     }
+    TotaliFili fili = totali_;
+    auto& c = fili.Colori;
+    if (ordine_->currentIndex() == 1)
+        std::stable_sort(c.begin(), c.end(),
+                         [](const auto& a, const auto& b) { return a.Colore < b.Colore; });
+    else if (ordine_->currentIndex() == 2)
+        std::stable_sort(c.begin(), c.end(),
+                         [](const auto& a, const auto& b) { return a.Fili > b.Fili; });
+    colori_->setRowCount(static_cast<int>(fili.Colori.size()));
+    const int lato = colori_->fontMetrics().height() - 2;
+    for (int r = 0; r < colori_->rowCount(); ++r) {
+        const TotaleColore& c = fili.Colori[static_cast<std::size_t>(r)];
+        const QString lettera = QString::fromStdString(c.Colore);
+        auto* voce = new QTableWidgetItem(lettera);
+        voce->setIcon(Campione(ColoreLettera(coloriLettere_, c.Colore), lato));
+        colori_->setItem(r, 0, voce);
+        auto* n = new QTableWidgetItem(QString::number(c.Fili));
+        n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        colori_->setItem(r, 1, n);
+    }
+    lunghezza_->setText(tr("Lunghezza dello sviluppo: %1 fili").arg(fili.Totale));
+    totale_->setText(tr("Totale: %1 fili").arg(fili.Totale));
 }
 
 } // namespace teliera::demo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <teliera/totali.h>
 #include <teliera/wif.h>
 
 #include <QWidget>
@@ -13,8 +14,9 @@ class QPlainTextEdit;
 class QTableWidget;
 
 namespace teliera {
+class Gruppo;
 class Teliera;
-}
+} // namespace teliera
 
 namespace teliera::demo {
 
@@ -28,7 +30,8 @@ class PannelloNota : public QWidget {
     Q_OBJECT
 
 public:
-    /// Longest expansion shown whole; a longer one shows only its length.
+    /// Longest expansion shown whole; a longer one shows this many bytes of its beginning, and
+    /// its length.
     static constexpr uint64_t SviluppoMostrato = 100000;
 
     /// A panel that follows `teliera`, which must outlive it.
@@ -54,6 +57,7 @@ protected:
 
 private:
     void AggiornaColori();
+    QString SviluppoAccorciato(const Gruppo& nota) const;
 
     Teliera& teliera_;
     QPlainTextEdit* nodux_;
@@ -63,6 +67,8 @@ private:
     QComboBox* ordine_;
     QLabel* totale_;
     MappaColori coloriLettere_;
+    TotaliFili totali_;
+    QString erroreTotali_;
     QPlainTextEdit* commento_;
     QLineEdit* disposizione_;
     bool riempio_ = false;

@@ -78,6 +78,31 @@ PannelloTessuto::PannelloTessuto(Teliera& teliera, Dialoghi& dialoghi,
 }
 
 void PannelloTessuto::Aggiorna() {
+    daTessere_ = true;
+    if (inVista_ && isVisible())
+        TessiOra();
+}
+
+void PannelloTessuto::SetInVista(bool inVista) {
+    inVista_ = inVista;
+    if (inVista_ && daTessere_ && isVisible())
+        TessiOra();
+}
+
+const QImage& PannelloTessuto::Immagine() {
+    if (daTessere_)
+        TessiOra();
+    return immagine_;
+}
+
+void PannelloTessuto::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (inVista_ && daTessere_)
+        TessiOra();
+}
+
+void PannelloTessuto::TessiOra() {
+    daTessere_ = false;
     immagine_ = QImage();
     QString perche = tr("La nota non ha fili da tessere.");
     try {
@@ -140,7 +165,7 @@ void PannelloTessuto::ScegliTrama(int indice) {
 void PannelloTessuto::EsportaPng() {
     const QString percorso =
         dialoghi_.FileDaSalvare(this, QStringLiteral("tessuto.png"), tr("Immagini PNG (*.png)"));
-    if (percorso.isEmpty() || immagine_.isNull())
+    if (percorso.isEmpty() || Immagine().isNull())
         return;
     try {
         ScriviConDispositivo(QFile::encodeName(percorso).toStdString(),

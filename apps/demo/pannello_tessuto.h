@@ -37,17 +37,27 @@ public:
     PannelloTessuto(Teliera& teliera, Dialoghi& dialoghi, std::function<MappaColori()> colori,
                     QWidget* parent = nullptr);
 
-    /// Weaves and draws again.
+    /// Weaves and draws again: at once when the panel is in view, else when it comes into view
+    /// (a tab behind the side panel costs nothing at every edit of a big note).
     void Aggiorna();
 
     /// Weaves in `armatura` (one of Armatura::Nomi) with `trama` as the weft, called `nome` in
     /// the list of wefts; with no `trama`, the note itself.
     void Tessi(const QString& armatura, GruppoPtr trama, const QString& nome);
 
-    /// The picture shown; null when the note has no thread to weave.
-    const QImage& Immagine() const { return immagine_; }
+    /// Whether the panel is in view: its dock tells, since a tab behind another one stays
+    /// shown, only out of sight. It is, until told otherwise.
+    void SetInVista(bool inVista);
+
+    /// The picture shown, woven first when it is not yet up to date; null when the note has no
+    /// thread to weave.
+    const QImage& Immagine();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 
 private:
+    void TessiOra();
     void ScegliTrama(int indice);
     void EsportaPng();
 
@@ -61,6 +71,8 @@ private:
     QLabel* vista_;
     GruppoPtr altraTrama_;
     QImage immagine_;
+    bool daTessere_ = true;
+    bool inVista_ = true;
 };
 
 } // namespace teliera::demo

@@ -843,6 +843,18 @@ The descriptions of threads and groups are not kept.</translation>
         <source>Il file %1 esiste già. Sostituirlo?</source>
         <translation>The file %1 already exists. Replace it?</translation>
     </message>
+    <message>
+        <source>Apertura di %1...</source>
+        <translation>Opening %1...</translation>
+    </message>
+    <message>
+        <source>Salvataggio di %1...</source>
+        <translation>Saving %1...</translation>
+    </message>
+    <message>
+        <source>Esportazione di %1...</source>
+        <translation>Exporting %1...</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::FormeNota</name>
@@ -861,6 +873,13 @@ The descriptions of threads and groups are not kept.</translation>
     <message>
         <source>La nota non si può comprimere: il filo %1 dello sviluppo non ha un colore della notazione NODUX.</source>
         <translation>The note cannot be compressed: the thread %1 of the expansion has no colour of the NODUX notation.</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::LavoroLungo</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -884,10 +903,6 @@ The descriptions of threads and groups are not kept.</translation>
     <message>
         <source>Disposizione</source>
         <translation>Layout</translation>
-    </message>
-    <message>
-        <source>(troppo lungo per mostrarlo qui)</source>
-        <translation>(too long to show here)</translation>
     </message>
     <message>
         <source>Lunghezza dello sviluppo: %1 fili</source>
@@ -936,6 +951,14 @@ The descriptions of threads and groups are not kept.</translation>
     <message>
         <source>Fili in una ripetizione</source>
         <translation>Threads in one repeat</translation>
+    </message>
+    <message>
+        <source>%1… (lo sviluppo continua: %L2 caratteri in tutto)</source>
+        <translation>%1… (the expansion goes on: %L2 characters in all)</translation>
+    </message>
+    <message>
+        <source>%1… (lo sviluppo continua)</source>
+        <translation>%1… (the expansion goes on)</translation>
     </message>
 </context>
 <context>

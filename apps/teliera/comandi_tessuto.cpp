@@ -19,12 +19,14 @@ namespace teliera::app {
 
 namespace {
 
+constexpr int ScalaPredefinita = 4;
+
 struct Opzioni {
     std::vector<std::string_view> file;
     std::optional<std::string_view> trama;
     std::string_view armatura = "tela";
     MappaColori colori;
-    int scala = 4;
+    std::optional<int> scala;
     std::optional<std::size_t> fili;
     std::optional<std::size_t> trame;
     std::optional<std::string> uscita;
@@ -78,6 +80,19 @@ std::size_t Fili(const Gruppo& nota, std::optional<std::size_t> chiesti, std::st
     }
 }
 
+// The scale when none is asked: the default, or the largest that keeps the picture within the
+// limit, said on standard error.
+int Scala(const Tessuto& tessuto) {
+    const int scala = ScalaCheEntra(tessuto.Fili(), tessuto.Trame(), ScalaPredefinita);
+    if (scala < ScalaPredefinita)
+        Avvisi() += "teliera: tessuto: scala di " + std::to_string(scala) + " pixel per filo: a " +
+                    std::to_string(ScalaPredefinita) + " il tessuto di " +
+                    std::to_string(tessuto.Fili()) + " x " + std::to_string(tessuto.Trame()) +
+                    " fili passerebbe il limite di " + std::to_string(LimitePixelTessuto) +
+                    " pixel\n";
+    return scala;
+}
+
 } // namespace
 
 void EseguiTessuto(Argomenti argomenti, std::string& testo) {
@@ -94,8 +109,9 @@ void EseguiTessuto(Argomenti argomenti, std::string& testo) {
     const std::size_t trame = Fili(*trama, o.trame, o.trama.value_or(o.file[0]), "della trama");
     const Tessuto tessuto(*ordito, *trama, std::move(*armatura), fili, trame);
 
+    const int scala = o.scala.value_or(Scala(tessuto));
     const auto applicazione = ApplicazioneSenzaSchermo(false);
-    const QImage immagine = DisegnaTessuto(tessuto, o.colori, o.scala);
+    const QImage immagine = DisegnaTessuto(tessuto, o.colori, scala);
     ScriviUscita(*o.uscita, testo, [&](QIODevice& d) { ScriviPNG(d, immagine); });
 }
 

@@ -26,6 +26,10 @@ inline constexpr int ScalaOmbreggiata = 4;
 TELIERA_QTPLATFORM_EXPORT QColor ColoreLettera(const MappaColori& colori,
                                                const std::string& lettera);
 
+/// The largest scale up to `scala` at which a picture of `fili` x `trame` threads stays within
+/// LimitePixelTessuto; 1 when even that passes it.
+TELIERA_QTPLATFORM_EXPORT int ScalaCheEntra(std::size_t fili, std::size_t trame, int scala);
+
 /// The picture of `tessuto`: each warp thread a column and each pick a row `scala` pixels wide,
 /// a crossing in the warp's colour where the weave lifts the warp and in the weft's elsewhere.
 /// From ScalaOmbreggiata pixels on, each thread is shaded across its width, darker towards its

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -50,8 +51,8 @@ struct TELIERA_QTPLATFORM_EXPORT DrawOp {
 /// The canvas picture as a list of operations instead of pixels: memory grows with what is drawn,
 /// not with the canvas area, and painting replays only the operations that meet the region asked.
 ///
-/// Operations are indexed by horizontal bands; tall ones (grid columns, long brackets) stand in a
-/// short list of their own that every replay checks.
+/// Operations are indexed by horizontal strips and bands; tall ones (grid columns, long brackets)
+/// stand in a short list of their own that every replay checks.
 class TELIERA_QTPLATFORM_EXPORT DisplayList {
 public:
     /// Forgets every operation (the canvas was cleared).
@@ -92,6 +93,12 @@ public:
 private:
     static constexpr int BandHeight = 256;
     static constexpr int TallBands = 4;
+    // Small operations are indexed by the strip their top lies in: painting and a small opaque
+    // box look only at the few strips they span, whatever the list holds.
+    static constexpr int StripHeight = 16;
+    static constexpr float SmallHeight = 64;
+    // The strips grow with the list, never far past it: an operation far below stays out.
+    static constexpr std::size_t MinStrips = 1 << 20;
 
     // The stored form: texts apart, so that the many lines of a grid stay small.
     struct Record {
@@ -105,7 +112,9 @@ private:
 
     DrawOp Op(const Record& r) const;
     void Index(uint32_t i);
+    QRectF Covered(const Record& r) const;
     template <typename F> void Candidates(const QRectF& area, F&& visit) const;
+    template <typename F> void SmallCandidates(const QRectF& box, F&& visit) const;
     void Compact();
 
     std::vector<Record> ops_;
@@ -115,6 +124,12 @@ private:
     std::size_t dead_ = 0;
     std::vector<std::vector<uint32_t>> bands_;
     std::vector<uint32_t> tall_;
+    std::vector<std::vector<uint32_t>> strips_;
+    // Pictures not in the strips: a small box may still hide their painted part.
+    std::vector<uint32_t> largeImages_;
+    // The first strip that a small operation kept out of the strips would stand in: a box that
+    // reaches it looks at every candidate instead.
+    std::size_t keptOut_ = SIZE_MAX;
     std::vector<QFont> fonts_;
     std::vector<QImage> images_;
     // Per picture, the part that holds painted pixels, relative to its top left corner.

@@ -3,6 +3,7 @@
 #include <teliera/model_export.h>
 
 #include <teliera/nodux/xml_parser.h>
+#include <teliera/registro_modifiche.h>
 #include <teliera/tipi.h>
 
 #include <cstdint>
@@ -32,11 +33,17 @@ public:
 
     /// Number of threads in this entry.
     int16_t Numero() const { return numero_; }
-    void SetNumero(int16_t v) { numero_ = v; }
+    void SetNumero(int16_t v) {
+        detail::PrimaDi(*this);
+        numero_ = v;
+    }
 
     /// Colour letter (yarn code), as stored.
     const std::string& Colore() const { return colore_; }
-    void SetColore(std::string v) { colore_ = std::move(v); }
+    void SetColore(std::string v) {
+        detail::PrimaDi(*this);
+        colore_ = std::move(v);
+    }
 
     /// Free description of the entry.
     const std::string& Descrizione() const;
@@ -44,7 +51,10 @@ public:
 
     /// The group that last took this entry in (the system's Gruppo property), or null.
     GruppoPtr Padre() const { return padre_.lock(); }
-    void SetPadre(const GruppoPtr& g) { padre_ = g; }
+    void SetPadre(const GruppoPtr& g) {
+        detail::PrimaDi(*this);
+        padre_ = g;
+    }
 
     /// The label shown for the entry: "12A" for 12 threads of A, the colour alone when Numero
     /// is 0 or negative.

@@ -4,6 +4,7 @@
 
 #include <teliera/collezione.h>
 #include <teliera/nodux/xml_parser.h>
+#include <teliera/registro_modifiche.h>
 #include <teliera/tipi.h>
 #include <teliera/totali.h>
 
@@ -50,23 +51,38 @@ public:
 
     /// Description of the group.
     const std::string& Descrizione() const { return descrizione_; }
-    void SetDescrizione(std::string v) { descrizione_ = std::move(v); }
+    void SetDescrizione(std::string v) {
+        detail::PrimaDi(*this);
+        descrizione_ = std::move(v);
+    }
 
     /// The note's comment; meaningful on the root.
     const std::string& Commento() const { return commento_; }
-    void SetCommento(std::string v) { commento_ = std::move(v); }
+    void SetCommento(std::string v) {
+        detail::PrimaDi(*this);
+        commento_ = std::move(v);
+    }
 
     /// The note's arrangement text; meaningful on the root.
     const std::string& Disposizione() const { return disposizione_; }
-    void SetDisposizione(std::string v) { disposizione_ = std::move(v); }
+    void SetDisposizione(std::string v) {
+        detail::PrimaDi(*this);
+        disposizione_ = std::move(v);
+    }
 
     /// How many times the group's content repeats.
     int16_t Ripetizione() const { return ripetizione_; }
-    void SetRipetizione(int16_t v) { ripetizione_ = v; }
+    void SetRipetizione(int16_t v) {
+        detail::PrimaDi(*this);
+        ripetizione_ = v;
+    }
 
     /// The enclosing group (the system's Gruppo property); null on the root.
     GruppoPtr Padre() const { return padre_.lock(); }
-    void SetPadre(const GruppoPtr& g) { padre_ = g; }
+    void SetPadre(const GruppoPtr& g) {
+        detail::PrimaDi(*this);
+        padre_ = g;
+    }
 
     /// Adds a Filo or a Gruppo at the end, before the item that `before` designates, or after the
     /// one that `after` designates (a 1-based position or a key). Returns false, changing

@@ -33,6 +33,14 @@ QColor ColoreLettera(const MappaColori& colori, const std::string& lettera) {
     return QColor(c.r, c.g, c.b);
 }
 
+int ScalaCheEntra(std::size_t fili, std::size_t trame, int scala) {
+    // In floating point: threads up to the reader's limit squared fit a double exactly enough.
+    const double pixel = static_cast<double>(fili) * static_cast<double>(trame);
+    while (scala > 1 && pixel * scala * scala > static_cast<double>(LimitePixelTessuto))
+        --scala;
+    return scala;
+}
+
 QImage DisegnaTessuto(const Tessuto& tessuto, const MappaColori& colori, int scala) {
     if (scala < 1 || scala > ScalaMassimaTessuto)
         throw Errore("scala di " + std::to_string(scala) + " pixel per filo: si va da 1 a " +

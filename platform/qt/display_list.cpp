@@ -34,6 +34,12 @@ QRectF Limiti(float x1, float y1, float x2, float y2) {
     return QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
 }
 
+// The strip a height lies in: above the canvas, and what is no number, in the first; far below
+// it, past every strip.
+std::size_t Striscia(double y, int altezza) {
+    return y > 0 ? static_cast<std::size_t>(std::min(y / altezza, 4e9)) : 0;
+}
+
 } // namespace
 
 QRectF DrawOp::Bounds() const {
@@ -67,7 +73,11 @@ void DisplayList::Clear() {
     // The next redraw fills about as many bands again: keep their room.
     for (auto& band : bands_)
         band.clear();
+    for (auto& strip : strips_)
+        strip.clear();
     tall_.clear();
+    largeImages_.clear();
+    keptOut_ = SIZE_MAX;
     fonts_.clear();
     images_.clear();
     dipinte_.clear();
@@ -116,6 +126,10 @@ void DisplayList::AddImage(DrawOp op, const QImage& image) {
     Add(std::move(op));
 }
 
+QRectF DisplayList::Covered(const Record& r) const {
+    return r.kind == DrawOp::Kind::Image ? dipinte_[r.resource].translated(r.x1, r.y1) : r.Bounds();
+}
+
 void DisplayList::AddBox(DrawOp op) {
     op.kind = DrawOp::Kind::Box;
     if (qAlpha(op.colour) != 255) {
@@ -123,21 +137,22 @@ void DisplayList::AddBox(DrawOp op) {
         return;
     }
     const QRectF box = op.Bounds();
-    std::vector<uint32_t> hidden;
-    Candidates(box, [&](uint32_t i) {
+    // Each candidate is visited once, and only while it is live.
+    const auto nascosta = [&](uint32_t i) {
         const Record& r = ops_[i];
-        const QRectF coperto = r.kind == DrawOp::Kind::Image
-                                   ? dipinte_[r.resource].translated(r.x1, r.y1)
-                                   : r.Bounds();
-        if (box.contains(coperto))
-            hidden.push_back(i);
-    });
-    for (uint32_t i : hidden) {
-        if (live_[i]) {
+        // Most candidates start above or left of the box: tell them by their corner alone.
+        if (r.kind != DrawOp::Kind::Image &&
+            (std::min(r.y1, r.y2) < box.top() || std::min(r.x1, r.x2) < box.left()))
+            return;
+        if (box.contains(Covered(r))) {
             live_[i] = false;
             ++dead_;
         }
-    }
+    };
+    if (box.height() <= SmallHeight && Striscia(box.bottom(), StripHeight) < keptOut_)
+        SmallCandidates(box, nascosta);
+    else
+        Candidates(box, nascosta);
     Add(std::move(op));
     if (dead_ > 64 && dead_ * 2 > ops_.size())
         Compact();
@@ -154,10 +169,13 @@ std::vector<DrawOp> DisplayList::Operations() const {
 
 std::size_t DisplayList::MemoryUsage() const {
     std::size_t bytes = ops_.capacity() * sizeof(Record) + texts_.capacity() * sizeof(QString) +
-                        live_.capacity() / 8 + tall_.capacity() * sizeof(uint32_t) +
-                        bands_.capacity() * sizeof(std::vector<uint32_t>);
+                        live_.capacity() / 8 +
+                        (tall_.capacity() + largeImages_.capacity()) * sizeof(uint32_t) +
+                        (bands_.capacity() + strips_.capacity()) * sizeof(std::vector<uint32_t>);
     for (const auto& b : bands_)
         bytes += b.capacity() * sizeof(uint32_t);
+    for (const auto& s : strips_)
+        bytes += s.capacity() * sizeof(uint32_t);
     bytes += textIndex_.size() * (sizeof(void*) + sizeof(uint32_t) + 16);
     for (const QString& t : texts_)
         bytes += 16 + static_cast<std::size_t>(t.capacity()) * sizeof(QChar);
@@ -168,6 +186,20 @@ std::size_t DisplayList::MemoryUsage() const {
 
 void DisplayList::Index(uint32_t i) {
     const QRectF b = ops_[i].Bounds();
+    // By the top of what it covers, which for a picture may lie below its own top.
+    const double top = ops_[i].kind == DrawOp::Kind::Image ? Covered(ops_[i]).top() : b.top();
+    if (b.height() <= SmallHeight) {
+        const std::size_t strip = Striscia(top, StripHeight);
+        if (strip < std::max(MinStrips, 4 * ops_.size())) {
+            if (strip >= strips_.size())
+                strips_.resize(strip + 1);
+            strips_[strip].push_back(i);
+            return;
+        }
+        keptOut_ = std::min(keptOut_, strip);
+    }
+    if (ops_[i].kind == DrawOp::Kind::Image)
+        largeImages_.push_back(i);
     const int first = std::max(0, static_cast<int>(std::floor(b.top() / BandHeight)));
     const int last = std::max(0, static_cast<int>(std::floor(b.bottom() / BandHeight)));
     if (last - first >= TallBands) {
@@ -182,6 +214,15 @@ void DisplayList::Index(uint32_t i) {
 
 template <typename F> void DisplayList::Candidates(const QRectF& area, F&& visit) const {
     std::vector<uint32_t> found;
+    // A small operation that meets the area has its top at most SmallHeight above it, and the top
+    // it is indexed by at most SmallHeight below that.
+    const std::size_t lastStrip =
+        std::min(Striscia(area.bottom() + SmallHeight, StripHeight) + 1, strips_.size());
+    for (std::size_t strip = Striscia(area.top() - SmallHeight, StripHeight); strip < lastStrip;
+         ++strip)
+        for (uint32_t i : strips_[strip])
+            if (live_[i] && ops_[i].Bounds().intersects(area))
+                found.push_back(i);
     const int first = std::max(0, static_cast<int>(std::floor(area.top() / BandHeight)));
     const int last = std::max(0, static_cast<int>(std::floor(area.bottom() / BandHeight)));
     for (int band = first; band <= last && static_cast<std::size_t>(band) < bands_.size(); ++band)
@@ -198,6 +239,20 @@ template <typename F> void DisplayList::Candidates(const QRectF& area, F&& visit
         visit(i);
 }
 
+// The operations that a box no taller than SmallHeight may hide: the small ones whose covered
+// part begins in the strips the box spans, and the larger pictures, whose painted part may be
+// small. The order does not matter.
+template <typename F> void DisplayList::SmallCandidates(const QRectF& box, F&& visit) const {
+    const std::size_t last = std::min(Striscia(box.bottom(), StripHeight) + 1, strips_.size());
+    for (std::size_t strip = Striscia(box.top(), StripHeight); strip < last; ++strip)
+        for (uint32_t i : strips_[strip])
+            if (live_[i])
+                visit(i);
+    for (uint32_t i : largeImages_)
+        if (live_[i])
+            visit(i);
+}
+
 void DisplayList::Compact() {
     std::vector<Record> kept;
     kept.reserve(Size());
@@ -209,6 +264,9 @@ void DisplayList::Compact() {
     dead_ = 0;
     bands_.clear();
     tall_.clear();
+    strips_.clear();
+    largeImages_.clear();
+    keptOut_ = SIZE_MAX;
     for (uint32_t i = 0; i < ops_.size(); ++i)
         Index(i);
 }

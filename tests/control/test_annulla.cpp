@@ -2,6 +2,7 @@
 // beside a group: driven by real mouse and key events, checked against the note itself, its
 // objects and their back links.
 
+#include "firma_nota.h"
 #include "pannello_filo_helpers.h"
 
 #include <teliera/filo.h>
@@ -19,28 +20,9 @@
 #include <set>
 
 using namespace teliera;
+using test::Firma;
 
 namespace {
-
-// Everything of the note that undo must give back: every object's ID, values and back link,
-// in place.
-void Firma(const Gruppo& g, std::string& out) {
-    const GruppoPtr padre = g.Padre();
-    out += "G" + std::to_string(g.ID()) + "^" + std::to_string(padre ? padre->ID() : 0) + "x" +
-           std::to_string(g.Ripetizione()) + "'" + g.Descrizione() + "'" + g.Commento() + "'" +
-           g.Disposizione() + "[";
-    for (const Elemento& e : g) {
-        if (const auto* f = std::get_if<FiloPtr>(&e)) {
-            const GruppoPtr p = (*f)->Padre();
-            out += "F" + std::to_string((*f)->ID()) + "^" + std::to_string(p ? p->ID() : 0) + ":" +
-                   std::to_string((*f)->Numero()) + (*f)->Colore() + "'" + (*f)->Descrizione() +
-                   " ";
-        } else if (const auto* s = std::get_if<GruppoPtr>(&e)) {
-            Firma(**s, out);
-        }
-    }
-    out += "]";
-}
 
 std::string NODUX(const char* testo) {
     return LeggiNODUX(testo)->ToNODUX();

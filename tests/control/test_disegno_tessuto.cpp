@@ -84,3 +84,25 @@ TEST(DisegnoTessuto, Limits) {
     // memory is taken.
     EXPECT_THROW(DisegnaTessuto(t, {}, 9), Errore);
 }
+
+TEST(DisegnoTessuto, LargestScaleThatFits) {
+    // The limit is 8192 x 8192 pixels: 2048 threads square fit at 4, one more does not.
+    const struct {
+        std::size_t fili, trame;
+        int chiesta, attesa;
+    } casi[] = {
+        {2048, 2048, 4, 4}, {2049, 2049, 4, 3}, {4000, 4000, 4, 2}, {4096, 4096, 4, 2},
+        {4097, 4096, 4, 1}, {8193, 8193, 4, 1}, {1, 1, 64, 64},     {1000, 1000, 64, 8},
+    };
+    for (const auto& c : casi) {
+        const int s = ScalaCheEntra(c.fili, c.trame, c.chiesta);
+        EXPECT_EQ(s, c.attesa) << c.fili << " x " << c.trame;
+        const double pixel = double(c.fili) * double(c.trame);
+        if (s > 1) {
+            EXPECT_LE(pixel * s * s, double(LimitePixelTessuto));
+        }
+        if (s < c.chiesta) {
+            EXPECT_GT(pixel * (s + 1) * (s + 1), double(LimitePixelTessuto));
+        }
+    }
+}

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -116,6 +117,29 @@ TEST_F(ColoriDemo, FabricDockFollowsEveryUpdate) {
     Campo<QPushButton>(*tessuto, "EsportaPng")->click();
     ASSERT_EQ(dialoghi.errori.size(), 3);
     EXPECT_TRUE(dialoghi.errori[2].endsWith("Is a directory")) << dialoghi.errori[2].toStdString();
+}
+
+// Behind the side panel the preview waits; brought to the front, it shows the note as it is.
+TEST_F(ColoriDemo, FabricTabWeavesWhenItComesIntoView) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
+    auto* vista = Campo<QLabel>(w, "Tessuto");
+    QTabBar* schede = nullptr;
+    for (QTabBar* b : w.findChildren<QTabBar*>())
+        for (int i = 0; i < b->count(); ++i)
+            if (b->tabText(i) == "Tessuto")
+                schede = b;
+    ASSERT_NE(schede, nullptr);
+    for (int i = 0; i < schede->count(); ++i)
+        if (schede->tabText(i) == "Tessuto")
+            schede->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vista->pixmap().size(), QSize(408 * 4, 408 * 4));
+    // An edit while it is in view shows at once.
+    t().SetXML(
+        "<Nota><Filo><CodiceFilato>B</CodiceFilato><NumeroFili>3</NumeroFili></Filo></Nota>");
+    EXPECT_EQ(vista->pixmap().size(), QSize(402 * 4, 402 * 4));
 }
 
 TEST_F(ColoriDemo, YarnCalculationKeepsItsInputs) {

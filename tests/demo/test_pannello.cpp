@@ -2,14 +2,18 @@
 // colour; the comment and the arrangement are edited there.
 
 #include "demo_helpers.h"
+#include "inizio_sviluppo.h"
 #include "nota_helpers.h"
 #include "pannello_nota.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
+
+#include <teliera/testo.h>
 
 #include <map>
 
@@ -87,11 +91,41 @@ TEST_F(PannelloTest, CommentoEDisposizioneSiModificano) {
 }
 
 // A note of a thousand million threads: counted, never expanded.
-TEST_F(PannelloTest, SviluppoTroppoLungoSoloContato) {
+// An expansion of a billion characters shows its beginning and its length, never the whole.
+TEST_F(PannelloTest, SviluppoTroppoLungoAccorciato) {
     t().SetGruppo(G(1, {G(32767, {F(32767, "A"), F(1, "B")})}));
     EXPECT_EQ(Tabella(), (std::map<std::string, uint64_t>{{"A", 32767ull * 32767}, {"B", 32767}}));
     EXPECT_TRUE(Campo<QLabel>("Lunghezza")->text().contains(QString::number(32767ull * 32768)));
-    EXPECT_FALSE(Campo<QPlainTextEdit>("Sviluppo")->toPlainText().contains("AAAA"));
+    const QString testo = Campo<QPlainTextEdit>("Sviluppo")->toPlainText();
+    QString inizio;
+    while (inizio.size() < qsizetype(demo::PannelloNota::SviluppoMostrato))
+        inizio += QString(32767, u'A') + u'B';
+    inizio.truncate(demo::PannelloNota::SviluppoMostrato);
+    EXPECT_TRUE(testo.startsWith(inizio + u'…'));
+    EXPECT_TRUE(testo.contains(QLocale().toString(32767ull * 32768)))
+        << testo.right(80).toStdString();
+    EXPECT_LT(testo.size(), qsizetype(demo::PannelloNota::SviluppoMostrato + 100));
+}
+
+// The beginning of the expansion, made without the rest, is the expansion cut where asked,
+// before a character the cut would split.
+TEST(InizioSviluppo, ComeLoSviluppoTagliato) {
+    const GruppoPtr note[] = {
+        G(1, {F(3, "A"), G(4, {F(2, "B"), G(0, {F(5, "Z")}), G(3, {F(1, "C"), F(2, "D")})}),
+              F(-2, "X"), F(2, "E")}),
+        G(2, {G(5, {F(2, "é"), F(1, "€")}), F(3, "A"), G(-1, {F(2, "Q")})}),
+        G(0, {F(4, "A")}),
+        G(1, {}),
+    };
+    for (const GruppoPtr& nota : note) {
+        const std::string intero = nota->Sviluppo();
+        for (std::size_t limite = 0; limite <= intero.size() + 2; ++limite) {
+            const std::string inizio = demo::InizioSviluppo(*nota, limite);
+            const std::size_t atteso =
+                limite >= intero.size() ? intero.size() : InizioCarattere(intero, limite);
+            EXPECT_EQ(inizio, intero.substr(0, atteso)) << intero << " at " << limite;
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -216,6 +217,24 @@ TEST(ComandoTessuto, DefaultsAreWholeRepeatsAtFourPixels) {
         ASSERT_EQ(e.stato, 0) << e.errore;
         EXPECT_EQ(QImage(png).size(), c.dimensioni) << c.argomenti.join(' ').toStdString();
     }
+}
+
+// Without --scala, a picture that 4 pixels a thread would take past the limit is drawn at the
+// largest scale that fits, and standard error says so; asked for, the scale is kept or refused.
+TEST(ComandoTessuto, DefaultScaleShrinksToFit) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath("tessuto.png");
+    const Esito e = Esegui({"tessuto", Ordito, "--fili", "4200", "--trame", "1000", "-o", png});
+    ASSERT_EQ(e.stato, 0) << e.errore;
+    // Past what QImage loads by default: the header alone.
+    EXPECT_EQ(QImageReader(png).size(), QSize(4200 * 3, 1000 * 3));
+    EXPECT_EQ(e.errore, "teliera: tessuto: scala di 3 pixel per filo: a 4 il tessuto di 4200 x "
+                        "1000 fili passerebbe il limite di 67108864 pixel\n");
+    QFile::remove(png);
+    FallisceCosi(
+        Esegui({"tessuto", Ordito, "--scala", "4", "--fili", "4200", "--trame", "1000", "-o", png}),
+        1, "--scala 4");
+    EXPECT_FALSE(QFile::exists(png));
 }
 
 TEST(ComandoTessuto, BadInput) {
