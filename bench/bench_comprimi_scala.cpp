@@ -10,8 +10,8 @@
 // TELIERA defaults to the command built beside this program; --grande also compresses 100 M
 // random threads once (it needs a few GB and a minute).
 
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include "processo_misurato.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,46 +25,15 @@
 
 namespace {
 
-struct Esito {
-    double secondi;
-    double cpu;   // user and system seconds: steadier than the wall on a shared machine
-    double picco; // bytes
-};
-
-// Runs `teliera comando file` with its output thrown away.
-Esito Esegui(const std::string& teliera, const char* comando, const std::string& file) {
-    const auto inizio = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int nulla = open("/dev/null", O_WRONLY);
-        dup2(nulla, 1);
-        execl(teliera.c_str(), teliera.c_str(), comando, file.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int stato = 0;
-    rusage uso{};
-    wait4(pid, &stato, 0, &uso);
-    const double secondi =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
-        std::fprintf(stderr, "%s %s %s failed\n", teliera.c_str(), comando, file.c_str());
-        std::exit(1);
-    }
-    auto tempo = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return {secondi, tempo(uso.ru_utime) + tempo(uso.ru_stime),
-            static_cast<double>(uso.ru_maxrss) * 1024.0};
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using teliera::bench::Esegui;
+using teliera::bench::Esito;
+using teliera::bench::Mediana;
 
 // Median time and peak of `volte` runs.
 Esito Misura(const std::string& teliera, const char* comando, const std::string& file, int volte) {
     std::vector<double> secondi, cpu, picchi;
     for (int i = 0; i < volte; ++i) {
-        const Esito e = Esegui(teliera, comando, file);
+        const Esito e = Esegui(teliera, {comando, file});
         secondi.push_back(e.secondi);
         cpu.push_back(e.cpu);
         picchi.push_back(e.picco);
@@ -171,7 +140,7 @@ int main(int argc, char** argv) {
 
     if (grande) {
         const std::string cento = Scrivi("_100m", Casuale(100'000'000, rng));
-        const Esito e = Esegui(teliera, "comprimi", cento);
+        const Esito e = Esegui(teliera, {"comprimi", cento});
         std::printf("comprimi of 100 M random threads: %.1f s, peak %.2f GB, %.1f bytes a thread "
                     "(goal <= 2.5 GB)\n",
                     e.secondi, e.picco / 1e9, e.picco / 1e8);

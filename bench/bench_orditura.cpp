@@ -10,8 +10,8 @@
 //
 // TELIERA defaults to the command built beside this program, RUNS to 7.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include "processo_misurato.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,45 +25,9 @@
 
 namespace {
 
-struct Esito {
-    double secondi;
-    double cpu;   // user and system seconds: steadier than the wall on a shared machine
-    double picco; // bytes
-};
-
-// Runs teliera with `argomenti`, its output thrown away.
-Esito Esegui(const std::string& teliera, std::vector<std::string> argomenti) {
-    argomenti.insert(argomenti.begin(), teliera);
-    std::vector<char*> argv;
-    for (std::string& a : argomenti)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const auto inizio = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int nulla = open("/dev/null", O_WRONLY);
-        dup2(nulla, 1);
-        execv(teliera.c_str(), argv.data());
-        _exit(127);
-    }
-    int stato = 0;
-    rusage uso{};
-    wait4(pid, &stato, 0, &uso);
-    const double secondi =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
-        std::fprintf(stderr, "%s %s failed\n", teliera.c_str(), argomenti[1].c_str());
-        std::exit(1);
-    }
-    auto tempo = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return {secondi, tempo(uso.ru_utime) + tempo(uso.ru_stime),
-            static_cast<double>(uso.ru_maxrss) * 1024.0};
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using teliera::bench::Esegui;
+using teliera::bench::Esito;
+using teliera::bench::Mediana;
 
 // A note of random runs of six colours, 1 to 8 threads each, `ripetizione` threads in all.
 std::string Nota(int ripetizione) {
