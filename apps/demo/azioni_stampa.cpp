@@ -2,10 +2,12 @@
 
 #include "azioni_file.h"
 #include "dialogo_filati.h"
+#include "lavoro_lungo.h"
 #include "protezione.h"
 
 #include <teliera/errore.h>
 #include <teliera/teliera.h>
+#include <teliera/vista_teliera.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +18,10 @@
 namespace teliera::demo {
 
 namespace {
+
+// A printed row costs about what 400 bytes of a note's reading do: a note of some 10,000 rows
+// is printed at once, a longer one beside the window.
+constexpr uint64_t ByteRigaPdf = 400;
 
 const QString ChiaveArticolo = QStringLiteral("Stampa/Articolo");
 const QString ChiaveLogo = QStringLiteral("Stampa/Logo");
@@ -78,8 +84,14 @@ void AzioniStampa::EsportaPdf() {
         dialoghi_.FileDaSalvare(&finestra_, proposto, tr("Documenti PDF (*.pdf)"));
     if (percorso.isEmpty())
         return;
+    // Made beside the window, which keeps painting: the printout of a big note takes a while.
+    // Cancelled before its pages are all made, nothing is written.
+    const uint64_t righe = static_cast<uint64_t>(teliera_.Vista().TabellaFili().size());
     try {
-        demo::EsportaPdf(percorso, teliera_, *testa);
+        EseguiConAvanzamento(&finestra_, tr("Esportazione di %1...").arg(percorso),
+                             righe * ByteRigaPdf, [&](const std::atomic_bool& annullato) {
+                                 demo::EsportaPdf(percorso, teliera_, *testa, &annullato);
+                             });
     } catch (const Errore& e) {
         dialoghi_.Errore(&finestra_, tr("Il PDF non si può scrivere: %1").arg(Testo(e)));
     }

@@ -44,13 +44,24 @@ void StampaSuStampante(QPrinter& printer, const Teliera& nota, const Intestazion
     s.Fine();
 }
 
-void EsportaPdf(const QString& percorso, const Teliera& nota, const Intestazione& testa) {
-    // Through a device of ours: the PDF engine does not tell of a failed write, the device does.
-    ScriviConDispositivo(QFile::encodeName(percorso).toStdString(), [&](QIODevice& uscita) {
-        PrinterSurface s(uscita);
-        StampaSu(s, nota, testa);
-        s.Fine();
-    });
+bool EsportaPdf(const QString& percorso, const Teliera& nota, const Intestazione& testa,
+                const std::atomic_bool* annullato) {
+    // Leaves the writing before the file is put in place, which then stays as it was.
+    struct Annullato {};
+    try {
+        // Through a device of ours: the PDF engine does not tell of a failed write, the device
+        // does.
+        ScriviConDispositivo(QFile::encodeName(percorso).toStdString(), [&](QIODevice& uscita) {
+            PrinterSurface s(uscita);
+            StampaSu(s, nota, testa);
+            s.Fine();
+            if (annullato && *annullato)
+                throw Annullato{};
+        });
+    } catch (const Annullato&) {
+        return false;
+    }
+    return true;
 }
 
 QImage Anteprima(const Teliera& nota, const Intestazione& testa) {

@@ -38,7 +38,9 @@ void StampaSuStampante(QPrinter& printer, const Teliera& nota, const Intestazion
 
 /// Prints the note of `nota` into the PDF file `percorso` (A4), written whole or not at all: a
 /// failure leaves no file there, nor a previous one changed. Raises Errore naming the file.
-void EsportaPdf(const QString& percorso, const Teliera& nota, const Intestazione& testa);
+/// With `annullato` set by the time the pages are made, nothing is written and it gives false.
+bool EsportaPdf(const QString& percorso, const Teliera& nota, const Intestazione& testa,
+                const std::atomic_bool* annullato = nullptr);
 
 /// The printout of the note of `nota` on a picture box as wide as an A4 page's printable width:
 /// the preview. Raises Errore when it cannot be made.

@@ -4,10 +4,13 @@
 #include "stampa_nota.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
@@ -162,6 +165,38 @@ TEST_F(DemoTest, StampaAnnullataOErrata) {
     Aziona("EsportaPdf");
     ASSERT_EQ(dialoghi.errori.size(), 3);
     EXPECT_TRUE(dialoghi.errori[2].contains(altrove));
+}
+
+// The PDF of a long note is made beside the window, under a progress dialog: cancelled, the
+// old file stays; left to its end, the new one is written.
+TEST_F(DemoTest, PdfLungoConAvanzamento) {
+    std::string xml = "<Nota>";
+    for (int i = 0; i < 60000; ++i)
+        xml += i % 2 ? "<Filo><CodiceFilato>A</CodiceFilato></Filo>"
+                     : "<Filo><CodiceFilato>B</CodiceFilato><NumeroFili>3</NumeroFili></Filo>";
+    t().SetXML(QString::fromStdString(xml + "</Nota>"));
+    const QString pdf = Scrivi("lunga.pdf", "vecchio");
+    const auto annullaQuandoAppare = [this] {
+        QTimer::singleShot(900, &w, [this] {
+            if (auto* d = w.findChild<QProgressDialog*>())
+                if (auto* annulla = d->findChild<QPushButton*>())
+                    annulla->click();
+        });
+    };
+
+    annullaQuandoAppare();
+    dialoghi.daSalvare = {pdf};
+    Aziona("EsportaPdf");
+    EXPECT_TRUE(dialoghi.errori.isEmpty()) << dialoghi.errori.join('\n').toStdString();
+    QFile vecchio(pdf);
+    ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vecchio.readAll(), "vecchio");
+
+    dialoghi.daSalvare = {pdf};
+    Aziona("EsportaPdf");
+    EXPECT_TRUE(ComincaConPdf(pdf));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter("lunga.pdf").size(), 1)
+        << "no temporary left beside it";
 }
 
 // A logo that reads goes on the page at the right margin of the header band.
