@@ -1,7 +1,10 @@
 #include "lavoro_lungo.h"
 
+#include <teliera/dispositivo_file.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -59,6 +62,22 @@ bool EseguiConAvanzamento(QWidget* finestra, const QString& testo, std::uint64_t
     if (errore)
         std::rethrow_exception(errore);
     return !annullato;
+}
+
+bool ScriviSalvoAnnullato(const QString& percorso, const std::atomic_bool* annullato,
+                          const std::function<void(QIODevice& uscita)>& scrivi) {
+    // Leaves the writing before the file is put in place, which then stays as it was.
+    struct Annullato {};
+    try {
+        ScriviConDispositivo(QFile::encodeName(percorso).toStdString(), [&](QIODevice& uscita) {
+            scrivi(uscita);
+            if (annullato && *annullato)
+                throw Annullato{};
+        });
+    } catch (const Annullato&) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace teliera::demo

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+class QIODevice;
 class QWidget;
 
 namespace teliera::demo {
@@ -21,5 +22,11 @@ inline constexpr std::uint64_t ByteSubito = 4 << 20;
 /// ByteSubito bytes (`byte`) is done at once on this thread: it ends before a dialog would show.
 bool EseguiConAvanzamento(QWidget* finestra, const QString& testo, std::uint64_t byte,
                           const std::function<void(const std::atomic_bool& annullato)>& lavoro);
+
+/// Writes at `percorso`, whole or not at all as the one writer does, what `scrivi` puts into the
+/// device it is handed; with `annullato` set by the time `scrivi` has ended, the file is left as
+/// it was and it gives false. Raises Errore naming the file on a failure.
+bool ScriviSalvoAnnullato(const QString& percorso, const std::atomic_bool* annullato,
+                          const std::function<void(QIODevice& uscita)>& scrivi);
 
 } // namespace teliera::demo

@@ -1,6 +1,7 @@
 #include "pannello_tessuto.h"
 
 #include "dialoghi.h"
+#include "lavoro_lungo.h"
 #include "motivo_errore.h"
 
 #include <teliera/disegno_tessuto.h>
@@ -29,6 +30,10 @@
 namespace teliera::demo {
 
 namespace {
+
+// Compressing a picture's bytes costs about what reading a quarter as many bytes of a note
+// does: a fabric of some 16 MB of pixels is written at once, a bigger one beside the window.
+constexpr uint64_t ByteDiPixelPng = 4;
 
 enum { QuestaNota = 0, AltroFile = 1 };
 
@@ -167,9 +172,17 @@ void PannelloTessuto::EsportaPng() {
         dialoghi_.FileDaSalvare(this, QStringLiteral("tessuto.png"), tr("Immagini PNG (*.png)"));
     if (percorso.isEmpty() || Immagine().isNull())
         return;
+    // Compressed beside the window, which keeps painting: a big fabric is tens of megapixels.
+    // Cancelled before it is all compressed, nothing is written.
+    const QImage immagine = immagine_;
     try {
-        ScriviConDispositivo(QFile::encodeName(percorso).toStdString(),
-                             [&](QIODevice& uscita) { ScriviPNG(uscita, immagine_); });
+        EseguiConAvanzamento(this, tr("Esportazione di %1...").arg(percorso),
+                             static_cast<uint64_t>(immagine.sizeInBytes()) / ByteDiPixelPng,
+                             [&](const std::atomic_bool& annullato) {
+                                 ScriviSalvoAnnullato(percorso, &annullato, [&](QIODevice& uscita) {
+                                     ScriviPNG(uscita, immagine);
+                                 });
+                             });
     } catch (const Errore& e) {
         dialoghi_.Errore(
             this,

@@ -1,5 +1,7 @@
 #include "stampa_nota.h"
 
+#include "lavoro_lungo.h"
+
 #include <teliera/dispositivo_file.h>
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
@@ -46,22 +48,12 @@ void StampaSuStampante(QPrinter& printer, const Teliera& nota, const Intestazion
 
 bool EsportaPdf(const QString& percorso, const Teliera& nota, const Intestazione& testa,
                 const std::atomic_bool* annullato) {
-    // Leaves the writing before the file is put in place, which then stays as it was.
-    struct Annullato {};
-    try {
-        // Through a device of ours: the PDF engine does not tell of a failed write, the device
-        // does.
-        ScriviConDispositivo(QFile::encodeName(percorso).toStdString(), [&](QIODevice& uscita) {
-            PrinterSurface s(uscita);
-            StampaSu(s, nota, testa);
-            s.Fine();
-            if (annullato && *annullato)
-                throw Annullato{};
-        });
-    } catch (const Annullato&) {
-        return false;
-    }
-    return true;
+    // Through a device of ours: the PDF engine does not tell of a failed write, the device does.
+    return ScriviSalvoAnnullato(percorso, annullato, [&](QIODevice& uscita) {
+        PrinterSurface s(uscita);
+        StampaSu(s, nota, testa);
+        s.Fine();
+    });
 }
 
 QImage Anteprima(const Teliera& nota, const Intestazione& testa) {

@@ -1007,5 +1007,9 @@ The descriptions of threads and groups are not kept.</translation>
         <source>Il file %1 non si può scrivere: %2</source>
         <translation>The file %1 cannot be written: %2</translation>
     </message>
+    <message>
+        <source>Esportazione di %1...</source>
+        <translation>Exporting %1...</translation>
+    </message>
 </context>
 </TS>
