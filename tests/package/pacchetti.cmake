@@ -3,14 +3,7 @@
 # the tool's --help lists must be in the manual page and in the completion.
 file(REMOVE_RECURSE "${WORK_DIR}")
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "failed: ${ARGN}\n${out}\n${err}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-    set(last_error "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/esegui.cmake)
 
 function(expect testo atteso cosa)
     string(FIND "${testo}" "${atteso}" at)
@@ -68,10 +61,8 @@ if(DOCUMENTI)
 endif()
 
 # The programs find the packaged shared libraries there, as a system finds them in /usr/lib.
-file(GLOB_RECURSE libreria "${root}/usr/libteliera_model.*")
-list(GET libreria 0 libreria)
-cmake_path(GET libreria PARENT_PATH cartella_librerie)
-set(ENV{LD_LIBRARY_PATH} "${cartella_librerie}")
+cartella_librerie("${root}/usr" librerie_impacchettate)
+set(ENV{LD_LIBRARY_PATH} "${librerie_impacchettate}")
 set(teliera "${root}/usr/bin/teliera")
 run("${teliera}" nodux "${EXAMPLES}/ordito.xml")
 if(NOT last_output STREQUAL "4A(2B2C)*3 (1D(2A1E)*2 )*2 4A\n")

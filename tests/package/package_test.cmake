@@ -1,23 +1,13 @@
 file(REMOVE_RECURSE "${WORK_DIR}")
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "failed: ${ARGN}\n${out}\n${err}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/esegui.cmake)
 
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${WORK_DIR}/prefix")
 if(PLUGIN AND NOT EXISTS "${WORK_DIR}/prefix/${PLUGIN}")
     message(FATAL_ERROR "the Designer plugin is not installed as ${PLUGIN}")
 endif()
-# The host programs find the shared libraries in the scratch prefix, as a system finds them in
-# its own library folder.
-file(GLOB_RECURSE libreria "${WORK_DIR}/prefix/libteliera_model.*")
-list(GET libreria 0 libreria)
-cmake_path(GET libreria PARENT_PATH cartella_librerie)
-set(ambiente ${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${cartella_librerie}" QT_QPA_PLATFORM=offscreen)
+cartella_librerie("${WORK_DIR}/prefix" librerie)
+set(ambiente ${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${librerie}" QT_QPA_PLATFORM=offscreen)
 
 run(${CMAKE_COMMAND} -S "${HOST_DIR}" -B "${WORK_DIR}/host" -G "${GENERATOR}"
     "-DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix"

@@ -1,0 +1,46 @@
+# Every command and option of `teliera --help` and of the manual page must be in the command's
+# page: a command as `teliera NAME`, an option by its whole name.
+include(${CMAKE_CURRENT_LIST_DIR}/../package/esegui.cmake)
+
+run("${TELIERA}" --help)
+set(uso "${last_output}")
+file(READ "${MANUALE}" manuale)
+string(REPLACE "\\-" "-" manuale "${manuale}")
+file(READ "${PAGINA}" pagina)
+
+string(REGEX MATCHALL "\n  [a-z][-a-z]*" comandi_uso "${uso}")
+string(REGEX MATCHALL "\n\\.TP\n\\.BR? [a-z][-a-z]*" comandi_manuale "${manuale}")
+list(LENGTH comandi_uso n_uso)
+list(LENGTH comandi_manuale n_manuale)
+if(n_uso LESS 5 OR n_manuale LESS 5)
+    message(FATAL_ERROR "too few commands found: ${n_uso} in --help, ${n_manuale} in the manual")
+endif()
+set(mancanti "")
+foreach(voce IN LISTS comandi_uso comandi_manuale)
+    string(REGEX REPLACE ".* " "" comando "${voce}")
+    string(REGEX MATCH "teliera ${comando}([^-a-z]|$)" trovato "${pagina}")
+    if(NOT trovato)
+        list(APPEND mancanti "command ${comando}")
+    endif()
+endforeach()
+
+# Brackets and semicolons would split the list of matches wrongly.
+string(REGEX REPLACE "[][;\"]" " " elenchi "${uso}\n${manuale}")
+string(REGEX MATCHALL "(^|[^-a-z])(--?[a-z][-a-z]*)" opzioni "${elenchi}")
+foreach(voce IN LISTS opzioni)
+    string(REGEX REPLACE "^[^-]" "" opzione "${voce}")
+    # Single-dash words of the manual's markup (-P, -l...) are no options; -o is.
+    if(opzione MATCHES "^-[a-z]" AND NOT opzione STREQUAL "-o")
+        continue()
+    endif()
+    string(REGEX MATCH "(^|[^-a-z])${opzione}([^-a-z]|$)" trovato "${pagina}")
+    if(NOT trovato)
+        list(APPEND mancanti "option ${opzione}")
+    endif()
+endforeach()
+
+if(mancanti)
+    list(REMOVE_DUPLICATES mancanti)
+    list(JOIN mancanti "\n  " elenco)
+    message(FATAL_ERROR "${PAGINA} lacks what the usage or the manual lists:\n  ${elenco}")
+endif()
