@@ -295,6 +295,86 @@
         <source>il prezzo di %1 deve essere 0 o piu&apos;</source>
         <translation>the price of %1 must be 0 or more</translation>
     </message>
+    <message>
+        <source>manca Threads</source>
+        <translation>Threads is missing</translation>
+    </message>
+    <message>
+        <source>riga senza &apos;=&apos;: %1</source>
+        <translation>line without &apos;=&apos;: %1</translation>
+    </message>
+    <message>
+        <source>%1 ripetuto (gia&apos; alla riga %2)</source>
+        <translation>%1 repeated (already at line %2)</translation>
+    </message>
+    <message>
+        <source>il colore %1 non ha %2 valori separati da virgole</source>
+        <translation>the colour %1 does not have %2 comma-separated values</translation>
+    </message>
+    <message>
+        <source>il colore %1 non e&apos; un numero</source>
+        <translation>the colour %1 is not a number</translation>
+    </message>
+    <message>
+        <source>il colore %1 esce da Range %2..%3</source>
+        <translation>the colour %1 is outside Range %2..%3</translation>
+    </message>
+    <message>
+        <source>%1 non ha %2 valori separati da virgole</source>
+        <translation>%1 does not have %2 comma-separated values</translation>
+    </message>
+    <message>
+        <source>Range %1 non va da un minimo a un massimo</source>
+        <translation>Range %1 does not go from a minimum to a maximum</translation>
+    </message>
+    <message>
+        <source>la voce di tavolozza %1 non esiste</source>
+        <translation>the palette entry %1 does not exist</translation>
+    </message>
+    <message>
+        <source>la voce di tavolozza %1 non e&apos; in [%2]</source>
+        <translation>the palette entry %1 is not in [%2]</translation>
+    </message>
+    <message>
+        <source>la voce %1 non esiste</source>
+        <translation>the entry %1 does not exist</translation>
+    </message>
+    <message>
+        <source>la voce %1 supera Entries (%2) di [COLOR PALETTE]</source>
+        <translation>the entry %1 is past Entries (%2) of [COLOR PALETTE]</translation>
+    </message>
+    <message>
+        <source>la voce %1 e&apos; gia&apos; alla riga %2</source>
+        <translation>the entry %1 is already at line %2</translation>
+    </message>
+    <message>
+        <source>Threads %1 supera il limite di %2 fili</source>
+        <translation>Threads %1 is past the limit of %2 threads</translation>
+    </message>
+    <message>
+        <source>il filo %1 esce da 1..%2 (Threads di [%3])</source>
+        <translation>the thread %1 is outside 1..%2 (Threads of [%3])</translation>
+    </message>
+    <message>
+        <source>il filo %1 ha gia&apos; un colore alla riga %2</source>
+        <translation>the thread %1 already has a colour at line %2</translation>
+    </message>
+    <message>
+        <source>il filo %1 non ha colore in [%2] e manca Color</source>
+        <translation>the thread %1 has no colour in [%2] and Color is missing</translation>
+    </message>
+    <message>
+        <source>WIF: %1 non e&apos; una lettera di colore</source>
+        <translation>WIF: %1 is not a colour letter</translation>
+    </message>
+    <message>
+        <source>WIF: la voce di tavolozza %1 non ha colore</source>
+        <translation>WIF: the palette entry %1 has no colour</translation>
+    </message>
+    <message>
+        <source>WIF: piu&apos; colori di quante lettere restano (%1 in tutto)</source>
+        <translation>WIF: more colours than letters are left (%1 in all)</translation>
+    </message>
 </context>
 <context>
     <name>Stampa</name>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <utility>
 #include <vector>
 
 namespace teliera {
@@ -79,6 +80,26 @@ constexpr const char* Modelli[] = {
     QT_TRANSLATE_NOOP("Errore", "WIF [%1] riga %2: %3"),
     QT_TRANSLATE_NOOP("Errore", "WIF [%1]: %2"),
     QT_TRANSLATE_NOOP("Errore", "manca la sezione"),
+    QT_TRANSLATE_NOOP("Errore", "manca Threads"),
+    QT_TRANSLATE_NOOP("Errore", "riga senza '=': %1"),
+    QT_TRANSLATE_NOOP("Errore", "%1 ripetuto (gia' alla riga %2)"),
+    QT_TRANSLATE_NOOP("Errore", "il colore %1 non ha %2 valori separati da virgole"),
+    QT_TRANSLATE_NOOP("Errore", "il colore %1 non e' un numero"),
+    QT_TRANSLATE_NOOP("Errore", "il colore %1 esce da Range %2..%3"),
+    QT_TRANSLATE_NOOP("Errore", "%1 non ha %2 valori separati da virgole"),
+    QT_TRANSLATE_NOOP("Errore", "Range %1 non va da un minimo a un massimo"),
+    QT_TRANSLATE_NOOP("Errore", "la voce di tavolozza %1 non esiste"),
+    QT_TRANSLATE_NOOP("Errore", "la voce di tavolozza %1 non e' in [%2]"),
+    QT_TRANSLATE_NOOP("Errore", "la voce %1 non esiste"),
+    QT_TRANSLATE_NOOP("Errore", "la voce %1 supera Entries (%2) di [COLOR PALETTE]"),
+    QT_TRANSLATE_NOOP("Errore", "la voce %1 e' gia' alla riga %2"),
+    QT_TRANSLATE_NOOP("Errore", "Threads %1 supera il limite di %2 fili"),
+    QT_TRANSLATE_NOOP("Errore", "il filo %1 esce da 1..%2 (Threads di [%3])"),
+    QT_TRANSLATE_NOOP("Errore", "il filo %1 ha gia' un colore alla riga %2"),
+    QT_TRANSLATE_NOOP("Errore", "il filo %1 non ha colore in [%2] e manca Color"),
+    QT_TRANSLATE_NOOP("Errore", "WIF: %1 non e' una lettera di colore"),
+    QT_TRANSLATE_NOOP("Errore", "WIF: la voce di tavolozza %1 non ha colore"),
+    QT_TRANSLATE_NOOP("Errore", "WIF: piu' colori di quante lettere restano (%1 in tutto)"),
     QT_TRANSLATE_NOOP("Errore", "manca ']' nell'intestazione"),
     QT_TRANSLATE_NOOP("Errore", "Valore della proprietà non valido"),
     QT_TRANSLATE_NOOP("Errore", "SetColori: colore non valido per %1"),
@@ -94,6 +115,8 @@ constexpr const char* Modelli[] = {
 struct Modello {
     const char* testo;
     QRegularExpression forma; // the message with each %n taken as any text
+    qsizetype inizio;         // how many of its characters come before its first %n
+    qsizetype fisso;          // how many of its characters are not %n
 };
 
 // Each message as a pattern, built once: its text literal, %n any text, the whole message.
@@ -112,7 +135,9 @@ const std::vector<Modello>& Forme() {
                 da = m.capturedEnd();
             }
             forma += QRegularExpression::escape(t.mid(da));
-            out.push_back({testo, QRegularExpression(QRegularExpression::anchoredPattern(forma))});
+            const qsizetype primo = t.indexOf(segnaposto);
+            out.push_back({testo, QRegularExpression(QRegularExpression::anchoredPattern(forma)),
+                           primo < 0 ? t.size() : primo, t.size() - 2 * t.count(segnaposto)});
         }
         return out;
     }();
@@ -122,10 +147,21 @@ const std::vector<Modello>& Forme() {
 } // namespace
 
 QString TestoErrore(const QString& messaggio) {
+    // Of the messages that the text fits, the one that fixes most of its beginning, then most
+    // of it: "WIF [%1] riga %2: %3" before "%1 non e' un numero" for a WIF file's fault, and
+    // within it "il colore %1 non e' un numero" before "%1 non e' un numero".
+    const Modello* scelto = nullptr;
+    QRegularExpressionMatch trovato;
     for (const Modello& m : Forme()) {
-        const QRegularExpressionMatch trovato = m.forma.match(messaggio);
-        if (!trovato.hasMatch())
-            continue;
+        QRegularExpressionMatch corrisponde = m.forma.match(messaggio);
+        if (corrisponde.hasMatch() &&
+            (!scelto || std::pair(m.inizio, m.fisso) > std::pair(scelto->inizio, scelto->fisso))) {
+            scelto = &m;
+            trovato = std::move(corrisponde);
+        }
+    }
+    if (scelto) {
+        const Modello& m = *scelto;
         // Put together in one pass, so that a quoted part holding "%2" stays as it is; without a
         // catalogue that gives back the message's own characters.
         const QString tradotto = QCoreApplication::translate("Errore", m.testo);

@@ -15,6 +15,13 @@ using namespace teliera;
 
 namespace {
 
+// A WIF warp of one thread whose one colour is `voce`, on line 12.
+std::string WifConTabella(const std::string& voce) {
+    return "[WIF]\nVersion=1.1\n[CONTENTS]\nCOLOR PALETTE=true\nCOLOR TABLE=true\nWARP=true\n"
+           "[COLOR PALETTE]\nEntries=1\nRange=0,255\n[WARP]\n[COLOR TABLE]\n" +
+           voce + "\n[WARP]\nThreads=1\nColor=1\n";
+}
+
 // What `fallisce` raises.
 QString Messaggio(const std::function<void()>& fallisce) {
     try {
@@ -62,6 +69,12 @@ TEST_F(TestoErroreInglese, TheModelsMessagesComeInEnglish) {
         {[] { Armatura::DaNome("velluto"); }, "unknown weave: \"velluto\" (known: "},
         {[] { LeggiWIF("[WIF]\nVersion=1.1\n", OrditoTramaEnum::Ordito); },
          "WIF [WARP]: the section is missing"},
+        {[] { LeggiWIF(WifConTabella("1=300,0,0"), OrditoTramaEnum::Ordito); },
+         "WIF [COLOR TABLE] line 12: the colour \"300,0,0\" is outside Range 0..255"},
+        {[] { LeggiWIF(WifConTabella("1=x,0,0"), OrditoTramaEnum::Ordito); },
+         "WIF [COLOR TABLE] line 12: the colour \"x\" is not a number"},
+        {[] { LeggiWIF(WifConTabella("1=1,2"), OrditoTramaEnum::Ordito); },
+         "WIF [COLOR TABLE] line 12: the colour \"1,2\" does not have 3 comma-separated values"},
         {[] { PrinterSurface s(QStringLiteral("/nonexistent/nota.pdf")); },
          "Cannot write the PDF \"/nonexistent/nota.pdf\""},
     };
