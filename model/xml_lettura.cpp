@@ -1,5 +1,7 @@
 // The reader of the note XML: lenient about letter case, order and unknown elements.
 
+#include "filati_xml.h"
+
 #include <teliera/errore.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
@@ -52,6 +54,9 @@ enum class NomeNoto {
     Nota, // NOTA or NOTAXML
     CodiceFilato,
     NumeroFili,
+    Filati,
+    Filato,
+    Articolo,
 };
 
 // The element that `nome` names in any letter case: told apart by length first, so that one
@@ -70,13 +75,18 @@ inline NomeNoto Riconosci(std::string_view nome) {
     if (n == 10)
         return Uguale(p, "NUMEROFILI") ? NomeNoto::NumeroFili : NomeNoto::Altro;
     if (n == 6)
-        return Uguale(p, "GRUPPO") ? NomeNoto::Gruppo : NomeNoto::Altro;
+        return Uguale(p, "GRUPPO")   ? NomeNoto::Gruppo
+               : Uguale(p, "FILATI") ? NomeNoto::Filati
+               : Uguale(p, "FILATO") ? NomeNoto::Filato
+                                     : NomeNoto::Altro;
     if (n == 11)
         return Uguale(p, "RIPETIZIONI")   ? NomeNoto::Ripetizioni
                : Uguale(p, "DESCRIZIONE") ? NomeNoto::Descrizione
                                           : NomeNoto::Altro;
     if (n == 8)
-        return Uguale(p, "COMMENTO") ? NomeNoto::Commento : NomeNoto::Altro;
+        return Uguale(p, "COMMENTO")   ? NomeNoto::Commento
+               : Uguale(p, "ARTICOLO") ? NomeNoto::Articolo
+                                       : NomeNoto::Altro;
     if (n == 7)
         return Uguale(p, "NOTAXML") ? NomeNoto::Nota : NomeNoto::Altro;
     return NomeNoto::Altro;
@@ -124,6 +134,7 @@ public:
 
     // The document's children into the root, as Gruppo::Parse on the document node.
     void Documento(Gruppo& radice) {
+        radice_ = &radice;
         for (Evento e = r_.Prossimo(); e != Evento::Fine; e = r_.Prossimo())
             if (e == Evento::Apertura)
                 Figlio(radice, 0);
@@ -182,9 +193,37 @@ private:
         case NomeNoto::Nota:
             Contenuto(g, livello + 1); // merged into this group
             break;
+        case NomeNoto::Filati:
+            if (&g != radice_)
+                return Salta(); // the table is the note's, not a group's
+            g.SetFilati(LeggiFilati());
+            break;
+        case NomeNoto::Articolo:
+            if (&g == radice_)
+                g.SetArticolo(LeggiArticolo(r_.Attributi()));
+            Salta();
+            break;
         default:
             Salta();
         }
+    }
+
+    std::vector<Filato> LeggiFilati() {
+        std::vector<Filato> tabella;
+        const auto dove = [&](const nodux::Attributo& a) { return r_.PosizioneDi(a.offset); };
+        for (Evento e = r_.Prossimo(); e != Evento::Chiusura && e != Evento::Fine;
+             e = r_.Prossimo()) {
+            if (e != Evento::Apertura)
+                continue;
+            if (Riconosci(r_.Nome()) == NomeNoto::Filato) {
+                const Aperto elemento = Questo();
+                const nodux::Posizione p = r_.PosizioneDi(elemento.offset);
+                AggiungiFilato(tabella, LeggiFilato(r_.Attributi(), elemento.nome, p, dove),
+                               elemento.nome, p);
+            }
+            Salta();
+        }
+        return tabella;
     }
 
     void LeggiFilo(Filo& f) {
@@ -274,6 +313,7 @@ private:
     }
 
     nodux::LettoreXML& r_;
+    Gruppo* radice_ = nullptr;
     std::string valore_; // a text put together, or resolved by the reader
 };
 
@@ -299,11 +339,28 @@ void Filo::Parse(const nodux::Nodo& nodo) {
     }
 }
 
-void Gruppo::Parse(const nodux::Nodo& nodo) {
-    Leggi(nodo, 0);
+namespace {
+
+std::vector<Filato> LeggiFilati(const nodux::Nodo& nodo) {
+    std::vector<Filato> tabella;
+    for (const nodux::Nodo& figlio : nodo.childNodes()) {
+        if (Riconosci(figlio.nodeName()) != NomeNoto::Filato)
+            continue;
+        const auto dove = [&](const nodux::Attributo& a) { return figlio.Dove(a); };
+        AggiungiFilato(tabella,
+                       LeggiFilato(figlio.Attributi(), figlio.nodeName(), figlio.Dove(), dove),
+                       figlio.nodeName(), figlio.Dove());
+    }
+    return tabella;
 }
 
-void Gruppo::Leggi(const nodux::Nodo& nodo, int livello) {
+} // namespace
+
+void Gruppo::Parse(const nodux::Nodo& nodo) {
+    Leggi(nodo, 0, true);
+}
+
+void Gruppo::Leggi(const nodux::Nodo& nodo, int livello, bool radice) {
     if (!nodo || !nodo.hasChildNodes())
         return;
     if (livello > LimiteAnnidamento)
@@ -318,7 +375,7 @@ void Gruppo::Leggi(const nodux::Nodo& nodo, int livello) {
         }
         case NomeNoto::Gruppo: {
             GruppoPtr g = Gruppo::Nuovo();
-            g->Leggi(figlio, livello + 1);
+            g->Leggi(figlio, livello + 1, false);
             AggiungiGruppo(g);
             break;
         }
@@ -335,7 +392,15 @@ void Gruppo::Leggi(const nodux::Nodo& nodo, int livello) {
             disposizione_ = figlio.nodeTypedValue();
             break;
         case NomeNoto::Nota:
-            Leggi(figlio, livello + 1); // merged into this group
+            Leggi(figlio, livello + 1, radice); // merged into this group
+            break;
+        case NomeNoto::Filati:
+            if (radice)
+                SetFilati(LeggiFilati(figlio));
+            break;
+        case NomeNoto::Articolo:
+            if (radice)
+                SetArticolo(LeggiArticolo(figlio.Attributi()));
             break;
         default:
             break;
