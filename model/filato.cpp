@@ -69,6 +69,12 @@ void VerificaFilati(const std::vector<Filato>& tabella) {
     }
 }
 
+std::string TestoArticolo(const Articolo& a) {
+    if (a.Codice.empty() || a.Nome.empty())
+        return a.Codice + a.Nome;
+    return a.Codice + " - " + a.Nome;
+}
+
 const std::vector<Filato>& Gruppo::Filati() const {
     static const std::vector<Filato> Nessuno;
     return nota_ ? nota_->filati : Nessuno;

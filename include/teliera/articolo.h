@@ -14,4 +14,7 @@ struct Articolo {
     bool operator==(const Articolo&) const = default;
 };
 
+/// The article as a header prints it: "ART-7 - Popeline", or the one of the two given.
+std::string TestoArticolo(const Articolo& a);
+
 } // namespace teliera

@@ -13,6 +13,7 @@
 #include <teliera/errore.h>
 #include <teliera/errore_colonna.h>
 #include <teliera/fabbisogno.h>
+#include <teliera/filati_nota.h>
 #include <teliera/filato.h>
 #include <teliera/filo.h>
 #include <teliera/forme_fedeli.h>

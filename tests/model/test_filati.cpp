@@ -1,6 +1,7 @@
 #include "nota_helpers.h"
 
 #include <teliera/errore.h>
+#include <teliera/filati_nota.h>
 #include <teliera/filato.h>
 #include <teliera/gruppo.h>
 #include <teliera/nodux/documento.h>
@@ -160,4 +161,22 @@ TEST(ColoreRGB, ScrittoELetto) {
     EXPECT_EQ(LeggiColoreRGB("#ffA0b1"), 0xFFA0B1u);
     for (const char* sbagliato : {"", "#", "1F2A5C", "#1F2A5", "#1F2A5C0", "#1G2A5C", " #1F2A5C"})
         EXPECT_EQ(LeggiColoreRGB(sbagliato), std::nullopt) << sbagliato;
+}
+
+TEST(FilatiDellaNota, LaNotaVinceSulleImpostazioniLeOpzioniSullaNota) {
+    const GruppoPtr nota = NotaConFilati(); // A has a colour, B none
+    const MappaColori colori =
+        ColoriDellaNota(*nota, {{"A", {255, 0, 0}}, {"B", {0, 255, 0}}, {"C", {0, 0, 255}}});
+    EXPECT_EQ(colori,
+              (MappaColori{{"A", {0x1F, 0x2A, 0x5C}}, {"B", {0, 255, 0}}, {"C", {0, 0, 255}}}));
+    EXPECT_EQ(ColoriDellaNota(*Gruppo::Nuovo(), {{"A", {1, 2, 3}}}),
+              (MappaColori{{"A", {1, 2, 3}}}));
+
+    DatiFabbisogno opzioni;
+    opzioni.Titoli = {{"B", LeggiTitolo("20tex")}};
+    const DatiFabbisogno dati = FabbisognoDellaNota(*nota, opzioni);
+    EXPECT_EQ(dati.Titoli, (std::map<std::string, Titolo>{{"A", LeggiTitolo("2/48Nm")},
+                                                          {"B", LeggiTitolo("20tex")}}));
+    EXPECT_EQ(dati.Prezzi, (std::map<std::string, double>{{"A", 12.5}}));
+    EXPECT_EQ(RGBDaColore(ColoreDaRGB(0x1F2A5C)), 0x1F2A5Cu);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the views take from a note's yarn table: the note first, the settings or the options
+// second, so that a note from another machine shows and prints its own yarns.
+
+#include <teliera/fabbisogno.h>
+#include <teliera/filato.h>
+#include <teliera/wif.h>
+
+#include <cstdint>
+
+namespace teliera {
+
+/// `rgb` (0xRRGGBB) as red, green and blue.
+ColoreRGB ColoreDaRGB(uint32_t rgb);
+
+/// `c` as 0xRRGGBB.
+uint32_t RGBDaColore(ColoreRGB c);
+
+/// The colour of each letter: those of `impostati` (the settings), each letter the table of
+/// `nota` gives a colour taking the note's own.
+MappaColori ColoriDellaNota(const Gruppo& nota, MappaColori impostati = {});
+
+/// The counts and prices of `dati` (the options) completed from the table of `nota`: a letter
+/// the options give keeps theirs, any other takes the note's when the table has one.
+DatiFabbisogno FabbisognoDellaNota(const Gruppo& nota, DatiFabbisogno dati);
+
+} // namespace teliera
