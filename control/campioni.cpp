@@ -4,7 +4,9 @@
 
 #include <teliera/colori.h>
 #include <teliera/errore.h>
+#include <teliera/filato.h>
 #include <teliera/filo.h>
+#include <teliera/gruppo.h>
 #include <teliera/pct_draw.h>
 
 namespace teliera {
@@ -38,16 +40,28 @@ std::map<std::string, QColor> LeggiColori(const QVariantMap& colori) {
     return out;
 }
 
+std::map<std::string, QColor> ColoriCampioni(const Stato& s) {
+    std::map<std::string, QColor> colori = s.Colori;
+    if (s.GruppoNota)
+        for (const Filato& f : s.GruppoNota->Filati())
+            if (f.Colore)
+                colori[f.Lettera] = QColor(static_cast<int>(*f.Colore >> 16 & 0xFF),
+                                           static_cast<int>(*f.Colore >> 8 & 0xFF),
+                                           static_cast<int>(*f.Colore & 0xFF));
+    return colori;
+}
+
 void DisegnaCampioni(const Stato& s, PctDraw& canvas) {
     const int64_t h = s.AltezzaRiga;
-    if (s.Colori.empty() || h < 5)
+    const std::map<std::string, QColor> colori = ColoriCampioni(s);
+    if (colori.empty() || h < 5)
         return;
     for (int32_t riga = 1; riga <= s.ConteggioFili; ++riga) {
         const FiloPtr& f = s.TabellaFili[static_cast<std::size_t>(riga)].Filo;
         if (!f)
             continue;
-        const auto colore = s.Colori.find(f->Colore());
-        if (colore == s.Colori.end())
+        const auto colore = colori.find(f->Colore());
+        if (colore == colori.end())
             continue;
         const int64_t top = s.TopRiga(riga);
         const auto alto = static_cast<float>(top + 2);

@@ -19,6 +19,13 @@ MappaColori ColoriDellaNota(const Gruppo& nota, MappaColori impostati) {
     return impostati;
 }
 
+MappaColori ColoriConOpzioni(const Gruppo& nota, const MappaColori& opzioni) {
+    MappaColori colori = ColoriDellaNota(nota);
+    for (const auto& [lettera, colore] : opzioni)
+        colori[lettera] = colore;
+    return colori;
+}
+
 DatiFabbisogno FabbisognoDellaNota(const Gruppo& nota, DatiFabbisogno dati) {
     for (const Filato& f : nota.Filati()) {
         if (f.Titolo)

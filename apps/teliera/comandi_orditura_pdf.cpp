@@ -21,9 +21,7 @@ void StampaOrdituraPdf(Argomenti, const OpzioniOrditura& o, std::string& uscita)
         throw Errore(NomeIngresso(o.file.empty() ? "-" : o.file[0]) + ": " + e.what());
     }
     // The note's own colours and article where the options give none.
-    MappaColori colori = ColoriDellaNota(*nota);
-    for (const auto& [lettera, colore] : o.colori)
-        colori[lettera] = colore;
+    const MappaColori colori = ColoriConOpzioni(*nota, o.colori);
     const std::string articolo = o.articolo.empty() ? TestoArticolo(nota->Articolo()) : o.articolo;
     const auto applicazione = ApplicazioneSenzaSchermo(false);
     ScriviUscita(*o.uscita, uscita, [&](QIODevice& d) {

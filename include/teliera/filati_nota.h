@@ -21,6 +21,10 @@ uint32_t RGBDaColore(ColoreRGB c);
 /// `nota` gives a colour taking the note's own.
 MappaColori ColoriDellaNota(const Gruppo& nota, MappaColori impostati = {});
 
+/// The colour of each letter for a command: the note's own, each letter `opzioni` gives taking
+/// the option's.
+MappaColori ColoriConOpzioni(const Gruppo& nota, const MappaColori& opzioni);
+
 /// The counts and prices of `dati` (the options) completed from the table of `nota`: a letter
 /// the options give keeps theirs, any other takes the note's when the table has one.
 DatiFabbisogno FabbisognoDellaNota(const Gruppo& nota, DatiFabbisogno dati);
