@@ -1,10 +1,12 @@
 #include "campioni.h"
+#include "comando_filati.h"
 #include "teliera_p.h"
 
 #include "accanto_gruppo.h"
 #include "salta.h"
 
 #include <teliera/errore.h>
+#include <teliera/filato.h>
 #include <teliera/gruppo.h>
 #include <teliera/numeri.h>
 #include <teliera/property_bag.h>
@@ -215,6 +217,18 @@ void Teliera::SetColori(const QVariantMap& colori) {
         return;
     d_->stato.Colori = std::move(letti);
     d_->Disegna();
+}
+
+void Teliera::SetFilatiNota(const std::vector<Filato>& filati, const teliera::Articolo& articolo,
+                            const QString& azione) {
+    VerificaFilati(filati);
+    const GruppoPtr& nota = d_->stato.GruppoNota;
+    FilatiNota dopo{filati, articolo};
+    if (dopo == FilatiNota{nota->Filati(), nota->Articolo()})
+        return;
+    TelieraPrivata* d = d_.get();
+    d_->annullamento.Pila().push(
+        new ComandoFilati(nota, std::move(dopo), azione, [d] { d->Disegna(); }));
 }
 
 QString Teliera::XML() const {

@@ -9,6 +9,7 @@
 #include "protezione.h"
 
 #include <teliera/errore.h>
+#include <teliera/filati_nota.h>
 #include <teliera/gruppo.h>
 #include <teliera/teliera.h>
 #include <teliera/testo.h>
@@ -190,7 +191,9 @@ void AzioniScambio::EsportaWif(OrditoTramaEnum lato) {
         return;
     std::string wif;
     try {
-        wif = ScriviWIF(*teliera_.Vista().GruppoNota(), lato, colori_.Colori(), {}, true);
+        // The note's own colours win over the workstation's, as on the diagram.
+        const Gruppo& nota = *teliera_.Vista().GruppoNota();
+        wif = ScriviWIF(nota, lato, ColoriDellaNota(nota, colori_.Colori()), {}, true);
     } catch (const Errore& e) {
         dialoghi_.Errore(&finestra_, tr("La nota %1 non si può esportare come %2: %3")
                                          .arg(file_.NomeNota(), Lato(lato), Testo(e)));

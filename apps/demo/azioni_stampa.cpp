@@ -4,7 +4,9 @@
 #include "dialogo_filati.h"
 #include "protezione.h"
 
+#include <teliera/articolo.h>
 #include <teliera/errore.h>
+#include <teliera/gruppo.h>
 #include <teliera/teliera.h>
 
 #include <QDir>
@@ -31,7 +33,12 @@ AzioniStampa::AzioniStampa(QMainWindow& finestra, Teliera& teliera, Dialoghi& di
                              impostazioni.value(ChiaveRiepilogo).toBool()} {}
 
 std::optional<Intestazione> AzioniStampa::ChiediIntestazione() {
-    const std::optional<Articolo> scelto = dialoghi_.ChiediArticolo(&finestra_, articolo_);
+    // The note's own article first, the last one typed second.
+    Articolo proposto = articolo_;
+    if (const teliera::Articolo& proprio = teliera_.Vista().GruppoNota()->Articolo();
+        !proprio.Vuoto())
+        proposto.Nome = QString::fromStdString(TestoArticolo(proprio));
+    const std::optional<Articolo> scelto = dialoghi_.ChiediArticolo(&finestra_, proposto);
     if (!scelto)
         return std::nullopt;
     articolo_ = *scelto;

@@ -7,6 +7,7 @@
 #include "pannello_nota.h"
 #include "pannello_tessuto.h"
 
+#include <teliera/filati_nota.h>
 #include <teliera/teliera.h>
 
 #include <QAction>
@@ -59,7 +60,9 @@ void ColoriNota::Applica() {
 }
 
 void ColoriNota::CreaStrumenti(QMenu* strumenti) {
-    auto* tessuto = new PannelloTessuto(teliera_, dialoghi_, [this] { return colori_; });
+    auto* tessuto = new PannelloTessuto(teliera_, dialoghi_, [this] {
+        return ColoriDellaNota(*teliera_.Vista().GruppoNota(), colori_);
+    });
     auto* dock = new QDockWidget(tr("Tessuto"), &finestra_);
     dock->setObjectName(QStringLiteral("PannelloTessuto"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -86,7 +89,9 @@ void ColoriNota::CreaStrumenti(QMenu* strumenti) {
     QObject::connect(piano, &QAction::triggered, &finestra_, [this] {
         if (!orditura_)
             orditura_ = new DialogoOrditura(
-                teliera_, impostazioni_, dialoghi_, [this] { return colori_; }, &finestra_);
+                teliera_, impostazioni_, dialoghi_,
+                [this] { return ColoriDellaNota(*teliera_.Vista().GruppoNota(), colori_); },
+                &finestra_);
         orditura_->show();
         orditura_->raise();
         orditura_->activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <teliera/fabbisogno.h>
+#include <teliera/filato.h>
 #include <teliera/message_box.h>
 #include <teliera/tipi.h>
 #include <teliera/vista_teliera.h>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QUndoStack;
 
@@ -124,6 +126,13 @@ public:
     /// margin. An empty map shows none. The same colours again change nothing; a value that is no
     /// colour raises Errore and changes nothing.
     Q_INVOKABLE void SetColori(const QVariantMap& colori);
+
+    /// Gives the note the yarn table `filati` and the article `articolo` as one undoable step
+    /// named `azione`, and redraws: the table's colours win over SetColori's on the swatches and
+    /// the printout. The same yarns again change nothing; a table that VerificaFilati refuses
+    /// raises Errore and changes nothing.
+    void SetFilatiNota(const std::vector<Filato>& filati, const teliera::Articolo& articolo,
+                       const QString& azione);
 
     /// The note as an XML document; empty when it cannot be written.
     QString XML() const;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QUndoStack>
 
 using namespace teliera;
 using test::F;
@@ -124,4 +125,32 @@ TEST_F(Campioni, TheNotesOwnYarnColourWinsOverTheHosts) {
     EXPECT_EQ(img.pixelColor(22, mezzo(1)), QColor(0x1F, 0x2A, 0x5C));
     EXPECT_EQ(img.pixelColor(22, mezzo(2)), QColor(0, 0, 255));
     EXPECT_EQ(img.pixelColor(22, mezzo(3)), QColor(0, 255, 0));
+}
+
+TEST_F(Campioni, ANewYarnTableIsOneUndoStepThatRedraws) {
+    t.SetGruppo(G(1, {F(2, "A"), F(1, "B")}));
+    Filato a;
+    a.Lettera = "A";
+    a.Colore = 0x00FF00;
+    const int updates = update.count();
+    t.SetFilatiNota({a}, {"ART-7", ""}, "Filati della nota");
+    EXPECT_EQ(update.count(), updates + 1);
+    const int mezzo = h() / 2;
+    EXPECT_EQ(Immagine().pixelColor(22, mezzo), QColor(0, 255, 0));
+    QUndoStack& pila = *t.PilaAnnulla();
+    ASSERT_EQ(pila.count(), 1);
+    EXPECT_EQ(pila.undoText(), "Filati della nota");
+
+    t.SetFilatiNota({a}, {"ART-7", ""}, "di nuovo"); // the same yarns: no step
+    EXPECT_EQ(pila.count(), 1);
+    EXPECT_THROW(t.SetFilatiNota({a, a}, {}, "doppio"), Errore);
+    EXPECT_EQ(pila.count(), 1);
+
+    pila.undo();
+    EXPECT_TRUE(t.GruppoNota()->Filati().empty());
+    EXPECT_TRUE(t.GruppoNota()->Articolo().Vuoto());
+    EXPECT_EQ(Immagine().pixelColor(22, mezzo), Bianco);
+    pila.redo();
+    EXPECT_EQ(t.GruppoNota()->Filati(), std::vector<Filato>{a});
+    EXPECT_EQ(t.GruppoNota()->Articolo().Codice, "ART-7");
 }
