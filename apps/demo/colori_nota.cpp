@@ -2,6 +2,7 @@
 
 #include "colori_lettere.h"
 #include "dialogo_filati.h"
+#include "dialogo_filati_nota.h"
 #include "dialogo_impostazioni.h"
 #include "dialogo_orditura.h"
 #include "pannello_nota.h"
@@ -82,6 +83,17 @@ void ColoriNota::CreaStrumenti(QMenu* strumenti) {
         filati_->show();
         filati_->raise();
         filati_->activateWindow();
+    });
+
+    QAction* filatiNota = strumenti->addAction(tr("Filati della &nota..."));
+    filatiNota->setObjectName(QStringLiteral("FilatiNota"));
+    QObject::connect(filatiNota, &QAction::triggered, &finestra_, [this] {
+        if (!filatiNota_)
+            filatiNota_ = new DialogoFilatiNota(teliera_, &finestra_);
+        filatiNota_->Carica();
+        filatiNota_->show();
+        filatiNota_->raise();
+        filatiNota_->activateWindow();
     });
 
     QAction* piano = strumenti->addAction(tr("Piano di &orditura..."));
