@@ -198,6 +198,69 @@ Saving it from here would lose the other window&apos;s changes.</translation>
     </message>
 </context>
 <context>
+    <name>teliera::demo::DialogoFilatiNota</name>
+    <message>
+        <source>Filati della nota</source>
+        <translation>The note&apos;s yarns</translation>
+    </message>
+    <message>
+        <source>Lettera</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Fornitore</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Prezzo al kg</source>
+        <translation>Price per kg</translation>
+    </message>
+    <message>
+        <source>Codice articolo</source>
+        <translation>Article code</translation>
+    </message>
+    <message>
+        <source>Nome articolo</source>
+        <translation>Article name</translation>
+    </message>
+    <message>
+        <source>Aggiungi filato</source>
+        <translation>Add yarn</translation>
+    </message>
+    <message>
+        <source>Togli filato</source>
+        <translation>Remove yarn</translation>
+    </message>
+    <message>
+        <source>Riga %1: %2 &quot;%3&quot; non si legge.</source>
+        <translation>Row %1: %2 &quot;%3&quot; does not read.</translation>
+    </message>
+    <message>
+        <source>il colore</source>
+        <translation>the colour</translation>
+    </message>
+    <message>
+        <source>il titolo</source>
+        <translation>the count</translation>
+    </message>
+    <message>
+        <source>il prezzo</source>
+        <translation>the price</translation>
+    </message>
+</context>
+<context>
     <name>teliera::demo::DialogoImpostazioni</name>
     <message>
         <source>Carattere</source>
@@ -843,6 +906,10 @@ The descriptions of threads and groups are not kept.</translation>
         <source>Il file %1 esiste già. Sostituirlo?</source>
         <translation>The file %1 already exists. Replace it?</translation>
     </message>
+    <message>
+        <source>Filati della &amp;nota...</source>
+        <translation>The &amp;note&apos;s yarns...</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::FormeNota</name>
@@ -936,6 +1003,10 @@ The descriptions of threads and groups are not kept.</translation>
     <message>
         <source>Fili in una ripetizione</source>
         <translation>Threads in one repeat</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
