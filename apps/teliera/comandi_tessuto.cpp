@@ -6,6 +6,7 @@
 #include "uscita_file.h"
 #include "valori_opzioni.h"
 
+#include <teliera/filati_nota.h>
 #include <teliera/disegno_tessuto.h>
 #include <teliera/dispositivo_file.h>
 #include <teliera/gruppo.h>
@@ -95,7 +96,11 @@ void EseguiTessuto(Argomenti argomenti, std::string& testo) {
     const Tessuto tessuto(*ordito, *trama, std::move(*armatura), fili, trame);
 
     const auto applicazione = ApplicazioneSenzaSchermo(false);
-    const QImage immagine = DisegnaTessuto(tessuto, o.colori, o.scala);
+    // The notes' own colours where --colori gives none, the warp's before the weft's.
+    MappaColori colori = ColoriConOpzioni(*ordito, o.colori);
+    for (const auto& [lettera, colore] : ColoriDellaNota(*trama))
+        colori.emplace(lettera, colore);
+    const QImage immagine = DisegnaTessuto(tessuto, colori, o.scala);
     ScriviUscita(*o.uscita, testo, [&](QIODevice& d) { ScriviPNG(d, immagine); });
 }
 
