@@ -51,7 +51,8 @@ DialogoFilatiNota::DialogoFilatiNota(Teliera& teliera, QWidget* parent)
     forma->addRow(tr("Nome articolo"), nome_);
 
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QPushButton* aggiungi = pulsanti->addButton(tr("Aggiungi filato"), QDialogButtonBox::ActionRole);
+    QPushButton* aggiungi =
+        pulsanti->addButton(tr("Aggiungi filato"), QDialogButtonBox::ActionRole);
     QPushButton* togli = pulsanti->addButton(tr("Togli filato"), QDialogButtonBox::ActionRole);
     connect(aggiungi, &QPushButton::clicked, this, [this] { AggiungiRiga({}); });
     connect(togli, &QPushButton::clicked, this, [this] {
@@ -103,7 +104,8 @@ bool DialogoFilatiNota::Applica() {
     try {
         const std::vector<Filato> filati = FilatiDaRighe(righe);
         teliera_.SetFilatiNota(
-            filati, {codice_->text().trimmed().toStdString(), nome_->text().trimmed().toStdString()},
+            filati,
+            {codice_->text().trimmed().toStdString(), nome_->text().trimmed().toStdString()},
             tr("Filati della nota"));
     } catch (const Errore& e) {
         errore_->setText(QString::fromStdString(e.what()));

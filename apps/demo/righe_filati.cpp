@@ -14,12 +14,12 @@ QString Testo(const QStringList& riga, ColonnaFilato c) {
 }
 
 [[noreturn]] void Sbagliato(qsizetype riga, const char* campo, const QString& testo) {
-    throw Errore(QCoreApplication::translate("teliera::demo::DialogoFilatiNota",
-                                             "Riga %1: %2 \"%3\" non si legge.")
-                     .arg(riga + 1)
-                     .arg(QCoreApplication::translate("teliera::demo::DialogoFilatiNota", campo),
-                          testo)
-                     .toStdString());
+    throw Errore(
+        QCoreApplication::translate("teliera::demo::DialogoFilatiNota",
+                                    "Riga %1: %2 \"%3\" non si legge.")
+            .arg(riga + 1)
+            .arg(QCoreApplication::translate("teliera::demo::DialogoFilatiNota", campo), testo)
+            .toStdString());
 }
 
 } // namespace

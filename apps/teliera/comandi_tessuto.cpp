@@ -6,9 +6,9 @@
 #include "uscita_file.h"
 #include "valori_opzioni.h"
 
-#include <teliera/filati_nota.h>
 #include <teliera/disegno_tessuto.h>
 #include <teliera/dispositivo_file.h>
+#include <teliera/filati_nota.h>
 #include <teliera/gruppo.h>
 
 #include <QImage>

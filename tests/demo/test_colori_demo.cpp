@@ -8,6 +8,7 @@
 
 #include <teliera/armatura.h>
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -21,7 +22,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QUndoStack>
-#include <QAction>
 
 using namespace teliera;
 using test::DemoTest;
@@ -232,7 +232,8 @@ TEST_F(ColoriDemo, TheNotesYarnsAreEditedAsOneUndoStep) {
     righe->item(0, 3)->setText("2/48Nm");
     righe->item(1, 5)->setText("12,5");
     Campo<QLineEdit>(*dialogo, "CodiceArticolo")->setText("ART-7");
-    ASSERT_TRUE(dialogo->Applica()) << Campo<QLabel>(*dialogo, "ErroreFilatiNota")->text().toStdString();
+    ASSERT_TRUE(dialogo->Applica())
+        << Campo<QLabel>(*dialogo, "ErroreFilatiNota")->text().toStdString();
 
     const GruppoPtr nota = t().GruppoNota();
     ASSERT_EQ(nota->Filati().size(), 2u);

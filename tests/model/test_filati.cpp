@@ -90,7 +90,7 @@ TEST(FilatiXML, LetturaIndulgenteComeIlResto) {
         "<nota><FILATI><filato lettera='A' COLORE='#1f2a5c' titolo=' 2/48 nm ' Altro='1'>"
         "<Sconosciuto/></filato><Commento>x</Commento></FILATI>"
         "<Gruppo><Filati><Filato Lettera=\"Z\"/></Filati><Articolo Codice=\"no\"/></Gruppo>"
-        "<articolo codice='K1'/></nota>";
+        "<articolo codice='K1' nome='a\tb\r\nc\rd'/></nota>";
     for (Lettore leggi : Lettori) {
         const GruppoPtr letta = leggi(xml);
         ASSERT_EQ(letta->Filati().size(), 1u);
@@ -98,6 +98,7 @@ TEST(FilatiXML, LetturaIndulgenteComeIlResto) {
         EXPECT_EQ(letta->Filati()[0].Colore, 0x1F2A5Cu);
         EXPECT_EQ(letta->Filati()[0].Titolo, LeggiTitolo("2/48Nm"));
         EXPECT_EQ(letta->Articolo().Codice, "K1");
+        EXPECT_EQ(letta->Articolo().Nome, "a b c d") << "a value's white space is read as XML says";
     }
 }
 
