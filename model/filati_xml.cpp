@@ -1,14 +1,13 @@
 #include "filati_xml.h"
 
 #include "accoda.h"
+#include "cifre_filati.h"
 
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
 #include <teliera/testo.h>
 #include <teliera/titolo.h>
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace teliera {
@@ -34,24 +33,6 @@ void AccodaAttributo(std::string& out, std::string_view nome, std::string_view v
             out += c;
     }
     out += '"';
-}
-
-std::string Numero(double v) {
-    char cifre[64];
-    const auto [fine, errore] = std::to_chars(cifre, cifre + sizeof cifre, v);
-    return std::string(cifre, errore == std::errc() ? fine : cifre);
-}
-
-// Digits with an optional fraction after '.', nothing else: the form the writer gives.
-std::optional<double> Prezzo(std::string_view testo) {
-    if (testo.empty() || !(testo[0] >= '0' && testo[0] <= '9'))
-        return std::nullopt;
-    double v = 0;
-    const char* fine = testo.data() + testo.size();
-    const auto [dove, errore] = std::from_chars(testo.data(), fine, v, std::chars_format::fixed);
-    if (errore != std::errc() || dove != fine || !std::isfinite(v))
-        return std::nullopt;
-    return v;
 }
 
 bool Nome(std::string_view nome, std::string_view atteso) {
@@ -94,7 +75,7 @@ void AccodaDatiNota(std::string& out, const Gruppo& nota) {
             if (!f.Fornitore.empty())
                 AccodaAttributo(out, "Fornitore", f.Fornitore);
             if (f.Prezzo)
-                AccodaAttributo(out, "Prezzo", Numero(*f.Prezzo));
+                AccodaAttributo(out, "Prezzo", NumeroBreve(*f.Prezzo));
             out += "/>";
         }
         out += "</Filati>";
@@ -135,7 +116,7 @@ Filato LeggiFilato(const std::vector<nodux::Attributo>& attributi, std::string_v
         } else if (Nome(a.nome, "Fornitore")) {
             f.Fornitore = a.valore;
         } else if (Nome(a.nome, "Prezzo")) {
-            f.Prezzo = Prezzo(a.valore);
+            f.Prezzo = LeggiPrezzoBreve(a.valore);
             if (!f.Prezzo)
                 ValoreNonValido(a, nome, "non e' un prezzo, 0 o piu', come 12.5", dove(a));
         }

@@ -1,5 +1,6 @@
 // The yarn table of a note and the article, kept on the root apart from the thread entries.
 
+#include "cifre_filati.h"
 #include "dati_nota.h"
 
 #include <teliera/errore.h>
@@ -11,20 +12,6 @@
 #include <set>
 
 namespace teliera {
-
-namespace {
-
-int Esadecimale(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 const Filato* CercaFilato(const std::vector<Filato>& tabella, std::string_view lettera) {
     for (const Filato& f : tabella)
@@ -46,7 +33,7 @@ std::optional<uint32_t> LeggiColoreRGB(std::string_view testo) {
         return std::nullopt;
     uint32_t rgb = 0;
     for (char c : testo.substr(1)) {
-        const int cifra = Esadecimale(c);
+        const int cifra = CifraEsadecimale(c);
         if (cifra < 0)
             return std::nullopt;
         rgb = rgb << 4 | static_cast<uint32_t>(cifra);

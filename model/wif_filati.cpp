@@ -1,11 +1,10 @@
 #include "wif_filati.h"
 
+#include "cifre_filati.h"
+
 #include <teliera/errore.h>
 #include <teliera/testo.h>
 #include <teliera/titolo.h>
-
-#include <charconv>
-#include <cmath>
 
 namespace teliera {
 
@@ -26,16 +25,6 @@ void AccodaCampo(std::string& out, std::string_view campo) {
     }
 }
 
-int Cifra(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 std::string Campo(std::string_view testo) {
     std::string out;
     for (std::size_t i = 0; i < testo.size(); ++i) {
@@ -43,8 +32,8 @@ std::string Campo(std::string_view testo) {
             out += testo[i];
             continue;
         }
-        const int alta = i + 2 < testo.size() ? Cifra(testo[i + 1]) : -1;
-        const int bassa = alta >= 0 ? Cifra(testo[i + 2]) : -1;
+        const int alta = i + 2 < testo.size() ? CifraEsadecimale(testo[i + 1]) : -1;
+        const int bassa = alta >= 0 ? CifraEsadecimale(testo[i + 2]) : -1;
         if (bassa < 0)
             throw Errore("'%' senza due cifre esadecimali in " + TestoCitato(testo));
         out += static_cast<char>(alta * 16 + bassa);
@@ -64,12 +53,6 @@ std::vector<std::string_view> Parti(std::string_view testo, char separatore) {
     }
 }
 
-std::string Numero(double v) {
-    char cifre[64];
-    const auto [fine, errore] = std::to_chars(cifre, cifre + sizeof cifre, v);
-    return std::string(cifre, errore == std::errc() ? fine : cifre);
-}
-
 Filato LeggiFilato(std::string_view voce) {
     const std::vector<std::string_view> campi = Parti(voce, '|');
     if (campi.size() != 6)
@@ -82,16 +65,9 @@ Filato LeggiFilato(std::string_view voce) {
                      " non e' #RRGGBB");
     if (!campi[3].empty())
         f.Titolo = LeggiTitolo(campi[3]);
-    if (!campi[5].empty()) {
-        double v = 0;
-        const char* fine = campi[5].data() + campi[5].size();
-        const auto [dove, errore] =
-            std::from_chars(campi[5].data(), fine, v, std::chars_format::fixed);
-        if (errore != std::errc() || dove != fine || !std::isfinite(v) || campi[5][0] == '-')
-            throw Errore("filato " + TestoCitato(f.Lettera) + ": prezzo " + TestoCitato(campi[5]) +
-                         " non e' un numero, 0 o piu'");
-        f.Prezzo = v;
-    }
+    if (!campi[5].empty() && !(f.Prezzo = LeggiPrezzoBreve(campi[5])))
+        throw Errore("filato " + TestoCitato(f.Lettera) + ": prezzo " + TestoCitato(campi[5]) +
+                     " non e' un numero, 0 o piu'");
     return f;
 }
 
@@ -115,7 +91,7 @@ std::string ScriviFilatiWIF(const std::vector<Filato>& filati) {
         AccodaCampo(out, f.Fornitore);
         out += '|';
         if (f.Prezzo)
-            out += Numero(*f.Prezzo);
+            out += NumeroBreve(*f.Prezzo);
     }
     return out;
 }
