@@ -123,7 +123,8 @@ public:
 
     /// Sets the yarn colour of each letter (a colour number 0x00BBGGRR, as BackColor takes, or a
     /// QColor) and redraws: each row of a letter with a colour shows a swatch of it in the
-    /// margin. An empty map shows none. The same colours again change nothing; a value that is no
+    /// margin. An empty map shows none. A letter that the note's yarn table gives a colour shows
+    /// the note's colour instead. The same colours again change nothing; a value that is no
     /// colour raises Errore and changes nothing.
     Q_INVOKABLE void SetColori(const QVariantMap& colori);
 
@@ -208,14 +209,15 @@ public:
     /// Prints the note, or the group `GruppoBase` of it, on `Dest` from its current text position:
     /// the rows on squared paper with brackets, repeat labels and descriptions, across pages
     /// under StampaIntestazione on a printer, growing a picture box to hold it all; with colours
-    /// set (SetColori) each row begins with its swatch. Raises Errore
-    /// when the printout cannot be made (see teliera::Stampa).
+    /// set (SetColori, the note's yarn table winning) each row begins with its swatch. Raises
+    /// Errore when the printout cannot be made (see teliera::Stampa).
     void Stampa(Surface& Dest, const QString& Articolo, const QImage& Logo,
                 GruppoPtr GruppoBase = nullptr) const;
 
     /// Prints after a printout, from the text position Stampa left, the summary of the note: its
     /// Commento and Disposizione, the threads per colour with the swatches of SetColori, and the
-    /// yarn table of `Filati` when given (see teliera::StampaRiepilogo), its figures in `Locale`
+    /// yarn table of `Filati` when given, the note's own counts and prices filling the letters it
+    /// leaves out (see teliera::StampaRiepilogo), its figures in `Locale`
     /// when given (OpzioniStampa::Locale).
     void StampaRiepilogo(Surface& Dest, const QString& Articolo, const QImage& Logo,
                          const std::optional<DatiFabbisogno>& Filati = std::nullopt,
