@@ -117,6 +117,10 @@ Saving it from here would lose the other window&apos;s changes.</translation>
         <source>Riepilogo dopo le righe</source>
         <translation>Summary after the rows</translation>
     </message>
+    <message>
+        <source>Codice:</source>
+        <translation>Code:</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::DialogoFilati</name>

@@ -188,8 +188,10 @@ TEST_F(DemoTest, LArticoloPropostoEQuelloDellaNota) {
     const QString ultimo = dialoghi.proposto.Nome;
     t().GruppoNota()->SetArticolo({"ART-7", "Popeline"});
     Aziona("Anteprima");
-    EXPECT_EQ(dialoghi.proposto.Nome, "ART-7 - Popeline");
+    EXPECT_EQ(dialoghi.proposto.Codice, "ART-7");
+    EXPECT_EQ(dialoghi.proposto.Nome, "Popeline");
     t().GruppoNota()->SetArticolo({});
     Aziona("Anteprima");
     EXPECT_EQ(dialoghi.proposto.Nome, ultimo);
+    EXPECT_EQ(dialoghi.proposto.Codice, "");
 }
