@@ -4,6 +4,7 @@
 
 #include <teliera/colori.h>
 #include <teliera/errore.h>
+#include <teliera/filati_nota.h>
 #include <teliera/filato.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
@@ -44,10 +45,10 @@ std::map<std::string, QColor> ColoriCampioni(const Stato& s) {
     std::map<std::string, QColor> colori = s.Colori;
     if (s.GruppoNota)
         for (const Filato& f : s.GruppoNota->Filati())
-            if (f.Colore)
-                colori[f.Lettera] = QColor(static_cast<int>(*f.Colore >> 16 & 0xFF),
-                                           static_cast<int>(*f.Colore >> 8 & 0xFF),
-                                           static_cast<int>(*f.Colore & 0xFF));
+            if (f.Colore) {
+                const ColoreRGB c = ColoreDaRGB(*f.Colore);
+                colori[f.Lettera] = QColor(c.r, c.g, c.b);
+            }
     return colori;
 }
 

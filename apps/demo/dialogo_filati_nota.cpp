@@ -3,6 +3,7 @@
 #include "righe_filati.h"
 
 #include <teliera/errore.h>
+#include <teliera/filati_nota.h>
 #include <teliera/gruppo.h>
 #include <teliera/teliera.h>
 
@@ -135,8 +136,8 @@ void DialogoFilatiNota::AggiornaCampione(int riga) {
     }
     const int lato = tabella_->fontMetrics().height() - 2;
     QPixmap campione(lato, lato);
-    campione.fill(QColor(static_cast<int>(*rgb >> 16 & 0xFF), static_cast<int>(*rgb >> 8 & 0xFF),
-                         static_cast<int>(*rgb & 0xFF)));
+    const ColoreRGB c = ColoreDaRGB(*rgb);
+    campione.fill(QColor(c.r, c.g, c.b));
     voce->setIcon(QIcon(campione));
 }
 
