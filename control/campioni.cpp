@@ -4,7 +4,10 @@
 
 #include <teliera/colori.h>
 #include <teliera/errore.h>
+#include <teliera/filati_nota.h>
+#include <teliera/filato.h>
 #include <teliera/filo.h>
+#include <teliera/gruppo.h>
 #include <teliera/pct_draw.h>
 
 #include <utility>
@@ -41,18 +44,30 @@ std::map<std::string, QColor> LeggiColori(const QVariantMap& colori) {
     return out;
 }
 
+std::map<std::string, QColor> ColoriCampioni(const Stato& s) {
+    std::map<std::string, QColor> colori = s.Colori;
+    if (s.GruppoNota)
+        for (const Filato& f : s.GruppoNota->Filati())
+            if (f.Colore) {
+                const ColoreRGB c = ColoreDaRGB(*f.Colore);
+                colori[f.Lettera] = QColor(c.r, c.g, c.b);
+            }
+    return colori;
+}
+
 void DisegnaCampioni(const Stato& s, PctDraw& canvas) {
     const int64_t h = s.AltezzaRiga;
-    if (s.Colori.empty() || h < 5)
+    const std::map<std::string, QColor> mappa = ColoriCampioni(s);
+    if (mappa.empty() || h < 5)
         return;
     // A note holds few letters: a short list, told apart by their first byte mostly, finds a
     // row's colour faster than the map's string comparisons do.
-    const std::vector<std::pair<std::string, QColor>> colori(s.Colori.begin(), s.Colori.end());
+    const std::vector<std::pair<std::string, QColor>> colori(mappa.begin(), mappa.end());
     const bool pochi = colori.size() <= 16;
     const auto trova = [&](const std::string& lettera) -> const QColor* {
         if (!pochi) {
-            const auto it = s.Colori.find(lettera);
-            return it == s.Colori.end() ? nullptr : &it->second;
+            const auto it = mappa.find(lettera);
+            return it == mappa.end() ? nullptr : &it->second;
         }
         for (const auto& [l, c] : colori)
             if (l.size() == lettera.size() && l[0] == lettera[0] && l == lettera)

@@ -15,7 +15,11 @@ struct Stato;
 /// or a QColor. Raises Errore for any other value, an invalid colour or an empty letter.
 std::map<std::string, QColor> LeggiColori(const QVariantMap& colori);
 
-/// Draws on every row whose letter has a colour in Stato::Colori a swatch of it in the margin,
+/// The colour of each letter's swatch: Stato::Colori (the host's SetColori), each letter the
+/// note's yarn table gives a colour taking the note's own.
+std::map<std::string, QColor> ColoriCampioni(const Stato& stato);
+
+/// Draws on every row whose letter has a colour in ColoriCampioni a swatch of it in the margin,
 /// between the selection marker and the labels: x 16 to 28, a pixel inside the row's grid lines,
 /// with a thin grey outline so that a white yarn shows on a white ground.
 void DisegnaCampioni(const Stato& stato, PctDraw& canvas);

@@ -2,6 +2,7 @@
 
 #include "teliera_p.h"
 
+#include <teliera/filati_nota.h>
 #include <teliera/intestazione.h>
 #include <teliera/stampa.h>
 #include <teliera/teliera.h>
@@ -10,13 +11,13 @@ namespace teliera {
 
 namespace {
 
-// The yarn colours of the control as the printout takes them.
+// The yarn colours of the control as the printout takes them: the note's own first.
 MappaColori ColoriStampa(const Stato& s) {
     MappaColori colori;
     for (const auto& [lettera, c] : s.Colori)
         colori[lettera] = ColoreRGB{static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
                                     static_cast<uint8_t>(c.blue())};
-    return colori;
+    return ColoriDellaNota(*s.GruppoNota, std::move(colori));
 }
 
 } // namespace
@@ -35,7 +36,8 @@ void Teliera::StampaRiepilogo(Surface& Dest, const QString& Articolo, const QIma
                               const std::optional<QLocale>& Locale) const {
     OpzioniStampa opzioni;
     opzioni.Colori = ColoriStampa(d_->stato);
-    opzioni.Filati = Filati;
+    if (Filati)
+        opzioni.Filati = FabbisognoDellaNota(*d_->stato.GruppoNota, *Filati);
     opzioni.Locale = Locale;
     teliera::StampaRiepilogo(Dest, Dest.CurrentX(), Articolo.toStdString(), Logo,
                              *d_->stato.GruppoNota, opzioni);

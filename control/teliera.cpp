@@ -1,4 +1,5 @@
 #include "campioni.h"
+#include "comando_filati.h"
 #include "teliera_p.h"
 
 #include "accanto_gruppo.h"
@@ -6,6 +7,7 @@
 #include "rifiuto.h"
 
 #include <teliera/errore.h>
+#include <teliera/filato.h>
 #include <teliera/gruppo.h>
 #include <teliera/numeri.h>
 #include <teliera/property_bag.h>
@@ -223,6 +225,18 @@ bool Teliera::SetColori(const QVariantMap& colori) {
         d_->Disegna();
     }
     return true;
+}
+
+void Teliera::SetFilatiNota(const std::vector<Filato>& filati, const teliera::Articolo& articolo,
+                            const QString& azione) {
+    VerificaFilati(filati);
+    const GruppoPtr& nota = d_->stato.GruppoNota;
+    FilatiNota dopo{filati, articolo};
+    if (dopo == FilatiNota{nota->Filati(), nota->Articolo()})
+        return;
+    TelieraPrivata* d = d_.get();
+    d_->annullamento.Pila().push(
+        new ComandoFilati(nota, std::move(dopo), azione, [d] { d->Disegna(); }));
 }
 
 QString Teliera::XML() const {

@@ -1,3 +1,4 @@
+#include "dati_nota.h"
 #include "identita.h"
 #include "riserva_blocchi.h"
 

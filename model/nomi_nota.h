@@ -42,6 +42,9 @@ enum class NomeNoto {
     Nota, // NOTA or NOTAXML
     CodiceFilato,
     NumeroFili,
+    Filati,
+    Filato,
+    Articolo,
 };
 
 // The element that `nome` names in any letter case: told apart by length first, so that one
@@ -60,13 +63,18 @@ inline NomeNoto Riconosci(std::string_view nome) {
     if (n == 10)
         return Uguale(p, "NUMEROFILI") ? NomeNoto::NumeroFili : NomeNoto::Altro;
     if (n == 6)
-        return Uguale(p, "GRUPPO") ? NomeNoto::Gruppo : NomeNoto::Altro;
+        return Uguale(p, "GRUPPO")   ? NomeNoto::Gruppo
+               : Uguale(p, "FILATI") ? NomeNoto::Filati
+               : Uguale(p, "FILATO") ? NomeNoto::Filato
+                                     : NomeNoto::Altro;
     if (n == 11)
         return Uguale(p, "RIPETIZIONI")   ? NomeNoto::Ripetizioni
                : Uguale(p, "DESCRIZIONE") ? NomeNoto::Descrizione
                                           : NomeNoto::Altro;
     if (n == 8)
-        return Uguale(p, "COMMENTO") ? NomeNoto::Commento : NomeNoto::Altro;
+        return Uguale(p, "COMMENTO")   ? NomeNoto::Commento
+               : Uguale(p, "ARTICOLO") ? NomeNoto::Articolo
+                                       : NomeNoto::Altro;
     if (n == 7)
         return Uguale(p, "NOTAXML") ? NomeNoto::Nota : NomeNoto::Altro;
     return NomeNoto::Altro;

@@ -4,6 +4,7 @@
 #include "wif_teliera.h"
 
 #include <teliera/comprimi.h>
+#include <teliera/filati_nota.h>
 #include <teliera/gruppo.h>
 #include <teliera/lettura_nodux.h>
 #include <teliera/numeri.h>
@@ -379,6 +380,28 @@ LettereWIF AssegnaLettere(const OrdineWIF& ordine, const MappaColori& lettere, b
     return risultato;
 }
 
+namespace {
+
+// The yarn table of a note read from a WIF file: the one its private section kept, each colour
+// as the palette now has it, or else the palette itself.
+void FilatiDelFile(NotaWIF& letta, std::vector<Filato> filati, Articolo articolo) {
+    if (filati.empty()) {
+        for (const auto& [lettera, colore] : letta.mappa) {
+            Filato& f = filati.emplace_back();
+            f.Lettera = lettera;
+            f.Colore = RGBDaColore(colore);
+        }
+    } else {
+        for (Filato& f : filati)
+            if (const auto c = letta.mappa.find(f.Lettera); f.Colore && c != letta.mappa.end())
+                f.Colore = RGBDaColore(c->second);
+    }
+    letta.nota->SetFilati(std::move(filati));
+    letta.nota->SetArticolo(std::move(articolo));
+}
+
+} // namespace
+
 NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori& lettere,
                  bool standard) {
     const TestoIni ini = LeggiIni(testo);
@@ -387,7 +410,9 @@ NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori
     NotaWIF letta;
     if (const SezioneIni* s = ini.Sezione(SezioneTeliera)) {
         try {
-            letta = NotaTeliera(LeggiSezioneTeliera(*s, lato), ordine);
+            DatiTeliera dati = LeggiSezioneTeliera(*s, lato);
+            letta = NotaTeliera(dati, ordine);
+            FilatiDelFile(letta, std::move(dati.filati), std::move(dati.articolo));
             return letta;
         } catch (const Errore& e) {
             letta.forma = FormaWIF::scartata;
@@ -396,6 +421,7 @@ NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato, const MappaColori
     }
     letta.nota = Comprimi(l.sviluppo);
     letta.mappa = std::move(l.mappa);
+    FilatiDelFile(letta, {}, {});
     return letta;
 }
 

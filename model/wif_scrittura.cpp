@@ -2,6 +2,7 @@
 
 #include "wif_teliera.h"
 
+#include <teliera/filati_nota.h>
 #include <teliera/gruppo.h>
 #include <teliera/testo.h>
 #include <teliera/wif.h>
@@ -129,7 +130,7 @@ std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColor
         Riga(out, nomeFili + " COLORS", "true");
     std::optional<DatiTeliera> privati;
     if (sezioneTeliera) {
-        DatiTeliera dati{nota.ToNODUX()};
+        DatiTeliera dati{nota.ToNODUX(), nota.Filati(), nota.Articolo()};
         if (dati.nodux->find(';') == std::string::npos)
             privati = std::move(dati);
     }
@@ -141,10 +142,11 @@ std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColor
     Riga(out, "Range", "0,255");
 
     if (!lettere.empty()) {
+        const MappaColori propri = ColoriConOpzioni(nota, colori);
         Intestazione(out, "COLOR TABLE");
         for (std::size_t k = 0; k < lettere.size(); ++k) {
-            const auto dato = colori.find(std::string(lettere[k]));
-            const ColoreRGB c = dato != colori.end() ? dato->second : ColoreStandard(lettere[k]);
+            const auto dato = propri.find(std::string(lettere[k]));
+            const ColoreRGB c = dato != propri.end() ? dato->second : ColoreStandard(lettere[k]);
             Riga(out, std::to_string(k + 1),
                  std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
         }

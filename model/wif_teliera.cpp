@@ -1,4 +1,5 @@
 #include "wif_teliera.h"
+#include "wif_filati.h"
 
 #include <teliera/errore.h>
 
@@ -28,6 +29,10 @@ std::vector<std::pair<std::string, std::string>> VociSezioneTeliera(const DatiTe
     voci.emplace_back("Versione", VERSIONE);
     if (dati.nodux)
         voci.emplace_back(ChiaveNodux(lato), *dati.nodux);
+    if (!dati.filati.empty())
+        voci.emplace_back("TabellaFilati", ScriviFilatiWIF(dati.filati));
+    if (!dati.articolo.Vuoto())
+        voci.emplace_back("Articolo", ScriviArticoloWIF(dati.articolo));
     return voci;
 }
 
@@ -39,6 +44,10 @@ DatiTeliera LeggiSezioneTeliera(const SezioneIni& sezione, OrditoTramaEnum lato)
     DatiTeliera dati;
     if (const VoceIni* v = Unica(sezione, ChiaveNodux(lato)))
         dati.nodux = std::string(v->valore);
+    if (const VoceIni* v = Unica(sezione, "TabellaFilati"))
+        dati.filati = LeggiFilatiWIF(v->valore);
+    if (const VoceIni* v = Unica(sezione, "Articolo"))
+        dati.articolo = LeggiArticoloWIF(v->valore);
     return dati;
 }
 

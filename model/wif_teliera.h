@@ -6,6 +6,8 @@
 
 #include "ini.h"
 
+#include <teliera/articolo.h>
+#include <teliera/filato.h>
 #include <teliera/info_nota.h>
 
 #include <optional>
@@ -23,6 +25,10 @@ inline constexpr std::string_view SezioneTeliera = "TELIERA";
 struct DatiTeliera {
     /// The note in NODUX, under Ordito= or Trama= after the side the file gives.
     std::optional<std::string> nodux;
+    /// The note's yarn table, under TabellaFilati=; empty for none.
+    std::vector<Filato> filati;
+    /// The note's article, under Articolo=; empty for none.
+    Articolo articolo;
 };
 
 /// The key=value lines of the section, in the order they are written.

@@ -1,5 +1,6 @@
 // The reader of the note XML: lenient about letter case, order and unknown elements.
 
+#include "filati_xml.h"
 #include "nomi_nota.h"
 
 #include <teliera/errore.h>
@@ -62,6 +63,7 @@ public:
 
     // The document's children into the root, as Gruppo::Parse on the document node.
     void Documento(Gruppo& radice) {
+        radice_ = &radice;
         for (Evento e = r_.Prossimo(); e != Evento::Fine; e = r_.Prossimo())
             if (e == Evento::Apertura)
                 Figlio(radice, 0);
@@ -120,9 +122,37 @@ private:
         case NomeNoto::Nota:
             Contenuto(g, livello + 1); // merged into this group
             break;
+        case NomeNoto::Filati:
+            if (&g != radice_)
+                return Salta(); // the table is the note's, not a group's
+            g.SetFilati(LeggiFilati());
+            break;
+        case NomeNoto::Articolo:
+            if (&g == radice_)
+                g.SetArticolo(LeggiArticolo(r_.Attributi()));
+            Salta();
+            break;
         default:
             Salta();
         }
+    }
+
+    std::vector<Filato> LeggiFilati() {
+        std::vector<Filato> tabella;
+        const auto dove = [&](const nodux::Attributo& a) { return r_.PosizioneDi(a.offset); };
+        for (Evento e = r_.Prossimo(); e != Evento::Chiusura && e != Evento::Fine;
+             e = r_.Prossimo()) {
+            if (e != Evento::Apertura)
+                continue;
+            if (Riconosci(r_.Nome()) == NomeNoto::Filato) {
+                const Aperto elemento = Questo();
+                const nodux::Posizione p = r_.PosizioneDi(elemento.offset);
+                AggiungiFilato(tabella, LeggiFilato(r_.Attributi(), elemento.nome, p, dove),
+                               elemento.nome, p);
+            }
+            Salta();
+        }
+        return tabella;
     }
 
     void LeggiFilo(Filo& f) {
@@ -212,6 +242,7 @@ private:
     }
 
     nodux::LettoreXML& r_;
+    Gruppo* radice_ = nullptr;
     std::string valore_; // a text put together, or resolved by the reader
 };
 
@@ -238,11 +269,28 @@ void Filo::Parse(const nodux::Nodo& nodo) {
     }
 }
 
-void Gruppo::Parse(const nodux::Nodo& nodo) {
-    Leggi(nodo, 0);
+namespace {
+
+std::vector<Filato> LeggiFilati(const nodux::Nodo& nodo) {
+    std::vector<Filato> tabella;
+    for (const nodux::Nodo& figlio : nodo.childNodes()) {
+        if (Riconosci(figlio.nodeName()) != NomeNoto::Filato)
+            continue;
+        const auto dove = [&](const nodux::Attributo& a) { return figlio.Dove(a); };
+        AggiungiFilato(tabella,
+                       LeggiFilato(figlio.Attributi(), figlio.nodeName(), figlio.Dove(), dove),
+                       figlio.nodeName(), figlio.Dove());
+    }
+    return tabella;
 }
 
-void Gruppo::Leggi(const nodux::Nodo& nodo, int livello) {
+} // namespace
+
+void Gruppo::Parse(const nodux::Nodo& nodo) {
+    Leggi(nodo, 0, true);
+}
+
+void Gruppo::Leggi(const nodux::Nodo& nodo, int livello, bool radice) {
     if (!nodo || !nodo.hasChildNodes())
         return;
     if (livello > LimiteAnnidamento)
@@ -258,7 +306,7 @@ void Gruppo::Leggi(const nodux::Nodo& nodo, int livello) {
         }
         case NomeNoto::Gruppo: {
             GruppoPtr g = Gruppo::Nuovo();
-            g->Leggi(figlio, livello + 1);
+            g->Leggi(figlio, livello + 1, false);
             AggiungiGruppo(g);
             break;
         }
@@ -275,7 +323,15 @@ void Gruppo::Leggi(const nodux::Nodo& nodo, int livello) {
             disposizione_ = figlio.nodeTypedValue();
             break;
         case NomeNoto::Nota:
-            Leggi(figlio, livello + 1); // merged into this group
+            Leggi(figlio, livello + 1, radice); // merged into this group
+            break;
+        case NomeNoto::Filati:
+            if (radice)
+                SetFilati(LeggiFilati(figlio));
+            break;
+        case NomeNoto::Articolo:
+            if (radice)
+                SetArticolo(LeggiArticolo(figlio.Attributi()));
             break;
         default:
             break;

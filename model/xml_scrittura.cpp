@@ -1,6 +1,7 @@
 // The writer of the note XML: one line, no attributes, the three character escapes.
 
 #include "accoda.h"
+#include "filati_xml.h"
 
 #include <teliera/cammino.h>
 #include <teliera/filo.h>
@@ -103,7 +104,7 @@ void Gruppo::ScriviXML(std::string& out, bool radice, std::size_t pezzo,
         const bool nota = radice && c.Livello() == 0;
         if (passo == PassoCammino::Entra) {
             const Gruppo& g = c.Attuale();
-            if (g.elementi_.size() == 0) {
+            if (g.elementi_.size() == 0 && !(nota && HaDatiNota(g))) {
                 c.Salta();
             } else if (nota) {
                 out += "<?xml version=\"1.0\"?><Nota>";
@@ -121,6 +122,8 @@ void Gruppo::ScriviXML(std::string& out, bool radice, std::size_t pezzo,
         } else if (passo == PassoCammino::Filo) {
             c.FiloAttuale()->ScriviXML(out);
         } else if (passo == PassoCammino::Esce) {
+            if (nota)
+                AccodaDatiNota(out, c.Attuale());
             out += nota ? "</Nota>" : "</Gruppo>";
         }
         if (scrivi && !out.empty() && out.size() >= pezzo) {

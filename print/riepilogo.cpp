@@ -7,6 +7,7 @@
 #include "righe_pagina.h"
 
 #include <teliera/common.h>
+#include <teliera/filato.h>
 #include <teliera/gruppo.h>
 #include <teliera/stampa.h>
 
@@ -88,6 +89,37 @@ void TabellaFilati(Righe& righe, Surface& Dest, const Gruppo& nota, const DatiFa
         righe.Campi({{0.f, r[0]}, {-x[1], r[1]}, {-x[2], r[2]}, {-x[3], r[3]}});
 }
 
+// The name and count of each letter's yarn, in two columns after the threads, when the note
+// has a yarn table.
+class Legenda {
+public:
+    Legenda(Surface& Dest, const Gruppo& nota, const TotaliFili& totali, float x, float spazio)
+        : nota_(nota), xNome_(x), xTitolo_(x) {
+        if (nota.Filati().empty())
+            return;
+        std::vector<std::string> nomi;
+        for (const TotaleColore& c : totali.Colori)
+            if (const Filato* f = CercaFilato(nota.Filati(), c.Colore))
+                nomi.push_back(f->Nome);
+        xTitolo_ = xNome_ + Largo(Dest, nomi) + spazio;
+    }
+
+    void Aggiungi(std::vector<std::pair<float, std::string>>& campi,
+                  const std::string& lettera) const {
+        const Filato* f = CercaFilato(nota_.Filati(), lettera);
+        if (!f)
+            return;
+        if (!f->Nome.empty())
+            campi.push_back({xNome_, f->Nome});
+        if (f->Titolo)
+            campi.push_back({xTitolo_, ScriviTitolo(*f->Titolo)});
+    }
+
+private:
+    const Gruppo& nota_;
+    float xNome_, xTitolo_;
+};
+
 } // namespace
 
 void StampaRiepilogo(Surface& Dest, float x0, std::string_view Articolo, const QImage& Logo,
@@ -115,8 +147,12 @@ void StampaRiepilogo(Surface& Dest, float x0, std::string_view Articolo, const Q
     }
     const float xColore = h;
     const float xFili = xColore + Largo(Dest, colori) + spazio + Largo(Dest, fili);
+    const Legenda legenda(Dest, nota, totali, xFili + spazio, spazio);
     for (const TotaleColore& c : totali.Colori) {
-        const float y = righe.Campi({{xColore, c.Colore}, {-xFili, cifre.Intero(c.Fili)}});
+        std::vector<std::pair<float, std::string>> campi{{xColore, c.Colore},
+                                                         {-xFili, cifre.Intero(c.Fili)}};
+        legenda.Aggiungi(campi, c.Colore);
+        const float y = righe.Campi(campi);
         SaltaStampa([&] { StampaCampione(Dest, opzioni.Colori, c.Colore, x0, y, h); });
     }
     righe.Campi({{xColore, totale}, {-xFili, cifre.Intero(totali.Totale)}});

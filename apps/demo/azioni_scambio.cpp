@@ -10,6 +10,7 @@
 #include "protezione.h"
 
 #include <teliera/errore.h>
+#include <teliera/filati_nota.h>
 #include <teliera/gruppo.h>
 #include <teliera/teliera.h>
 #include <teliera/testo.h>
@@ -192,7 +193,8 @@ void AzioniScambio::EsportaWif(OrditoTramaEnum lato) {
     // Written out beside the window, which keeps painting: a WIF file holds a line or so per
     // thread of the expansion. Cancelled, nothing is written.
     const GruppoVisto vista = teliera_.Vista().GruppoNota();
-    const MappaColori colori = colori_.Colori();
+    // The note's own colours win over the workstation's, as on the diagram.
+    const MappaColori colori = ColoriDellaNota(*vista, colori_.Colori());
     std::string wif;
     try {
         const uint64_t righe = vista->LunghezzaSviluppo();

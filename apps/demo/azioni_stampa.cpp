@@ -5,7 +5,9 @@
 #include "lavoro_lungo.h"
 #include "protezione.h"
 
+#include <teliera/articolo.h>
 #include <teliera/errore.h>
+#include <teliera/gruppo.h>
 #include <teliera/teliera.h>
 #include <teliera/vista_teliera.h>
 
@@ -24,6 +26,7 @@ namespace {
 constexpr uint64_t ByteRigaPdf = 400;
 
 const QString ChiaveArticolo = QStringLiteral("Stampa/Articolo");
+const QString ChiaveCodice = QStringLiteral("Stampa/Codice");
 const QString ChiaveLogo = QStringLiteral("Stampa/Logo");
 const QString ChiaveRiepilogo = QStringLiteral("Stampa/Riepilogo");
 
@@ -34,18 +37,29 @@ AzioniStampa::AzioniStampa(QMainWindow& finestra, Teliera& teliera, Dialoghi& di
     : finestra_(finestra), teliera_(teliera), dialoghi_(dialoghi), impostazioni_(impostazioni),
       file_(file), articolo_{impostazioni.value(ChiaveArticolo).toString(),
                              impostazioni.value(ChiaveLogo).toString(),
-                             impostazioni.value(ChiaveRiepilogo).toBool()} {}
+                             impostazioni.value(ChiaveRiepilogo).toBool(),
+                             impostazioni.value(ChiaveCodice).toString()} {}
 
 std::optional<Intestazione> AzioniStampa::ChiediIntestazione() {
-    const std::optional<Articolo> scelto = dialoghi_.ChiediArticolo(&finestra_, articolo_);
+    // The note's own article first, the last one typed second.
+    Articolo proposto = articolo_;
+    if (const teliera::Articolo& proprio = teliera_.Vista().GruppoNota()->Articolo();
+        !proprio.Vuoto()) {
+        proposto.Codice = QString::fromStdString(proprio.Codice);
+        proposto.Nome = QString::fromStdString(proprio.Nome);
+    }
+    const std::optional<Articolo> scelto = dialoghi_.ChiediArticolo(&finestra_, proposto);
     if (!scelto)
         return std::nullopt;
     articolo_ = *scelto;
     impostazioni_.setValue(ChiaveArticolo, articolo_.Nome);
+    impostazioni_.setValue(ChiaveCodice, articolo_.Codice);
     impostazioni_.setValue(ChiaveLogo, articolo_.Logo);
     impostazioni_.setValue(ChiaveRiepilogo, articolo_.Riepilogo);
     try {
-        return Intestazione{articolo_.Nome, LeggiLogo(articolo_.Logo), articolo_.Riepilogo,
+        const QString testa = QString::fromStdString(
+            TestoArticolo({articolo_.Codice.toStdString(), articolo_.Nome.toStdString()}));
+        return Intestazione{testa, LeggiLogo(articolo_.Logo), articolo_.Riepilogo,
                             DatiFilati(impostazioni_)};
     } catch (const Errore& e) {
         dialoghi_.Errore(&finestra_, tr("Il logo non si può leggere: %1").arg(Testo(e)));

@@ -2,11 +2,13 @@
 
 #include "colori_lettere.h"
 #include "dialogo_filati.h"
+#include "dialogo_filati_nota.h"
 #include "dialogo_impostazioni.h"
 #include "dialogo_orditura.h"
 #include "pannello_nota.h"
 #include "pannello_tessuto.h"
 
+#include <teliera/filati_nota.h>
 #include <teliera/teliera.h>
 
 #include <QAction>
@@ -59,7 +61,9 @@ void ColoriNota::Applica() {
 }
 
 void ColoriNota::CreaStrumenti(QMenu* strumenti) {
-    auto* tessuto = new PannelloTessuto(teliera_, dialoghi_, [this] { return colori_; });
+    auto* tessuto = new PannelloTessuto(teliera_, dialoghi_, [this] {
+        return ColoriDellaNota(*teliera_.Vista().GruppoNota(), colori_);
+    });
     auto* dock = new QDockWidget(tr("Tessuto"), &finestra_);
     dock->setObjectName(QStringLiteral("PannelloTessuto"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -82,12 +86,25 @@ void ColoriNota::CreaStrumenti(QMenu* strumenti) {
         filati_->activateWindow();
     });
 
+    QAction* filatiNota = strumenti->addAction(tr("Filati della &nota..."));
+    filatiNota->setObjectName(QStringLiteral("FilatiNota"));
+    QObject::connect(filatiNota, &QAction::triggered, &finestra_, [this] {
+        if (!filatiNota_)
+            filatiNota_ = new DialogoFilatiNota(teliera_, &finestra_);
+        filatiNota_->Carica();
+        filatiNota_->show();
+        filatiNota_->raise();
+        filatiNota_->activateWindow();
+    });
+
     QAction* piano = strumenti->addAction(tr("Piano di &orditura..."));
     piano->setObjectName(QStringLiteral("PianoOrditura"));
     QObject::connect(piano, &QAction::triggered, &finestra_, [this] {
         if (!orditura_)
             orditura_ = new DialogoOrditura(
-                teliera_, impostazioni_, dialoghi_, [this] { return colori_; }, &finestra_);
+                teliera_, impostazioni_, dialoghi_,
+                [this] { return ColoriDellaNota(*teliera_.Vista().GruppoNota(), colori_); },
+                &finestra_);
         orditura_->show();
         orditura_->raise();
         orditura_->activateWindow();

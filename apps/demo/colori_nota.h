@@ -20,6 +20,7 @@ class Teliera;
 namespace teliera::demo {
 
 class DialogoFilati;
+class DialogoFilatiNota;
 class DialogoOrditura;
 class Dialoghi;
 class PannelloNota;
@@ -42,8 +43,8 @@ public:
     void SetLettere(const QStringList& lettere);
     /// Shows every letter that may be typed in its colour, on the diagram and the panel.
     void Applica();
-    /// Adds the fabric dock beside the note's, the yarn calculation and the warping plan to
-    /// `strumenti`.
+    /// Adds the fabric dock beside the note's, the yarn calculation, the note's own yarns and
+    /// the warping plan to `strumenti`.
     void CreaStrumenti(QMenu* strumenti);
 
 private:
@@ -54,6 +55,7 @@ private:
     QSettings& impostazioni_;
     MappaColori colori_;
     DialogoFilati* filati_ = nullptr;
+    DialogoFilatiNota* filatiNota_ = nullptr;
     DialogoOrditura* orditura_ = nullptr;
 };
 

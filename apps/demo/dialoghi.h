@@ -23,12 +23,14 @@ namespace teliera::demo {
 
 /// What a printout is headed with: the article's name and, optionally, a logo image file.
 struct Articolo {
-    /// The article's name, printed after "Scheda articolo ".
+    /// The article's name, printed after "Scheda articolo " (after its code, when it has one).
     QString Nome;
     /// Path of the logo image; empty for none.
     QString Logo;
     /// Whether the rows are followed by the note's summary.
     bool Riepilogo = false;
+    /// The article's code; empty for none.
+    QString Codice{};
 };
 
 /// The control's appearance as the settings dialog sets it; the members start at the control's

@@ -11,11 +11,13 @@
 namespace teliera::demo {
 
 DialogoArticolo::DialogoArticolo(const Articolo& proposto, QWidget* parent)
-    : QDialog(parent), nome_(new QLineEdit(proposto.Nome)), logo_(new QLineEdit(proposto.Logo)),
+    : QDialog(parent), codice_(new QLineEdit(proposto.Codice)), nome_(new QLineEdit(proposto.Nome)),
+      logo_(new QLineEdit(proposto.Logo)),
       riepilogo_(new QCheckBox(tr("Riepilogo dopo le righe"))) {
     riepilogo_->setObjectName(QStringLiteral("Riepilogo"));
     riepilogo_->setChecked(proposto.Riepilogo);
     setWindowTitle(tr("Scheda articolo"));
+    codice_->setObjectName(QStringLiteral("CodiceArticolo"));
     nome_->setObjectName(QStringLiteral("Articolo"));
     logo_->setObjectName(QStringLiteral("Logo"));
     logo_->setPlaceholderText(tr("nessun logo"));
@@ -31,6 +33,7 @@ DialogoArticolo::DialogoArticolo(const Articolo& proposto, QWidget* parent)
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* forma = new QFormLayout(this);
+    forma->addRow(tr("Codice:"), codice_);
     forma->addRow(tr("Articolo:"), nome_);
     forma->addRow(tr("Logo:"), rigaLogo);
     forma->addRow(riepilogo_);
@@ -38,7 +41,8 @@ DialogoArticolo::DialogoArticolo(const Articolo& proposto, QWidget* parent)
 }
 
 Articolo DialogoArticolo::Valore() const {
-    return {nome_->text(), logo_->text().trimmed(), riepilogo_->isChecked()};
+    return {nome_->text(), logo_->text().trimmed(), riepilogo_->isChecked(),
+            codice_->text().trimmed()};
 }
 
 void DialogoArticolo::SfogliaLogo() {

@@ -9,7 +9,8 @@ class QLineEdit;
 
 namespace teliera::demo {
 
-/// Asks for the article header of a printout: the article's name and an optional logo file; and
+/// Asks for the article header of a printout: the article's code and name and an optional logo
+/// file; and
 /// whether a summary of the note ends it.
 class DialogoArticolo : public QDialog {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
 private:
     void SfogliaLogo();
 
+    QLineEdit* codice_;
     QLineEdit* nome_;
     QLineEdit* logo_;
     QCheckBox* riepilogo_;

@@ -4,6 +4,7 @@
 
 #include <teliera/errore.h>
 #include <teliera/fabbisogno.h>
+#include <teliera/filati_nota.h>
 #include <teliera/gruppo.h>
 #include <teliera/teliera.h>
 #include <teliera/testo_errore.h>
@@ -153,7 +154,10 @@ void DialogoFilati::Calcola() {
     try {
         const DatiFabbisogno dati =
             Dati(lunghezza_->text(), fili_->text(), sfrido_->text(), titoli_->text());
-        const FabbisognoFilati f = Fabbisogno(*teliera_.Vista().GruppoNota(), dati);
+        // Counts typed here win; the note's own fill the letters left out.
+        const FabbisognoFilati f =
+            Fabbisogno(*teliera_.Vista().GruppoNota(),
+                       FabbisognoDellaNota(*teliera_.Vista().GruppoNota(), dati));
         const auto riga = [&](const QString& colore, uint64_t fili, double metri,
                               const std::optional<double>& grammi) {
             const int r = tabella_->rowCount();

@@ -2,6 +2,7 @@
 
 #include <teliera/comprimi.h>
 #include <teliera/errore.h>
+#include <teliera/filato.h>
 #include <teliera/gruppo.h>
 #include <teliera/lettura_nodux.h>
 #include <teliera/nota_digitata.h>
@@ -67,6 +68,8 @@ GruppoPtr NotaCompressa(const Gruppo& nota) {
     }
     compressa->SetCommento(nota.Commento());
     compressa->SetDisposizione(nota.Disposizione());
+    compressa->SetFilati(nota.Filati());
+    compressa->SetArticolo(nota.Articolo());
     return compressa;
 }
 

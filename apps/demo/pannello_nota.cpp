@@ -5,6 +5,7 @@
 
 #include <teliera/errore.h>
 #include <teliera/errore_colonna.h>
+#include <teliera/filati_nota.h>
 #include <teliera/gruppo.h>
 #include <teliera/lettura_nodux.h>
 #include <teliera/nota_digitata.h>
@@ -239,6 +240,8 @@ bool PannelloNota::ApplicaNODUX() {
         return true;
     nuova->SetCommento(teliera_.Commento().toStdString());
     nuova->SetDisposizione(teliera_.Disposizione().toStdString());
+    nuova->SetFilati(teliera_.Vista().GruppoNota()->Filati());
+    nuova->SetArticolo(teliera_.Vista().GruppoNota()->Articolo());
     teliera_.SostituisciNota(nuova, tr("Modifica NODUX"));
     emit NotaModificata();
     return true;
@@ -266,11 +269,16 @@ void PannelloNota::AggiornaColori() {
                          [](const auto& a, const auto& b) { return a.Fili > b.Fili; });
     colori_->setRowCount(static_cast<int>(fili.Colori.size()));
     const int lato = colori_->fontMetrics().height() - 2;
+    // The note's own yarns first: their colours and names.
+    const Gruppo& nota = *teliera_.Vista().GruppoNota();
+    const MappaColori colori = ColoriDellaNota(nota, coloriLettere_);
     for (int r = 0; r < colori_->rowCount(); ++r) {
         const TotaleColore& c = fili.Colori[static_cast<std::size_t>(r)];
-        const QString lettera = QString::fromStdString(c.Colore);
+        QString lettera = QString::fromStdString(c.Colore);
+        if (const Filato* f = CercaFilato(nota.Filati(), c.Colore); f && !f->Nome.empty())
+            lettera = tr("%1 – %2").arg(lettera, QString::fromStdString(f->Nome));
         auto* voce = new QTableWidgetItem(lettera);
-        voce->setIcon(Campione(ColoreLettera(coloriLettere_, c.Colore), lato));
+        voce->setIcon(Campione(ColoreLettera(colori, c.Colore), lato));
         colori_->setItem(r, 0, voce);
         auto* n = new QTableWidgetItem(QString::number(c.Fili));
         n->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -117,6 +117,10 @@ Saving it from here would lose the other window&apos;s changes.</translation>
         <source>Riepilogo dopo le righe</source>
         <translation>Summary after the rows</translation>
     </message>
+    <message>
+        <source>Codice:</source>
+        <translation>Code:</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::DialogoFilati</name>
@@ -195,6 +199,69 @@ Saving it from here would lose the other window&apos;s changes.</translation>
     <message>
         <source>La nota non ha il colore %1: il suo titolo non conta</source>
         <translation>The note has no colour %1: its count is not used</translation>
+    </message>
+</context>
+<context>
+    <name>teliera::demo::DialogoFilatiNota</name>
+    <message>
+        <source>Filati della nota</source>
+        <translation>The note&apos;s yarns</translation>
+    </message>
+    <message>
+        <source>Lettera</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Fornitore</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Prezzo al kg</source>
+        <translation>Price per kg</translation>
+    </message>
+    <message>
+        <source>Codice articolo</source>
+        <translation>Article code</translation>
+    </message>
+    <message>
+        <source>Nome articolo</source>
+        <translation>Article name</translation>
+    </message>
+    <message>
+        <source>Aggiungi filato</source>
+        <translation>Add yarn</translation>
+    </message>
+    <message>
+        <source>Togli filato</source>
+        <translation>Remove yarn</translation>
+    </message>
+    <message>
+        <source>Riga %1: %2 &quot;%3&quot; non si legge.</source>
+        <translation>Row %1: %2 &quot;%3&quot; does not read.</translation>
+    </message>
+    <message>
+        <source>il colore</source>
+        <translation>the colour</translation>
+    </message>
+    <message>
+        <source>il titolo</source>
+        <translation>the count</translation>
+    </message>
+    <message>
+        <source>il prezzo</source>
+        <translation>the price</translation>
     </message>
 </context>
 <context>
@@ -855,6 +922,10 @@ The descriptions of threads and groups are not kept.</translation>
         <source>Esportazione di %1...</source>
         <translation>Exporting %1...</translation>
     </message>
+    <message>
+        <source>Filati della &amp;nota...</source>
+        <translation>The &amp;note&apos;s yarns...</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::FormeNota</name>
@@ -959,6 +1030,10 @@ The descriptions of threads and groups are not kept.</translation>
     <message>
         <source>%1… (lo sviluppo continua)</source>
         <translation>%1… (the expansion goes on)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <teliera/cammino.h>
 #include <teliera/control.h>
 #include <teliera/dispositivo_file.h>
+#include <teliera/filati_nota.h>
 
 #include <QImage>
 #include <QPainter>
@@ -100,6 +101,13 @@ void EseguiDisegna(Argomenti argomenti, std::string& testo) {
     if (!uscita)
         throw ErroreUso("manca -o OUT.png");
     const GruppoPtr nota = LeggiNotaDa(file);
+    // The control shows the note's own colours over the host's; here the option stands above
+    // the note, so the letters it names take its colours in this copy of the table.
+    std::vector<Filato> filati = nota->Filati();
+    for (Filato& f : filati)
+        if (const auto c = colori.find(f.Lettera); c != colori.end())
+            f.Colore = RGBDaColore(c->second);
+    nota->SetFilati(std::move(filati));
     const auto applicazione = ApplicazioneSenzaSchermo(true);
 
     const QImage immagine = Disegna(nota, colori);

@@ -6,6 +6,7 @@
 
 #include <teliera/errore.h>
 #include <teliera/fabbisogno.h>
+#include <teliera/filati_nota.h>
 #include <teliera/gruppo.h>
 #include <teliera/testo.h>
 
@@ -114,14 +115,36 @@ void AvvisaColoriAssenti(const Gruppo& nota, const Opzioni& o) {
                 "avviso: --prezzo " + colore + ": la nota non ha il colore " + colore + '\n';
 }
 
+// The counts and prices the note's own table gave, where the options gave none: said before
+// the figures, so that a mill sees what each figure was made from.
+std::string DallaNota(const Opzioni& date, const Opzioni& usate) {
+    std::string testo;
+    for (const auto& [colore, titolo] : usate.dati.Titoli)
+        if (!date.dati.Titoli.contains(colore))
+            testo += (testo.empty() ? "" : ", ") + colore + '=' + ScriviTitolo(titolo);
+    std::string prezzi;
+    for (const auto& [colore, prezzo] : usate.dati.Prezzi)
+        if (!date.dati.Prezzi.contains(colore))
+            prezzi += (prezzi.empty() ? "" : ", ") + colore + '=' + Decimali(prezzo, 2);
+    std::string righe;
+    if (!testo.empty())
+        righe += "Titoli dalla nota: " + testo + '\n';
+    if (!prezzi.empty())
+        righe += "Prezzi al kg dalla nota: " + prezzi + '\n';
+    return righe;
+}
+
 } // namespace
 
 void EseguiFilati(Argomenti argomenti, std::string& uscita) {
-    const Opzioni o = LeggiOpzioni(argomenti);
+    const Opzioni date = LeggiOpzioni(argomenti);
+    Opzioni o = date;
     FabbisognoFilati f;
-    ConNota(o.file, [&](const Gruppo& nota) {
+    ConNota(date.file, [&](const Gruppo& nota) {
+        o.dati = FabbisognoDellaNota(nota, date.dati);
+        o.prezzi = date.prezzi || !o.dati.Prezzi.empty();
         f = Fabbisogno(nota, o.dati);
-        AvvisaColoriAssenti(nota, o);
+        AvvisaColoriAssenti(nota, date);
     });
 
     const auto cifra = [&](const std::optional<double>& g, int decimali = 1) {
@@ -141,7 +164,7 @@ void EseguiFilati(Argomenti argomenti, std::string& uscita) {
         righe.back().push_back(cifra(f.Costo, 2));
     }
     if (!o.csv) {
-        uscita += Formule(o);
+        uscita += DallaNota(date, o) + Formule(o);
         return Tabella(righe, uscita);
     }
     for (const auto& r : righe) {

@@ -5,6 +5,7 @@
 #include "senza_schermo.h"
 #include "uscita_file.h"
 
+#include <teliera/filati_nota.h>
 #include <teliera/print.h>
 
 #include <QGuiApplication>
@@ -19,12 +20,15 @@ void StampaOrdituraPdf(Argomenti, const OpzioniOrditura& o, std::string& uscita)
     } catch (const Errore& e) {
         throw Errore(NomeIngresso(o.file.empty() ? "-" : o.file[0]) + ": " + e.what());
     }
+    // The note's own colours and article where the options give none.
+    const MappaColori colori = ColoriConOpzioni(*nota, o.colori);
+    const std::string articolo = o.articolo.empty() ? TestoArticolo(nota->Articolo()) : o.articolo;
     const auto applicazione = ApplicazioneSenzaSchermo(false);
     ScriviUscita(*o.uscita, uscita, [&](QIODevice& d) {
         PrinterSurface s(d);
         s.SetFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-        StampaIntestazione(s, 0, o.articolo, QImage());
-        StampaPianoOrditura(s, 0, o.articolo, QImage(), *nota, piano, o.colori);
+        StampaIntestazione(s, 0, articolo, QImage());
+        StampaPianoOrditura(s, 0, articolo, QImage(), *nota, piano, colori);
         s.Fine();
     });
 }

@@ -6,6 +6,7 @@
 #include "valori_opzioni.h"
 
 #include <teliera/dispositivo_file.h>
+#include <teliera/filati_nota.h>
 #include <teliera/print.h>
 
 #include <QBuffer>
@@ -108,8 +109,14 @@ void StampaAnteprima(QIODevice& uscita, const GruppoPtr& nota, const OpzioniComa
 } // namespace
 
 void EseguiStampa(Argomenti argomenti, std::string& uscita) {
-    const OpzioniComando o = Leggi(argomenti);
+    OpzioniComando o = Leggi(argomenti);
     const GruppoPtr nota = LeggiNotaDa(o.file);
+    // The note's own yarns and article where the options give none.
+    o.stampa.Colori = ColoriConOpzioni(*nota, o.stampa.Colori);
+    if (o.stampa.Filati)
+        o.stampa.Filati = FabbisognoDellaNota(*nota, *o.stampa.Filati);
+    if (o.articolo.empty())
+        o.articolo = TestoArticolo(nota->Articolo());
 
     // Fonts and images need a Gui application; no display is needed.
     const auto applicazione = ApplicazioneSenzaSchermo(false);

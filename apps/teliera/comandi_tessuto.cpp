@@ -8,6 +8,7 @@
 
 #include <teliera/disegno_tessuto.h>
 #include <teliera/dispositivo_file.h>
+#include <teliera/filati_nota.h>
 #include <teliera/gruppo.h>
 
 #include <QImage>
@@ -111,7 +112,11 @@ void EseguiTessuto(Argomenti argomenti, std::string& testo) {
 
     const int scala = o.scala.value_or(Scala(tessuto));
     const auto applicazione = ApplicazioneSenzaSchermo(false);
-    const QImage immagine = DisegnaTessuto(tessuto, o.colori, scala);
+    // The notes' own colours where --colori gives none, the warp's before the weft's.
+    MappaColori colori = ColoriConOpzioni(*ordito, o.colori);
+    for (const auto& [lettera, colore] : ColoriDellaNota(*trama))
+        colori.emplace(lettera, colore);
+    const QImage immagine = DisegnaTessuto(tessuto, colori, scala);
     ScriviUscita(*o.uscita, testo, [&](QIODevice& d) { ScriviPNG(d, immagine); });
 }
 

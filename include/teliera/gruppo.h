@@ -2,6 +2,7 @@
 
 #include <teliera/model_export.h>
 
+#include <teliera/articolo.h>
 #include <teliera/collezione.h>
 #include <teliera/nodux/xml_parser.h>
 #include <teliera/registro_modifiche.h>
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace teliera {
+
+struct Filato;
 
 /// An ordered group of items (thread entries and nested groups) repeated Ripetizione times. The
 /// root of a note is a Gruppo without a parent; it also carries the note's Commento and
@@ -69,6 +72,17 @@ public:
         detail::PrimaDi(*this);
         disposizione_ = std::move(v);
     }
+
+    /// The note's yarn table, one yarn per colour letter; meaningful on the root, empty when the
+    /// note has none.
+    const std::vector<Filato>& Filati() const;
+    /// Replaces the yarn table; raises Errore, changing nothing, for a table that
+    /// VerificaFilati refuses.
+    void SetFilati(std::vector<Filato> v);
+
+    /// The article the note is the warp of; meaningful on the root, empty when not given.
+    const teliera::Articolo& Articolo() const;
+    void SetArticolo(teliera::Articolo v);
 
     /// How many times the group's content repeats.
     int16_t Ripetizione() const { return ripetizione_; }
@@ -199,13 +213,17 @@ private:
     // With `scrivi`, `out` goes to it whenever it holds `pezzo` bytes or more.
     void ScriviXML(std::string& out, bool radice, std::size_t pezzo,
                    const std::function<void(std::string_view)>* scrivi) const;
-    void Leggi(const nodux::Nodo& nodo, int livello);
+    // `radice`: whether `nodo` holds the note's own elements, where the yarn table may stand.
+    void Leggi(const nodux::Nodo& nodo, int livello, bool radice);
 
     int32_t id_;
     int16_t ripetizione_ = 1;
     std::string descrizione_;
     std::string commento_;
     std::string disposizione_;
+    // What only a root carries, kept apart so that a group within a note stays small.
+    struct DatiNota;
+    std::unique_ptr<DatiNota> nota_;
     std::weak_ptr<Gruppo> padre_;
     // Whether a group has ever taken this one in: one never taken stands inside no other, so
     // the cycle checks need no walk for it.

@@ -6,12 +6,15 @@
 /// and its warping plan, and the shared numeric helpers.
 
 #include <teliera/armatura.h>
+#include <teliera/articolo.h>
 #include <teliera/cammino.h>
 #include <teliera/collezione.h>
 #include <teliera/comprimi.h>
 #include <teliera/errore.h>
 #include <teliera/errore_colonna.h>
 #include <teliera/fabbisogno.h>
+#include <teliera/filati_nota.h>
+#include <teliera/filato.h>
 #include <teliera/filo.h>
 #include <teliera/forme_fedeli.h>
 #include <teliera/gruppo.h>

@@ -56,8 +56,9 @@ TELIERA_PRINT_EXPORT void Stampa(Surface& Dest, std::string_view Articolo, const
                                  const GruppoPtr& GruppoBase, const OpzioniStampa& opzioni = {});
 
 /// Prints, from the current text position at x0, a summary of the note `nota`: its Commento and
-/// Disposizione, its threads per colour (with a swatch of each colour that opzioni.Colori holds)
-/// and their total, and, when opzioni.Filati is set, the yarn each colour needs (threads,
+/// Disposizione, its threads per colour (with a swatch of each colour that opzioni.Colori holds,
+/// and the name and count of the letter's yarn when the note's yarn table has them) and their
+/// total, and, when opzioni.Filati is set, the yarn each colour needs (threads,
 /// metres, grams, as Fabbisogno figures them) and the total. On a Printer a line that would
 /// pass the page's bottom goes to a new page under StampaIntestazione; a PictureBox grows to
 /// hold it. The text position is left under the last line. Raises Errore as Stampa does, and

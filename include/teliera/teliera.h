@@ -3,6 +3,7 @@
 #include <teliera/control_export.h>
 
 #include <teliera/fabbisogno.h>
+#include <teliera/filato.h>
 #include <teliera/message_box.h>
 #include <teliera/tipi.h>
 #include <teliera/vista_teliera.h>
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QUndoStack;
 
@@ -131,10 +133,18 @@ public:
 
     /// Sets the yarn colour of each letter (a colour number 0x00BBGGRR, as BackColor takes, or a
     /// QColor) and redraws: each row of a letter with a colour shows a swatch of it in the
-    /// margin. An empty map shows none. The same colours again change nothing. A value that is
-    /// no colour changes nothing and gives false, with Errore naming the letter; it raises
-    /// nothing, as it is reached by name as well.
+    /// margin. An empty map shows none. A letter that the note's yarn table gives a colour shows
+    /// the note's colour instead. The same colours again change nothing. A value that is no
+    /// colour changes nothing and gives false, with Errore naming the letter; it raises nothing,
+    /// as it is reached by name as well.
     Q_INVOKABLE bool SetColori(const QVariantMap& colori);
+
+    /// Gives the note the yarn table `filati` and the article `articolo` as one undoable step
+    /// named `azione`, and redraws: the table's colours win over SetColori's on the swatches and
+    /// the printout. The same yarns again change nothing; a table that VerificaFilati refuses
+    /// raises Errore and changes nothing.
+    void SetFilatiNota(const std::vector<Filato>& filati, const teliera::Articolo& articolo,
+                       const QString& azione);
 
     /// The note as an XML document; empty when it cannot be written.
     QString XML() const;
@@ -210,14 +220,15 @@ public:
     /// Prints the note, or the group `GruppoBase` of it, on `Dest` from its current text position:
     /// the rows on squared paper with brackets, repeat labels and descriptions, across pages
     /// under StampaIntestazione on a printer, growing a picture box to hold it all; with colours
-    /// set (SetColori) each row begins with its swatch. Raises Errore
-    /// when the printout cannot be made (see teliera::Stampa).
+    /// set (SetColori, the note's yarn table winning) each row begins with its swatch. Raises
+    /// Errore when the printout cannot be made (see teliera::Stampa).
     void Stampa(Surface& Dest, const QString& Articolo, const QImage& Logo,
                 GruppoPtr GruppoBase = nullptr) const;
 
     /// Prints after a printout, from the text position Stampa left, the summary of the note: its
     /// Commento and Disposizione, the threads per colour with the swatches of SetColori, and the
-    /// yarn table of `Filati` when given (see teliera::StampaRiepilogo), its figures in `Locale`
+    /// yarn table of `Filati` when given, the note's own counts and prices filling the letters it
+    /// leaves out (see teliera::StampaRiepilogo), its figures in `Locale`
     /// when given (OpzioniStampa::Locale).
     void StampaRiepilogo(Surface& Dest, const QString& Articolo, const QImage& Logo,
                          const std::optional<DatiFabbisogno>& Filati = std::nullopt,

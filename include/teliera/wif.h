@@ -109,7 +109,9 @@ inline constexpr std::size_t LimiteFiliTeliera = LimiteFiliWIF;
 /// has a [TELIERA] section whose NODUX for that side expands to exactly the file's colour order
 /// (its letters standing one for one for the palette entries), the note is that NODUX, with its
 /// groups and its letters; otherwise the colour order is compressed with Comprimi, letters
-/// assigned as AssegnaLettere does. Raises as LeggiOrdineWIF and AssegnaLettere do; a
+/// assigned as AssegnaLettere does. The note's yarn table is the one the [TELIERA] section kept
+/// (each colour as the palette has it now), or else the palette: each letter with its colour.
+/// Raises as LeggiOrdineWIF and AssegnaLettere do; a
 /// [TELIERA] section that cannot be used is never an error. Nothing is returned from a text that
 /// is not read whole.
 TELIERA_MODEL_EXPORT NotaWIF LeggiWIF(std::string_view testo, OrditoTramaEnum lato,
@@ -124,9 +126,11 @@ TELIERA_MODEL_EXPORT ColoreRGB ColoreStandard(std::string_view lettera);
 /// CR LF line ends: [WIF], [CONTENTS], [COLOR PALETTE], [COLOR TABLE], [WARP] or [WEFT] with
 /// Color= the most used entry, and the colours section for the other threads. Each character of
 /// the expansion is one thread; its palette entry (numbered in order of first use) has the colour
-/// that `colori` gives its letter, else ColoreStandard. Date= is `data`, today when empty.
+/// that `colori` gives its letter, else the one of the note's yarn table, else ColoreStandard.
+/// Date= is `data`, today when empty.
 /// With `sezioneTeliera`, a [TELIERA] section (declared in [CONTENTS]) also keeps the note's
-/// NODUX with Versione=1, so that LeggiWIF gives the note back with its groups; it is left out
+/// NODUX with Versione=1, and the yarn table and the article when the note has them, so that
+/// LeggiWIF gives the note back with its groups and its yarns; it is left out
 /// when the NODUX holds a ';', which the INI form reads as a comment.
 /// Raises Errore when the expansion is too long to build or has more than LimiteFiliWIF threads.
 TELIERA_MODEL_EXPORT std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato,

@@ -6,6 +6,8 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace teliera::nodux {
 
@@ -27,6 +29,8 @@ struct DatiDocumento {
     std::string testo;
     /// The nodes, the document first; a deque, so that their addresses stay as nodes are added.
     std::deque<NodoDati> nodi;
+    /// The attributes of the elements that have any: few in a note, so kept beside the nodes.
+    std::unordered_map<const NodoDati*, std::vector<Attributo>> attributi;
 
     /// The line and column of the byte at `offset` of the text.
     Posizione PosizioneDi(std::size_t offset) const;

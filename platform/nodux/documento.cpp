@@ -63,6 +63,12 @@ Documento CaricaXML(std::string_view testo, Codifica codifica) {
         case LettoreXML::Evento::Apertura: {
             NodoDati& n = aggiungi(NodoDati::Tipo::Elemento);
             n.nome = proprio.substr(n.offset + 1, lettore.Nome().size());
+            if (!lettore.Attributi().empty()) {
+                // The names pointed into the reader's text: into the document's own instead.
+                std::vector<Attributo>& propri = dati->attributi[&n] = lettore.Attributi();
+                for (Attributo& a : propri)
+                    a.nome = proprio.substr(a.offset, a.nome.size());
+            }
             aperti.push_back(&n);
             ultimi.push_back(nullptr);
             break;

@@ -214,6 +214,8 @@ LettoreXML::Evento LettoreXML::LeggiApertura() {
 
 LettoreXML::Evento LettoreXML::AperturaGenerale(const char* lt, const char* fineNome) {
     const std::string_view nome(lt + 1, static_cast<std::size_t>(fineNome - lt - 1));
+    attributi_.clear();
+    attributiDi_ = static_cast<std::size_t>(lt - sorgente_.data());
     const char* q = fineNome < fine_ && *fineNome == '>' ? fineNome + 1 : FineApertura(fineNome);
     if (profondita_ == 0)
         ApreRadice(nome, lt);
@@ -251,8 +253,11 @@ const char* LettoreXML::FineApertura(const char* q) {
         }
         if (q == primaDegliSpazi || !InizioNome(*q))
             Fallisce("tag di apertura non valido", q);
-        // An attribute: its value is checked, but not kept, as no reader looks at one.
+        Attributo& attributo = attributi_.emplace_back();
+        attributo.offset = static_cast<std::size_t>(q - sorgente_.data());
+        const char* inizioNome = q;
         q = Nome(q);
+        attributo.nome = std::string_view(inizioNome, static_cast<std::size_t>(q - inizioNome));
         while (q < fine_ && Spazio(*q))
             ++q;
         if (q == fine_ || *q != '=')
@@ -271,14 +276,21 @@ const char* LettoreXML::FineApertura(const char* q) {
             if (*v == '<')
                 Fallisce("attributo non valido", v);
             if (*v == '&') {
-                std::string scartato;
-                Riferimento(v, chiude, scartato);
+                Riferimento(v, chiude, attributo.valore);
+            } else if (*v == '\r' && v + 1 < chiude && v[1] == '\n') {
+                ++v; // one line end, one blank
             } else {
+                attributo.valore += *v == '\t' || *v == '\n' || *v == '\r' ? ' ' : *v;
                 ++v;
             }
         }
         q = chiude + 1;
     }
+}
+
+const std::vector<Attributo>& LettoreXML::Attributi() const {
+    static const std::vector<Attributo> Nessuno;
+    return attributiDi_ == offset_ && !attributi_.empty() ? attributi_ : Nessuno;
 }
 
 LettoreXML::Evento LettoreXML::LeggiChiusura() {

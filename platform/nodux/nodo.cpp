@@ -71,6 +71,20 @@ std::string Nodo::nodeTypedValue() const {
     return testo;
 }
 
+const std::vector<Attributo>& Nodo::Attributi() const {
+    static const std::vector<Attributo> Nessuno;
+    if (!nodo_ || !documento_)
+        return Nessuno;
+    const auto trovati = documento_->attributi.find(nodo_);
+    return trovati == documento_->attributi.end() ? Nessuno : trovati->second;
+}
+
+Posizione Nodo::Dove(const Attributo& a) const {
+    if (!nodo_ || !documento_)
+        return {};
+    return documento_->PosizioneDi(a.offset);
+}
+
 Posizione Nodo::Dove() const {
     if (!nodo_ || !documento_)
         return {};

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QUndoStack>
 
 using namespace teliera;
 using test::F;
@@ -104,4 +105,52 @@ TEST_F(Campioni, ValuesThatAreNoColourAreRefused) {
     // Reachable by name, as a host's script would call it.
     EXPECT_TRUE(QMetaObject::invokeMethod(&t, "SetColori", Q_ARG(QVariantMap, {})));
     EXPECT_NE(Elenco(v), prima);
+}
+
+TEST_F(Campioni, TheNotesOwnYarnColourWinsOverTheHosts) {
+    // A navy in the note's table, red from the host; B only from the host; C only in the note.
+    auto nota = G(1, {F(2, "A"), F(1, "B"), F(3, "C")});
+    Filato a, c;
+    a.Lettera = "A";
+    a.Colore = 0x1F2A5C;
+    c.Lettera = "C";
+    c.Colore = 0x00FF00;
+    nota->SetFilati({a, c, Filato{"B", "senza colore", std::nullopt, std::nullopt, "", 3.0}});
+    t.SetGruppo(nota);
+    const auto mezzo = [&](int riga) { return (riga - 1) * h() + h() / 2; };
+    EXPECT_EQ(Immagine().pixelColor(22, mezzo(1)), QColor(0x1F, 0x2A, 0x5C))
+        << "a note from another machine shows its own colours";
+    t.SetColori({{"A", QColor(255, 0, 0)}, {"B", QColor(0, 0, 255)}});
+    const QImage img = Immagine();
+    EXPECT_EQ(img.pixelColor(22, mezzo(1)), QColor(0x1F, 0x2A, 0x5C));
+    EXPECT_EQ(img.pixelColor(22, mezzo(2)), QColor(0, 0, 255));
+    EXPECT_EQ(img.pixelColor(22, mezzo(3)), QColor(0, 255, 0));
+}
+
+TEST_F(Campioni, ANewYarnTableIsOneUndoStepThatRedraws) {
+    t.SetGruppo(G(1, {F(2, "A"), F(1, "B")}));
+    Filato a;
+    a.Lettera = "A";
+    a.Colore = 0x00FF00;
+    const int updates = update.count();
+    t.SetFilatiNota({a}, {"ART-7", ""}, "Filati della nota");
+    EXPECT_EQ(update.count(), updates + 1);
+    const int mezzo = h() / 2;
+    EXPECT_EQ(Immagine().pixelColor(22, mezzo), QColor(0, 255, 0));
+    QUndoStack& pila = *t.PilaAnnulla();
+    ASSERT_EQ(pila.count(), 1);
+    EXPECT_EQ(pila.undoText(), "Filati della nota");
+
+    t.SetFilatiNota({a}, {"ART-7", ""}, "di nuovo"); // the same yarns: no step
+    EXPECT_EQ(pila.count(), 1);
+    EXPECT_THROW(t.SetFilatiNota({a, a}, {}, "doppio"), Errore);
+    EXPECT_EQ(pila.count(), 1);
+
+    pila.undo();
+    EXPECT_TRUE(t.GruppoNota()->Filati().empty());
+    EXPECT_TRUE(t.GruppoNota()->Articolo().Vuoto());
+    EXPECT_EQ(Immagine().pixelColor(22, mezzo), Bianco);
+    pila.redo();
+    EXPECT_EQ(t.GruppoNota()->Filati(), std::vector<Filato>{a});
+    EXPECT_EQ(t.GruppoNota()->Articolo().Codice, "ART-7");
 }

@@ -133,3 +133,26 @@ TEST_F(AnnullaDemo, IncollaNoduxRifiutatoRiapreIlDialogoAllaColonna) {
 }
 
 } // namespace
+
+// A note made again from its NODUX or compressed is the same note: it keeps its yarns.
+TEST_F(AnnullaDemo, LaNotaRifattaTieneIFilati) {
+    ASSERT_TRUE(w.Apri(Copia("ordito.xml", "ordito.xml")));
+    Filato a;
+    a.Lettera = "A";
+    a.Nome = "Cotone blu";
+    t().GruppoNota()->SetFilati({a});
+    t().GruppoNota()->SetArticolo({"ART-7", ""});
+
+    Nodux().setPlainText(QStringLiteral("2A (1B)*3"));
+    QTest::keyClick(&Nodux(), Qt::Key_Return);
+    ASSERT_EQ(Pila().undoText(), "Modifica NODUX");
+    EXPECT_EQ(t().GruppoNota()->Filati(), std::vector<Filato>{a});
+    EXPECT_EQ(t().GruppoNota()->Articolo().Codice, "ART-7");
+
+    dialoghi.conferma = true;
+    t().GruppoNota()->AggiungiNuovoFilo(1, "B");
+    t().GruppoNota()->AggiungiNuovoFilo(1, "B");
+    Aziona("Comprimi");
+    EXPECT_EQ(t().GruppoNota()->Filati(), std::vector<Filato>{a});
+    EXPECT_EQ(t().GruppoNota()->Articolo().Codice, "ART-7");
+}

@@ -3,10 +3,12 @@
 
 #include "demo_helpers.h"
 #include "dialogo_filati.h"
+#include "dialogo_filati_nota.h"
 #include "pannello_tessuto.h"
 
 #include <teliera/armatura.h>
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -20,6 +22,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QUndoStack>
 
 using namespace teliera;
 using test::DemoTest;
@@ -237,4 +240,49 @@ TEST_F(ColoriDemo, PrintDialogAddsTheSummary) {
     ASSERT_TRUE(dati);
     EXPECT_EQ(dati->Lunghezza, 100);
     EXPECT_FALSE(dati->Fili);
+}
+
+TEST_F(ColoriDemo, TheNotesYarnsAreEditedAsOneUndoStep) {
+    ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
+    Campo<QAction>(w, "FilatiNota")->trigger();
+    auto* dialogo = Campo<demo::DialogoFilatiNota>(w, "DialogoFilatiNota");
+    auto* righe = Campo<QTableWidget>(*dialogo, "TabellaFilatiNota");
+    // A row for each letter of the note, none of them a yarn yet.
+    ASSERT_EQ(righe->rowCount(), 5);
+    EXPECT_EQ(righe->item(0, 0)->text(), "A");
+    righe->item(0, 1)->setText("Cotone blu notte");
+    righe->item(0, 2)->setText("#1F2A5C");
+    EXPECT_FALSE(righe->item(0, 2)->icon().isNull()) << "the colour shows as a swatch";
+    righe->item(0, 3)->setText("2/48Nm");
+    righe->item(1, 5)->setText("12,5");
+    Campo<QLineEdit>(*dialogo, "CodiceArticolo")->setText("ART-7");
+    ASSERT_TRUE(dialogo->Applica())
+        << Campo<QLabel>(*dialogo, "ErroreFilatiNota")->text().toStdString();
+
+    const GruppoPtr nota = t().GruppoNota();
+    ASSERT_EQ(nota->Filati().size(), 2u);
+    EXPECT_EQ(nota->Filati()[0].Colore, 0x1F2A5Cu);
+    EXPECT_EQ(nota->Filati()[1].Prezzo, 12.5);
+    EXPECT_EQ(nota->Articolo().Codice, "ART-7");
+    auto* totali = Campo<QTableWidget>(w, "FiliPerColore");
+    EXPECT_EQ(totali->item(0, 0)->text(), "A – Cotone blu notte");
+    const int h = t().Vista().AltezzaRiga();
+    QImage img(t().Vista().LarghezzaDisegno(), t().Vista().AltezzaDisegno(), QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        t().Vista().Dipingi(p, img.rect());
+    }
+    EXPECT_EQ(img.pixelColor(22, h / 2), QColor(0x1F, 0x2A, 0x5C));
+
+    t().PilaAnnulla()->undo();
+    EXPECT_TRUE(nota->Filati().empty());
+    EXPECT_EQ(totali->item(0, 0)->text(), "A");
+
+    // A colour that does not read changes nothing and says which row.
+    dialogo->Carica();
+    righe->item(2, 2)->setText("blu");
+    EXPECT_FALSE(dialogo->Applica());
+    EXPECT_TRUE(Campo<QLabel>(*dialogo, "ErroreFilatiNota")->text().startsWith("Riga 3"));
+    EXPECT_TRUE(nota->Filati().empty());
+    EXPECT_EQ(t().PilaAnnulla()->count(), 1);
 }

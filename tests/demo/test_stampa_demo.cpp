@@ -214,3 +214,19 @@ TEST(StampaNota, LogoNellIntestazione) {
 }
 
 } // namespace
+
+// A note with its own article proposes it, whatever was typed last; one without, the last typed.
+TEST_F(DemoTest, LArticoloPropostoEQuelloDellaNota) {
+    ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
+    dialoghi.articolo.reset();
+    Aziona("Anteprima");
+    const QString ultimo = dialoghi.proposto.Nome;
+    t().GruppoNota()->SetArticolo({"ART-7", "Popeline"});
+    Aziona("Anteprima");
+    EXPECT_EQ(dialoghi.proposto.Codice, "ART-7");
+    EXPECT_EQ(dialoghi.proposto.Nome, "Popeline");
+    t().GruppoNota()->SetArticolo({});
+    Aziona("Anteprima");
+    EXPECT_EQ(dialoghi.proposto.Nome, ultimo);
+    EXPECT_EQ(dialoghi.proposto.Codice, "");
+}

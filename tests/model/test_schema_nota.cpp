@@ -59,8 +59,22 @@ TEST(SchemaNota, EveryShapeOfNoteWrittenValidates) {
     sotto->SetRipetizione(-3);
     sotto->AggiungiNuovoFilo(1, "B");
     conteggiBassi->AggiungiGruppo(sotto);
+    // The note's yarns and article, the yarns with every field and with the letter alone.
+    auto conFilati = G(1, {F(2, "A"), F(1, "B")});
+    Filato pieno;
+    pieno.Lettera = "A";
+    pieno.Nome = "Cotone 2/48 & blu";
+    pieno.Colore = 0x1F2A5C;
+    pieno.Titolo = LeggiTitolo("2/48Nm");
+    pieno.Fornitore = "F-118";
+    pieno.Prezzo = 12.5;
+    Filato soloLettera;
+    soloLettera.Lettera = "B";
+    conFilati->SetFilati({pieno, soloLettera});
+    conFilati->SetArticolo({"ART-7", "Popeline"});
     const GruppoPtr casi[] = {
         G(1, {F(1, "A")}),
+        conFilati,
         commentata,
         soloDisposizione,
         G(1, {descritta, F(4, "D"), G(2, {G(5, {F(32767, "E")})})}),

@@ -49,6 +49,16 @@ TEST(VociSaltate, EachSkippedElementAndAttributeIsNamedWhereItStands) {
          "</Nota>",
          {"1:7 l'attributo xmlns di <Nota>", "2:7 l'attributo colore di <Filo>",
           "2:18 l'attributo n di <Filo>"}},
+        // The note's yarns and article are read from their attributes, in any letter case; a
+        // misspelt one, a yarn table inside a group and what a yarn holds are passed over.
+        {"<Nota><Filo><CodiceFilato>A</CodiceFilato></Filo><Filati><Filato Lettera=\"A\" "
+         "nome=\"Cotone\" Colore=\"#1F2A5C\" Titolo=\"2/48Nm\" FORNITORE=\"F\" Prezzo=\"1\"/>"
+         "</Filati><Articolo Codice=\"7\" Nome=\"Popeline\"/></Nota>",
+         {}},
+        {"<Nota><Filati><Filato Lettera=\"A\" Colour=\"#000000\"><Nota/></Filato><Filo/>"
+         "</Filati><Gruppo><Ripetizioni>1</Ripetizioni><Filati/><Articolo/></Gruppo></Nota>",
+         {"1:35 l'attributo Colour di <Filato>", "1:52 <Nota>", "1:68 <Filo>", "1:120 <Filati>",
+          "1:129 <Articolo>"}},
         // The markup inside a text field gives its text: nothing is lost there.
         {"<Nota><Commento>a<b>c</b></Commento><Filo><CodiceFilato>A</CodiceFilato></Filo></Nota>",
          {}},

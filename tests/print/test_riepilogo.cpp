@@ -1,5 +1,6 @@
 // The summary after the rows: comment, arrangement, threads per colour, the yarn table.
 
+#include <teliera/filati_nota.h>
 #include <teliera/gruppo.h>
 #include <teliera/lettura_nodux.h>
 #include <teliera/recording_surface.h>
@@ -138,4 +139,32 @@ TEST(Riepilogo, BreaksPagesLikeTheRows) {
     ASSERT_FALSE(ultima.empty());
     EXPECT_EQ(ultima.back(), "Totale 34");
     EXPECT_EQ(ultima.front().rfind("Scheda articolo", 0), 0u) << ultima.front();
+}
+
+TEST(Riepilogo, TheLegendNamesEachLettersYarnAndCount) {
+    GruppoPtr nota = Nota();
+    Filato a, d;
+    a.Lettera = "A";
+    a.Nome = "Cotone blu notte";
+    a.Titolo = LeggiTitolo("2/48Nm");
+    a.Colore = 0x1F2A5C;
+    d.Lettera = "D";
+    d.Titolo = LeggiTitolo("30Ne");
+    nota->SetFilati({a, d});
+    OpzioniStampa opzioni;
+    opzioni.Colori = ColoriDellaNota(*nota); // as the control and the command give them
+    RecordingPictureBox s(1000, 100);
+    StampaRiepilogo(s, 0, "", QImage(), *nota, opzioni);
+    const std::vector<std::string> attese = {"Commento: Ordito a quadri",
+                                             "Disposizione: Pettine 12/2",
+                                             "Fili per colore",
+                                             "A 16 Cotone blu notte 2/48Nm",
+                                             "B 6",
+                                             "C 6",
+                                             "D 2 30Ne",
+                                             "E 4",
+                                             "Totale 34"};
+    EXPECT_EQ(Righe(s), attese);
+    // A's swatch alone, in the note's own colour.
+    ASSERT_EQ(s.Operazioni(Tipo::Immagine).size(), 1u);
 }

@@ -334,3 +334,40 @@ TEST(ComandiColori, PrintoutSummary) {
         EXPECT_FALSE(QFile::exists(out));
     }
 }
+
+// A note from another machine draws and prints its own yarn colours; --colori still wins.
+TEST(ComandiColori, TheNotesOwnColoursUnlessTheOptionGivesOne) {
+    const QByteArray nota =
+        "<Nota><Filo><CodiceFilato>A</CodiceFilato></Filo><Filo><CodiceFilato>B</CodiceFilato>"
+        "</Filo><Filo><CodiceFilato>C</CodiceFilato></Filo><Filati><Filato Lettera=\"A\" "
+        "Colore=\"#1F2A5C\"/><Filato Lettera=\"C\" Colore=\"#00C000\"/></Filati></Nota>";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("disegno.png"), pdf = dir.filePath("nota.pdf"),
+                  anteprima = dir.filePath("anteprima.png");
+    struct Caso {
+        QStringList opzioni;
+        QColor a, c;
+    };
+    const Caso casi[] = {
+        {{}, QColor(0x1F, 0x2A, 0x5C), QColor(0, 0xC0, 0)},
+        {{"--colori", "A=255,0,0"}, QColor(255, 0, 0), QColor(0, 0xC0, 0)},
+    };
+    for (const Caso& c : casi) {
+        Esito e = Esegui(QStringList{"disegna", "-o", png} + c.opzioni, nota);
+        ASSERT_EQ(e.stato, 0) << e.errore;
+        const QImage img(png);
+        const int h = img.height() / 4; // three rows and the spare one
+        EXPECT_EQ(img.pixelColor(22, h / 2), c.a);
+        EXPECT_EQ(img.pixelColor(16, h + h / 2), QColor(255, 255, 255)) << "B has none";
+        EXPECT_EQ(img.pixelColor(22, 2 * h + h / 2), c.c);
+
+        e = Esegui(QStringList{"stampa", "-o", pdf, "--anteprima", anteprima} + c.opzioni, nota);
+        ASSERT_EQ(e.stato, 0) << e.errore;
+        const QImage preview(anteprima);
+        int tinta = 0;
+        for (int y = 0; y < preview.height(); ++y)
+            for (int x = 0; x < 30; ++x)
+                tinta += preview.pixelColor(x, y) == c.a;
+        EXPECT_GT(tinta, 20) << "A's swatch left of its label";
+    }
+}

@@ -162,3 +162,30 @@ TEST(ComandoOrditura, TheFloorSheetHasTheCreelsAndTheThreadListAcrossPages) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ComandoOrditura, TheFloorSheetNamesTheNotesArticleUnlessTheOptionGivesOne) {
+    const QByteArray nota = "<Nota><Filo><CodiceFilato>A</CodiceFilato><NumeroFili>40</NumeroFili>"
+                            "</Filo><Filati><Filato Lettera=\"A\" Colore=\"#1F2A5C\"/></Filati>"
+                            "<Articolo Codice=\"ART-7\" Nome=\"Popeline\"/></Nota>";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("piano.pdf");
+    struct Caso {
+        QStringList opzioni;
+        const char* intestazione;
+    };
+    const Caso casi[] = {
+        {{}, "Scheda articolo ART-7 - Popeline"},
+        {{"--articolo", "Art. 812"}, "Scheda articolo Art. 812"},
+    };
+    for (const Caso& c : casi) {
+        const Esito e =
+            Esegui(QStringList{"orditura", "--cantra", "10", "-o", pdf} + c.opzioni, nota);
+        ASSERT_EQ(e.stato, 0) << e.errore;
+        const std::string prima = Testo(pdf, 1, 1);
+        EXPECT_NE(prima.find(c.intestazione), std::string::npos) << prima;
+    }
+}
+
+} // namespace

@@ -1030,3 +1030,65 @@ TEST_F(Teliera, OptionValuesSayWhatIsWrong) {
     const Esito e = Esegui({"filati", Ordito, "--lunghezza", "1000000000000000"});
     EXPECT_EQ(e.stato, 0) << e.errori;
 }
+
+namespace {
+
+// Ten threads of A and five of B, the yarns in the note: A 2/48Nm at 12 a kilogram, B 50tex
+// with no price.
+const std::string NotaConFilati =
+    "<Nota><Filo><CodiceFilato>A</CodiceFilato><NumeroFili>10</NumeroFili></Filo><Filo>"
+    "<CodiceFilato>B</CodiceFilato><NumeroFili>5</NumeroFili></Filo><Filati><Filato "
+    "Lettera=\"A\" Nome=\"Cotone blu\" Colore=\"#1F2A5C\" Titolo=\"2/48Nm\" Prezzo=\"12\"/>"
+    "<Filato Lettera=\"B\" Titolo=\"50tex\"/></Filati><Articolo Codice=\"ART-7\"/></Nota>";
+
+} // namespace
+
+TEST_F(Teliera, YarnFiguresTakeTheNotesCountsUnlessTheOptionsGiveThem) {
+    // By hand, 100 m a thread: A 1000 m x 2 x 1000/48 tex = 41.7 g, cost 41.67/1000 x 12 = 0.50;
+    // B 500 m x 50 tex = 25.0 g, with --titolo B=25tex 12.5 g; --prezzo A=10 costs 0.42.
+    struct Caso {
+        std::vector<std::string> opzioni;
+        std::string uscita;
+    };
+    const std::string Conversione =
+        "Grammi = metri x tex / 1000; tex = 1000/Nm = 590.5/Ne = dtex/10 = den/9, per i capi "
+        "(2/48Nm: 2 x 1000/48)\nCosto = grammi / 1000 x prezzo al kg\n";
+    const Caso casi[] = {
+        {{},
+         "Titoli dalla nota: A=2/48Nm, B=50tex\nPrezzi al kg dalla nota: A=12.00\n" + Conversione +
+             "Colore  Fili   Metri  Grammi  Costo\n"
+             "A         10  1000.0    41.7   0.50\n"
+             "B          5   500.0    25.0      -\n"
+             "Totale    15  1500.0    66.7      -\n"},
+        {{"--titolo", "B=25tex", "--prezzo", "A=10"},
+         "Titoli dalla nota: A=2/48Nm\n" + Conversione +
+             "Colore  Fili   Metri  Grammi  Costo\n"
+             "A         10  1000.0    41.7   0.42\n"
+             "B          5   500.0    12.5      -\n"
+             "Totale    15  1500.0    54.2      -\n"},
+        {{"--csv"},
+         "colore,fili,metri,grammi,costo\nA,10,1000.0,41.7,0.50\nB,5,500.0,25.0,\n"
+         "Totale,15,1500.0,66.7,\n"},
+    };
+    for (const Caso& c : casi) {
+        std::vector<std::string> argomenti{"filati", "--lunghezza", "100"};
+        argomenti.insert(argomenti.end(), c.opzioni.begin(), c.opzioni.end());
+        const Esito e = Esegui(argomenti, NotaConFilati);
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        EXPECT_EQ(e.uscita, c.uscita);
+        EXPECT_EQ(e.errori, "");
+    }
+    // teliera xml keeps the table as it reads it.
+    const Esito xml = Esegui({"xml"}, NotaConFilati);
+    EXPECT_EQ(xml.uscita, "<?xml version=\"1.0\"?>" + NotaConFilati + "\n");
+}
+
+TEST_F(Teliera, ABadYarnTableIsRefusedWithItsPlace) {
+    const Esito e =
+        Esegui({"filati", "--lunghezza", "100"},
+               "<Nota><Filo><CodiceFilato>A</CodiceFilato></Filo>\n<Filati><Filato Lettera=\"A\" "
+               "Titolo=\"48 metri\"/></Filati></Nota>");
+    FallisceCosi(e, 1, "teliera: stdin: ");
+    EXPECT_NE(e.errori.find("in Titolo di <Filato> alla riga 2, colonna 29"), std::string::npos)
+        << e.errori;
+}

@@ -5,6 +5,7 @@
 #include <teliera/nodux/nodo.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ public:
     /// The text of a Testo event, references resolved; valid until the next call.
     std::string_view Testo() const { return testo_; }
 
+    /// The attributes of the start tag of an Apertura event, in document order; none for any
+    /// other event. Valid until the next call.
+    const std::vector<Attributo>& Attributi() const;
+
     /// Whether the Testo event is a CDATA section.
     bool CDATA() const { return cdata_; }
 
@@ -99,6 +104,8 @@ private:
     std::string_view nome_;
     std::string_view testo_;
     std::string riferimenti_; // a text whose references were resolved
+    std::vector<Attributo> attributi_;
+    std::size_t attributiDi_ = SIZE_MAX; // the offset of the tag attributi_ belongs to
     std::size_t offset_ = 0;
     bool cdata_ = false;
     bool chiudiVuoto_ = false; // an empty-element tag still owes its Chiusura

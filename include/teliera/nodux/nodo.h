@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace teliera::nodux {
 
@@ -17,6 +18,15 @@ struct NodoDati;
 struct TELIERA_NODUX_EXPORT Posizione {
     std::size_t riga = 0;
     std::size_t colonna = 0;
+};
+
+/// An attribute of a start tag: its name as written, its value with references resolved and
+/// each tab, line end and carriage return a blank, as XML reads a value, and where its name
+/// begins in the text.
+struct Attributo {
+    std::string_view nome;
+    std::string valore;
+    std::size_t offset = 0;
 };
 
 /// A node of a document read by CaricaXML, or none, offering the DOM operations that the
@@ -51,6 +61,12 @@ public:
 
     /// Where the node begins in the text (the "<" of an element); line 0 for none.
     Posizione Dove() const;
+
+    /// The attributes of an element in document order; none for any other node.
+    const std::vector<Attributo>& Attributi() const;
+
+    /// Where the attribute `a` of this node begins in the text.
+    Posizione Dove(const Attributo& a) const;
 
     /// The next node with the same parent, or none.
     Nodo Successivo() const;

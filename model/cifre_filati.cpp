@@ -1,0 +1,35 @@
+#include "cifre_filati.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace teliera {
+
+int CifraEsadecimale(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string NumeroBreve(double v) {
+    char cifre[64];
+    const auto [fine, errore] = std::to_chars(cifre, cifre + sizeof cifre, v);
+    return std::string(cifre, errore == std::errc() ? fine : cifre);
+}
+
+std::optional<double> LeggiPrezzoBreve(std::string_view testo) {
+    if (testo.empty() || !(testo[0] >= '0' && testo[0] <= '9'))
+        return std::nullopt;
+    double v = 0;
+    const char* fine = testo.data() + testo.size();
+    const auto [dove, errore] = std::from_chars(testo.data(), fine, v, std::chars_format::fixed);
+    if (errore != std::errc() || dove != fine || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace teliera

@@ -1,0 +1,21 @@
+#pragma once
+
+// The figures of a yarn as the note's files write them: one form for the XML and the WIF.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace teliera {
+
+/// The value of a hex digit in either case; -1 for any other character.
+int CifraEsadecimale(char c);
+
+/// `v` in the fewest digits that read back to it: "12.5", "9".
+std::string NumeroBreve(double v);
+
+/// A price as NumeroBreve writes it: digits with an optional fraction after '.', nothing else,
+/// finite; std::nullopt for any other text.
+std::optional<double> LeggiPrezzoBreve(std::string_view testo);
+
+} // namespace teliera
