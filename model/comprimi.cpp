@@ -307,41 +307,58 @@ private:
     template <typename Pos>
     static Soluzione Programma(Vista chiave, std::size_t inizio, std::vector<std::size_t>& confine,
                                std::vector<Passo>& passi) {
-        const std::size_t lunghezza = chiave.size();
-        // The programme runs over the run boundaries and every thread where a group may start or
-        // end: groups that cut one run between them meet inside it.
-        std::vector<Pos> posto;
-        {
-            std::vector<Pos> estremi;
-            for (const Passo& p : passi) {
-                estremi.push_back(static_cast<Pos>(p.da));
-                for (uint64_t k = 2; k <= p.volte; ++k)
-                    estremi.push_back(static_cast<Pos>(p.Fine(k)));
-            }
-            std::sort(estremi.begin(), estremi.end());
-            posto.reserve(confine.size() + estremi.size());
-            std::merge(confine.begin(), confine.end(), estremi.begin(), estremi.end(),
-                       std::back_inserter(posto));
-            posto.erase(std::unique(posto.begin(), posto.end()), posto.end());
-            std::vector<std::size_t>().swap(confine);
-        }
+        const std::vector<Pos> posto = Posti<Pos>(confine, passi);
         if (posto.size() >= PerGruppo || passi.size() >= PerGruppo)
-            throw Errore("Sviluppo troppo lungo da comprimere: " + std::to_string(lunghezza) +
+            throw Errore("Sviluppo troppo lungo da comprimere: " + std::to_string(chiave.size()) +
                          " fili");
-        auto indice = [&](std::size_t pos) {
-            return static_cast<std::size_t>(
-                std::lower_bound(posto.begin(), posto.end(), static_cast<Pos>(pos)) -
-                posto.begin());
-        };
         // The groups by the place they start from, in the order they were offered.
         std::stable_sort(passi.begin(), passi.end(),
                          [](const Passo& x, const Passo& y) { return x.da < y.da; });
         passi.shrink_to_fit();
 
-        // Shortest NODUX up to each place, and where it comes from: the place before an entry,
-        // or PerGruppo plus the group that ends here. An entry wins ties over a group.
+        Soluzione s;
+        std::vector<uint32_t> ritorno;
+        s.costo = PiuCorti(chiave, posto, passi, ritorno);
+        Ripercorri(chiave, inizio, posto, passi, ritorno, s.parti);
+        return s;
+    }
+
+    // The places the programme runs over: the run boundaries and every thread where a group may
+    // start or end, since groups that cut one run between them meet inside it.
+    template <typename Pos>
+    static std::vector<Pos> Posti(std::vector<std::size_t>& confine,
+                                  const std::vector<Passo>& passi) {
+        std::vector<Pos> posto;
+        std::vector<Pos> estremi;
+        for (const Passo& p : passi) {
+            estremi.push_back(static_cast<Pos>(p.da));
+            for (uint64_t k = 2; k <= p.volte; ++k)
+                estremi.push_back(static_cast<Pos>(p.Fine(k)));
+        }
+        std::sort(estremi.begin(), estremi.end());
+        posto.reserve(confine.size() + estremi.size());
+        std::merge(confine.begin(), confine.end(), estremi.begin(), estremi.end(),
+                   std::back_inserter(posto));
+        posto.erase(std::unique(posto.begin(), posto.end()), posto.end());
+        std::vector<std::size_t>().swap(confine);
+        return posto;
+    }
+
+    // The index of thread `pos` among the places.
+    template <typename Pos>
+    static std::size_t Indice(const std::vector<Pos>& posto, std::size_t pos) {
+        return static_cast<std::size_t>(
+            std::lower_bound(posto.begin(), posto.end(), static_cast<Pos>(pos)) - posto.begin());
+    }
+
+    // The length of the shortest NODUX up to the last place, and in `ritorno` where each place's
+    // shortest comes from: the place before an entry, or PerGruppo plus the group that ends
+    // here. An entry wins ties over a group.
+    template <typename Pos>
+    static uint64_t PiuCorti(Vista chiave, const std::vector<Pos>& posto,
+                             const std::vector<Passo>& passi, std::vector<uint32_t>& ritorno) {
         std::vector<uint64_t> costo(posto.size(), Infinito);
-        std::vector<uint32_t> ritorno(posto.size(), 0);
+        ritorno.assign(posto.size(), 0);
         costo[0] = 0;
         std::size_t prossimo = 0; // the first group not yet tried
         for (std::size_t i = 0, fine = 0; i + 1 < posto.size(); ++i) {
@@ -360,7 +377,7 @@ private:
             for (; prossimo < passi.size() && passi[prossimo].da == posto[i]; ++prossimo) {
                 const Passo& p = passi[prossimo];
                 for (uint64_t k = 2; k <= p.volte; ++k) {
-                    const std::size_t j = indice(p.Fine(k));
+                    const std::size_t j = Indice(posto, p.Fine(k));
                     if (const uint64_t c = qui + p.costo + Cifre(k); c < costo[j]) {
                         costo[j] = c;
                         ritorno[j] = static_cast<uint32_t>(PerGruppo + prossimo);
@@ -368,16 +385,21 @@ private:
                 }
             }
         }
+        return costo.back();
+    }
 
-        // Back from the end; entries of whole runs one after the other become one part.
-        Soluzione s;
-        s.costo = costo.back();
-        std::vector<uint64_t>().swap(costo);
+    // Back from the end, the parts in their order; entries of whole runs one after the other
+    // become one part.
+    template <typename Pos>
+    static void Ripercorri(Vista chiave, std::size_t inizio, const std::vector<Pos>& posto,
+                           const std::vector<Passo>& passi, const std::vector<uint32_t>& ritorno,
+                           std::vector<Parte>& parti) {
+        const std::size_t lunghezza = chiave.size();
         for (std::size_t j = posto.size() - 1, i; j > 0; j = i) {
             if (ritorno[j] >= PerGruppo) {
                 const Passo& p = passi[ritorno[j] - PerGruppo];
-                s.parti.push_back({Tipo::Gruppo, 0, (posto[j] - p.da) / p.periodo, p.contenuto});
-                i = indice(p.da);
+                parti.push_back({Tipo::Gruppo, 0, (posto[j] - p.da) / p.periodo, p.contenuto});
+                i = Indice(posto, p.da);
                 continue;
             }
             i = ritorno[j];
@@ -385,16 +407,15 @@ private:
             const bool intera = (da == 0 || chiave[da - 1] != chiave[da]) &&
                                 (a == lunghezza || chiave[a] != chiave[a - 1]);
             if (!intera)
-                s.parti.push_back({Tipo::Voce, static_cast<char32_t>(chiave[da]), a - da, 0});
-            else if (!s.parti.empty() && s.parti.back().tipo == Tipo::Corse &&
-                     s.parti.back().n == inizio + a)
-                s.parti.back().n = inizio + da;
+                parti.push_back({Tipo::Voce, static_cast<char32_t>(chiave[da]), a - da, 0});
+            else if (!parti.empty() && parti.back().tipo == Tipo::Corse &&
+                     parti.back().n == inizio + a)
+                parti.back().n = inizio + da;
             else
-                s.parti.push_back({Tipo::Corse, 0, inizio + da, inizio + a});
+                parti.push_back({Tipo::Corse, 0, inizio + da, inizio + a});
         }
-        std::reverse(s.parti.begin(), s.parti.end());
-        s.parti.shrink_to_fit();
-        return s;
+        std::reverse(parti.begin(), parti.end());
+        parti.shrink_to_fit();
     }
 
     // A periodic stretch of runs, widened to the threads [da, a) that repeat every `periodo`.
