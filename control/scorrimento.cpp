@@ -34,14 +34,14 @@ int Intero(int64_t v) {
 Scorrimento::Scorrimento(Stato& stato, QWidget& controllo, PctDraw& canvas,
                          const Ambiente& ambiente)
     : s_(stato), controllo_(controllo), canvas_(canvas), ambiente_(ambiente),
-      vista_(new QWidget(&controllo)), hScroll_(new ScrollBar(Qt::Horizontal, &controllo)),
+      riquadro_(new QWidget(&controllo)), hScroll_(new ScrollBar(Qt::Horizontal, &controllo)),
       vScroll_(new ScrollBar(Qt::Vertical, &controllo)), cmdCorner_(new QPushButton(&controllo)),
       shape_(canvas) {
     // Below the bars and the frame in the stacking order, as the canvas was; it paints nothing
     // of its own, so where the canvas does not reach the control's surface shows.
-    vista_->setObjectName(QStringLiteral("Vista"));
-    vista_->lower();
-    canvas.setParent(vista_);
+    riquadro_->setObjectName(QStringLiteral("RiquadroTela"));
+    riquadro_->lower();
+    canvas.setParent(riquadro_);
     const int T = controllo.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &controllo);
     hScroll_->setObjectName(QStringLiteral("HScroll"));
     hScroll_->SetSteps(5, 15);
@@ -69,26 +69,26 @@ Scorrimento::Scorrimento(Stato& stato, QWidget& controllo, PctDraw& canvas,
 }
 
 QPoint Scorrimento::PosizioneCanvas() const {
-    return vista_->pos() + canvas_.pos();
+    return riquadro_->pos() + canvas_.pos();
 }
 
 int Scorrimento::XCanvas() const {
-    return vista_->x() + canvas_.x();
+    return riquadro_->x() + canvas_.x();
 }
 
 int Scorrimento::YCanvas() const {
-    return vista_->y() + canvas_.y();
+    return riquadro_->y() + canvas_.y();
 }
 
 void Scorrimento::SpostaCanvas(int x, int y) {
-    canvas_.move(x - vista_->x(), y - vista_->y());
+    canvas_.move(x - riquadro_->x(), y - riquadro_->y());
 }
 
 QWidget* Scorrimento::SottoLaCornice(QPoint p) const {
-    const bool nellaVista = p.x() >= 0 && p.y() >= 0 &&
-                            p.x() < controllo_.width() - vScroll_->width() &&
-                            p.y() < controllo_.height() - hScroll_->height();
-    if (!nellaVista || vista_->geometry().contains(p) || canvas_.isHidden())
+    const bool nelRiquadro = p.x() >= 0 && p.y() >= 0 &&
+                             p.x() < controllo_.width() - vScroll_->width() &&
+                             p.y() < controllo_.height() - hScroll_->height();
+    if (!nelRiquadro || riquadro_->geometry().contains(p) || canvas_.isHidden())
         return nullptr;
     const QPoint c = p - PosizioneCanvas();
     if (!canvas_.rect().contains(c))
@@ -97,13 +97,13 @@ QWidget* Scorrimento::SottoLaCornice(QPoint p) const {
     return figlio ? figlio : &canvas_;
 }
 
-void Scorrimento::DisponiVista() {
+void Scorrimento::DisponiRiquadro() {
     // The view keeps the canvas where it was in the control when the frame comes or goes.
     const int x = XCanvas();
     const int y = YCanvas();
     const int f = std::max(0, s_.SpessoreCornice);
-    vista_->setGeometry(f, f, std::max(0, controllo_.width() - vScroll_->width() - f),
-                        std::max(0, controllo_.height() - hScroll_->height() - f));
+    riquadro_->setGeometry(f, f, std::max(0, controllo_.width() - vScroll_->width() - f),
+                           std::max(0, controllo_.height() - hScroll_->height() - f));
     SpostaCanvas(x, y);
 }
 
@@ -138,7 +138,7 @@ void Scorrimento::AggiornaScrollbar() {
     const int64_t h = s_.AltezzaRigaSicura();
     const int64_t vw = int64_t(controllo_.width()) - vScroll_->width();
     const int64_t vh = int64_t(controllo_.height()) - hScroll_->height();
-    SaltaControllo([&] { DisponiVista(); });
+    SaltaControllo([&] { DisponiRiquadro(); });
     SaltaControllo([&] {
         canvas_.resize(std::max(s_.LarghezzaDisegno, ambiente_.DimensioniSchermo().width()),
                        canvas_.height());

@@ -75,7 +75,7 @@ public:
     void TracciaRiquadro(int32_t riga);
 
 private:
-    void DisponiVista();
+    void DisponiRiquadro();
     int XCanvas() const;
     int YCanvas() const;
     void SpostaCanvas(int x, int y);
@@ -84,7 +84,7 @@ private:
     QWidget& controllo_;
     PctDraw& canvas_;
     const Ambiente& ambiente_;
-    QWidget* vista_;
+    QWidget* riquadro_;
     ScrollBar* hScroll_;
     ScrollBar* vScroll_;
     QPushButton* cmdCorner_;

@@ -147,9 +147,9 @@ template <typename Destinazione> uint64_t Corsa(uint64_t n, char32_t colore, Des
 // colours, read in place, and char32_t otherwise.
 template <typename Car> class Compressore {
 public:
-    using Vista = std::basic_string_view<Car>;
+    using Pezzo = std::basic_string_view<Car>;
 
-    explicit Compressore(Vista testo)
+    explicit Compressore(Pezzo testo)
         : testo_(testo), lavoro_(LavoroPerFilo * testo_.size() + 65536) {}
 
     GruppoPtr Radice() {
@@ -185,7 +185,7 @@ private:
     // The groups of one content from thread `da` of the text being compressed, repeated 2 to
     // `volte` times: one record for them all, as a long repeat offers thousands. `costo` is the
     // length of the content and the brackets, without the count.
-    struct Passo {
+    struct Offerta {
         std::size_t da, periodo;
         uint64_t costo;
         std::size_t contenuto;
@@ -194,7 +194,7 @@ private:
     };
 
     // The end of the run that holds thread `pos` of `chiave`.
-    static std::size_t FineCorsa(Vista chiave, std::size_t pos) {
+    static std::size_t FineCorsa(Pezzo chiave, std::size_t pos) {
         std::size_t fine = pos + 1;
         while (fine < chiave.size() && chiave[fine] == chiave[pos])
             ++fine;
@@ -202,7 +202,7 @@ private:
     }
 
     // The number of runs of a text that is not empty.
-    static std::size_t ContaCorse(Vista chiave) {
+    static std::size_t ContaCorse(Pezzo chiave) {
         std::size_t corse = 1;
         for (std::size_t i = 1; i < chiave.size(); ++i)
             corse += chiave[i] != chiave[i - 1];
@@ -210,7 +210,7 @@ private:
     }
 
     // The run boundaries of `chiave`, which has `corse` runs, from 0 to its length.
-    static std::vector<std::size_t> Confini(Vista chiave, std::size_t corse) {
+    static std::vector<std::size_t> Confini(Pezzo chiave, std::size_t corse) {
         std::vector<std::size_t> confine;
         confine.reserve(corse + 1);
         confine.push_back(0);
@@ -228,7 +228,7 @@ private:
         std::vector<uint64_t> valore;
         std::vector<std::size_t> ogni16;
 
-        explicit Corse(Vista chiave) {
+        explicit Corse(Pezzo chiave) {
             const std::size_t m = ContaCorse(chiave);
             valore.reserve(m);
             ogni16.reserve(m / 16 + 1);
@@ -257,11 +257,11 @@ private:
     // The arrays here take a few words a run: a text of one random colour a thread is mostly
     // runs.
     std::size_t Risolvi(std::size_t inizio, std::size_t lunghezza) {
-        const Vista chiave(testo_.data() + inizio, lunghezza);
+        const Pezzo chiave(testo_.data() + inizio, lunghezza);
         if (auto it = memo_.find(chiave); it != memo_.end())
             return it->second;
 
-        std::vector<Passo> passi;
+        std::vector<Offerta> passi;
         std::vector<std::size_t> confine;
         if (lavoro_ >= lunghezza) {
             lavoro_ -= lunghezza;
@@ -305,43 +305,60 @@ private:
     // The dynamic programme over the places of `chiave`, run boundaries (`confine`, emptied
     // here) and the ends of the groups offered (`passi`), positions kept as Pos.
     template <typename Pos>
-    static Soluzione Programma(Vista chiave, std::size_t inizio, std::vector<std::size_t>& confine,
-                               std::vector<Passo>& passi) {
-        const std::size_t lunghezza = chiave.size();
-        // The programme runs over the run boundaries and every thread where a group may start or
-        // end: groups that cut one run between them meet inside it.
-        std::vector<Pos> posto;
-        {
-            std::vector<Pos> estremi;
-            for (const Passo& p : passi) {
-                estremi.push_back(static_cast<Pos>(p.da));
-                for (uint64_t k = 2; k <= p.volte; ++k)
-                    estremi.push_back(static_cast<Pos>(p.Fine(k)));
-            }
-            std::sort(estremi.begin(), estremi.end());
-            posto.reserve(confine.size() + estremi.size());
-            std::merge(confine.begin(), confine.end(), estremi.begin(), estremi.end(),
-                       std::back_inserter(posto));
-            posto.erase(std::unique(posto.begin(), posto.end()), posto.end());
-            std::vector<std::size_t>().swap(confine);
-        }
+    static Soluzione Programma(Pezzo chiave, std::size_t inizio, std::vector<std::size_t>& confine,
+                               std::vector<Offerta>& passi) {
+        const std::vector<Pos> posto = Posti<Pos>(confine, passi);
         if (posto.size() >= PerGruppo || passi.size() >= PerGruppo)
-            throw Errore("Sviluppo troppo lungo da comprimere: " + std::to_string(lunghezza) +
+            throw Errore("Sviluppo troppo lungo da comprimere: " + std::to_string(chiave.size()) +
                          " fili");
-        auto indice = [&](std::size_t pos) {
-            return static_cast<std::size_t>(
-                std::lower_bound(posto.begin(), posto.end(), static_cast<Pos>(pos)) -
-                posto.begin());
-        };
         // The groups by the place they start from, in the order they were offered.
         std::stable_sort(passi.begin(), passi.end(),
-                         [](const Passo& x, const Passo& y) { return x.da < y.da; });
+                         [](const Offerta& x, const Offerta& y) { return x.da < y.da; });
         passi.shrink_to_fit();
 
-        // Shortest NODUX up to each place, and where it comes from: the place before an entry,
-        // or PerGruppo plus the group that ends here. An entry wins ties over a group.
+        Soluzione s;
+        std::vector<uint32_t> ritorno;
+        s.costo = PiuCorti(chiave, posto, passi, ritorno);
+        Ripercorri(chiave, inizio, posto, passi, ritorno, s.parti);
+        return s;
+    }
+
+    // The places the programme runs over: the run boundaries and every thread where a group may
+    // start or end, since groups that cut one run between them meet inside it.
+    template <typename Pos>
+    static std::vector<Pos> Posti(std::vector<std::size_t>& confine,
+                                  const std::vector<Offerta>& passi) {
+        std::vector<Pos> posto;
+        std::vector<Pos> estremi;
+        for (const Offerta& p : passi) {
+            estremi.push_back(static_cast<Pos>(p.da));
+            for (uint64_t k = 2; k <= p.volte; ++k)
+                estremi.push_back(static_cast<Pos>(p.Fine(k)));
+        }
+        std::sort(estremi.begin(), estremi.end());
+        posto.reserve(confine.size() + estremi.size());
+        std::merge(confine.begin(), confine.end(), estremi.begin(), estremi.end(),
+                   std::back_inserter(posto));
+        posto.erase(std::unique(posto.begin(), posto.end()), posto.end());
+        std::vector<std::size_t>().swap(confine);
+        return posto;
+    }
+
+    // The index of thread `pos` among the places.
+    template <typename Pos>
+    static std::size_t Indice(const std::vector<Pos>& posto, std::size_t pos) {
+        return static_cast<std::size_t>(
+            std::lower_bound(posto.begin(), posto.end(), static_cast<Pos>(pos)) - posto.begin());
+    }
+
+    // The length of the shortest NODUX up to the last place, and in `ritorno` where each place's
+    // shortest comes from: the place before an entry, or PerGruppo plus the group that ends
+    // here. An entry wins ties over a group.
+    template <typename Pos>
+    static uint64_t PiuCorti(Pezzo chiave, const std::vector<Pos>& posto,
+                             const std::vector<Offerta>& passi, std::vector<uint32_t>& ritorno) {
         std::vector<uint64_t> costo(posto.size(), Infinito);
-        std::vector<uint32_t> ritorno(posto.size(), 0);
+        ritorno.assign(posto.size(), 0);
         costo[0] = 0;
         std::size_t prossimo = 0; // the first group not yet tried
         for (std::size_t i = 0, fine = 0; i + 1 < posto.size(); ++i) {
@@ -358,9 +375,9 @@ private:
                 }
             }
             for (; prossimo < passi.size() && passi[prossimo].da == posto[i]; ++prossimo) {
-                const Passo& p = passi[prossimo];
+                const Offerta& p = passi[prossimo];
                 for (uint64_t k = 2; k <= p.volte; ++k) {
-                    const std::size_t j = indice(p.Fine(k));
+                    const std::size_t j = Indice(posto, p.Fine(k));
                     if (const uint64_t c = qui + p.costo + Cifre(k); c < costo[j]) {
                         costo[j] = c;
                         ritorno[j] = static_cast<uint32_t>(PerGruppo + prossimo);
@@ -368,16 +385,21 @@ private:
                 }
             }
         }
+        return costo.back();
+    }
 
-        // Back from the end; entries of whole runs one after the other become one part.
-        Soluzione s;
-        s.costo = costo.back();
-        std::vector<uint64_t>().swap(costo);
+    // Back from the end, the parts in their order; entries of whole runs one after the other
+    // become one part.
+    template <typename Pos>
+    static void Ripercorri(Pezzo chiave, std::size_t inizio, const std::vector<Pos>& posto,
+                           const std::vector<Offerta>& passi, const std::vector<uint32_t>& ritorno,
+                           std::vector<Parte>& parti) {
+        const std::size_t lunghezza = chiave.size();
         for (std::size_t j = posto.size() - 1, i; j > 0; j = i) {
             if (ritorno[j] >= PerGruppo) {
-                const Passo& p = passi[ritorno[j] - PerGruppo];
-                s.parti.push_back({Tipo::Gruppo, 0, (posto[j] - p.da) / p.periodo, p.contenuto});
-                i = indice(p.da);
+                const Offerta& p = passi[ritorno[j] - PerGruppo];
+                parti.push_back({Tipo::Gruppo, 0, (posto[j] - p.da) / p.periodo, p.contenuto});
+                i = Indice(posto, p.da);
                 continue;
             }
             i = ritorno[j];
@@ -385,16 +407,15 @@ private:
             const bool intera = (da == 0 || chiave[da - 1] != chiave[da]) &&
                                 (a == lunghezza || chiave[a] != chiave[a - 1]);
             if (!intera)
-                s.parti.push_back({Tipo::Voce, static_cast<char32_t>(chiave[da]), a - da, 0});
-            else if (!s.parti.empty() && s.parti.back().tipo == Tipo::Corse &&
-                     s.parti.back().n == inizio + a)
-                s.parti.back().n = inizio + da;
+                parti.push_back({Tipo::Voce, static_cast<char32_t>(chiave[da]), a - da, 0});
+            else if (!parti.empty() && parti.back().tipo == Tipo::Corse &&
+                     parti.back().n == inizio + a)
+                parti.back().n = inizio + da;
             else
-                s.parti.push_back({Tipo::Corse, 0, inizio + da, inizio + a});
+                parti.push_back({Tipo::Corse, 0, inizio + da, inizio + a});
         }
-        std::reverse(s.parti.begin(), s.parti.end());
-        s.parti.shrink_to_fit();
-        return s;
+        std::reverse(parti.begin(), parti.end());
+        parti.shrink_to_fit();
     }
 
     // A periodic stretch of runs, widened to the threads [da, a) that repeat every `periodo`.
@@ -426,7 +447,7 @@ private:
     // thread, from where its last whole repeat ends at its end, from the first runs of a period,
     // and in step with the ends of the other stretches (`estremi`, sorted).
     void Candidati(std::size_t inizio, const Regione& r, const std::vector<std::size_t>& confine,
-                   const std::vector<std::size_t>& estremi, std::vector<Passo>& passi) {
+                   const std::vector<std::size_t>& estremi, std::vector<Offerta>& passi) {
         const std::size_t da = r.da, a = r.a, periodo = r.periodo;
         const uint64_t volteMassime = (a - da) / periodo;
         std::vector<std::size_t> partenze{da, a - volteMassime * periodo};
@@ -461,7 +482,7 @@ private:
             // Tried only while the budget lasts.
             const std::size_t peso = PesoPasso * (volte - 1);
             if (lavoro_ < peso + periodo &&
-                (lavoro_ < peso || !memo_.count(Vista(testo_.data() + inizio + x, periodo))))
+                (lavoro_ < peso || !memo_.count(Pezzo(testo_.data() + inizio + x, periodo))))
                 continue;
             lavoro_ -= peso;
             const std::size_t contenuto = Risolvi(inizio + x, periodo);
@@ -491,10 +512,10 @@ private:
         }
     }
 
-    Vista testo_;
+    Pezzo testo_;
     std::size_t lavoro_; // the work the search for repeats may still do
     std::vector<Soluzione> soluzioni_;
-    std::unordered_map<Vista, std::size_t> memo_;
+    std::unordered_map<Pezzo, std::size_t> memo_;
 };
 
 // Checks the text and hands the compressor a view of it: of the bytes themselves when every

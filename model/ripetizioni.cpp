@@ -155,129 +155,165 @@ private:
     Impronte impronte_;
 };
 
-} // namespace
+// The smallest prime factor of n, by trial: only the periods of stretches found ask.
+std::size_t PrimoFattore(std::size_t n) {
+    for (std::size_t r = 2; r * r <= n; ++r)
+        if (n % r == 0)
+            return r;
+    return n;
+}
 
-void TrovaTrattiPeriodici(const std::vector<uint64_t>& seq,
-                          const std::function<void(const TrattoPeriodico&)>& trovato) {
-    const std::size_t m = seq.size();
-    if (m < 3)
-        return;
-    const Confronto confronto(seq);
-    // The smallest prime factor of a period, by trial: only the periods of stretches found ask.
-    auto primo = [](std::size_t n) {
-        for (std::size_t r = 2; r * r <= n; ++r)
-            if (n % r == 0)
-                return r;
-        return n;
+// The scan of one sequence for its periodic stretches, period by period.
+class CercaTratti {
+public:
+    CercaTratti(const std::vector<uint64_t>& seq,
+                const std::function<void(const TrattoPeriodico&)>& trovato)
+        : seq_(seq), m_(seq.size()), confronto_(seq), trovato_(trovato),
+          periodoMassimo_(LimiteDeiPeriodi()) {}
+
+    void Cerca() {
+        const std::size_t ultimo = std::min(periodoMassimo_, m_ / 2 + 1);
+        if (ultimo <= PeriodiInsieme)
+            CercaABlocchi(ultimo);
+        else
+            CercaPeriodoPerPeriodo();
+    }
+
+private:
+    struct Copertura {
+        std::size_t fine, periodo;
     };
+
+    // A stretch of period p holds p - 2 elements twice, p apart. Where no k + g - 1 elements
+    // occur twice, no period beyond k + g need be tried: in a long sequence without much
+    // structure that bound is small, and the work linear.
+    std::size_t LimiteDeiPeriodi() const {
+        for (std::size_t k = 24, g = 8; 64 * k <= m_; k *= 8, g *= 8)
+            if (!confronto_.ForseRipetuti(k, g))
+                return k + g;
+        return m_;
+    }
+
+    // Few periods: all of them scan one block of the sequence before the next, which then
+    // stays in the cache.
+    void CercaABlocchi(std::size_t ultimo) {
+        std::vector<std::size_t> dove(ultimo + 1, 0);
+        for (std::size_t fino = Blocco;; fino += Blocco) {
+            for (std::size_t p = 2; p <= ultimo; ++p)
+                Scorri(p, dove[p], fino);
+            if (fino >= m_)
+                break;
+        }
+    }
+
+    // One period after the other: those below p are all known when p is scanned.
+    void CercaPeriodoPerPeriodo() {
+        copre_ = true;
+        for (std::size_t p = 2; 2 * p - 2 <= m_ && p <= periodoMassimo_; ++p) {
+            std::size_t i = 0;
+            Scorri(p, i, m_);
+        }
+    }
+
+    void Scorri(std::size_t p, std::size_t& i, std::size_t fino) {
+        while (i < fino && i + p <= m_)
+            i = Esamina(p, i);
+    }
+
     // A period is not primitive when the stretch also repeats with p / r for a prime r of p.
-    auto primitivo = [&](std::size_t inizio, std::size_t p) {
+    bool Primitivo(std::size_t inizio, std::size_t p) const {
         for (std::size_t resto = p; resto > 1;) {
-            const std::size_t r = primo(resto);
+            const std::size_t r = PrimoFattore(resto);
             const std::size_t q = p / r;
-            if (confronto.Avanti(inizio, inizio + q, p - q) == p - q)
+            if (confronto_.Avanti(inizio, inizio + q, p - q) == p - q)
                 return false;
             while (resto % r == 0)
                 resto /= r;
         }
         return true;
-    };
-    // A stretch of period p holds p - 2 elements twice, p apart. Where no k + g - 1 elements
-    // occur twice, no period beyond k + g need be tried: in a long sequence without much
-    // structure that bound is small, and the work linear.
-    std::size_t periodoMassimo = m;
-    for (std::size_t k = 24, g = 8; 64 * k <= m; k *= 8, g *= 8)
-        if (!confronto.ForseRipetuti(k, g)) {
-            periodoMassimo = k + g;
-            break;
-        }
+    }
+
     // Long stretches of the shorter periods, once every one of them is known, by start. A
     // stretch [c, d) of primitive period q holds no p - 2 elements in a row equal to those p
     // further on, for p >= q + 2, but for q of them at most: it would have period p mod q, or q
     // would not be primitive. So a scan for p finds nothing from a position q inside it and
     // p + q before its end, and no stretch of a period beyond 2 max(c, m - d) + q + 2 exists
     // at all: a text that is one long repeat is done with a few periods, not m / 2.
-    struct Copertura {
-        std::size_t fine, periodo;
-    };
-    std::map<std::size_t, Copertura> coperture;
-    bool copre = false;
-    auto registra = [&](const TrattoPeriodico& t) {
-        trovato(t);
+    void Registra(const TrattoPeriodico& t) {
+        trovato_(t);
         const std::size_t lungo = t.fine - t.inizio;
-        if (!copre || lungo < std::max<std::size_t>(64, 4 * t.periodo))
+        if (!copre_ || lungo < std::max<std::size_t>(64, 4 * t.periodo))
             return;
-        coperture[t.inizio] = {t.fine, t.periodo};
-        periodoMassimo =
-            std::min(periodoMassimo, 2 * std::max(t.inizio, m - t.fine) + t.periodo + 4);
-    };
+        coperture_[t.inizio] = {t.fine, t.periodo};
+        periodoMassimo_ =
+            std::min(periodoMassimo_, 2 * std::max(t.inizio, m_ - t.fine) + t.periodo + 4);
+    }
+
     // The next position worth a look from i for period p, past a long stretch that holds it.
-    auto dentro = [&](std::size_t p, std::size_t i, std::size_t s) {
-        auto it = coperture.upper_bound(i);
-        if (it == coperture.begin())
+    std::size_t Dentro(std::size_t p, std::size_t i, std::size_t s) const {
+        auto it = coperture_.upper_bound(i);
+        if (it == coperture_.begin())
             return i;
         --it;
         const std::size_t c = it->first, d = it->second.fine, q = it->second.periodo;
         if (p < q + 2 || i < c + q || i + p + q > d)
             return i;
         return ((d - p - q) / s + 1) * s;
-    };
+    }
+
     // A stretch of period p and at least 2p - 2 elements holds one of the positions 0, s, 2s...
     // (s = p - 1) together with the one p further on; each is found from the first such
     // position in it. One step of the scan for period p looks at position i and gives the next.
-    auto passo = [&](std::size_t p, std::size_t i) -> std::size_t {
+    std::size_t Esamina(std::size_t p, std::size_t i) {
         const std::size_t s = std::max<std::size_t>(1, p - 1);
-        if (!coperture.empty())
-            if (const std::size_t oltre = dentro(p, i, s); oltre != i)
+        if (!coperture_.empty())
+            if (const std::size_t oltre = Dentro(p, i, s); oltre != i)
                 return oltre;
         // Half the stretch lies on one side of a position or the other: for a long period, two
         // hashes rule most positions out before any extension is measured.
         const std::size_t meta = (p - 1) / 2;
-        if (p >= 32 && !(i >= meta && confronto.ForseUguali(i - meta, i - meta + p, meta)) &&
-            !(i + p + meta <= m && confronto.ForseUguali(i, i + p, meta)))
+        if (p >= 32 && !(i >= meta && confronto_.ForseUguali(i - meta, i - meta + p, meta)) &&
+            !(i + p + meta <= m_ && confronto_.ForseUguali(i, i + p, meta)))
             return i + s;
         // Backwards at most s: a longer match means an earlier position found the stretch.
-        const std::size_t dietro = i == 0 ? 0 : confronto.Indietro(i, i + p, std::min(i, s));
+        const std::size_t dietro = i == 0 ? 0 : confronto_.Indietro(i, i + p, std::min(i, s));
         if (dietro == s)
             return i + s;
-        const std::size_t avanti = i + p == m ? 0 : confronto.Avanti(i, i + p, m - i - p);
+        const std::size_t avanti = i + p == m_ ? 0 : confronto_.Avanti(i, i + p, m_ - i - p);
         if (dietro + avanti + 2 < p)
             return i + s;
         const std::size_t inizio = i - dietro, fine = i + p + avanti;
-        if (primitivo(inizio, p)) {
-            bool esatto = true;
-            for (std::size_t k = inizio + p; k < fine && esatto; ++k)
-                esatto = seq[k] == seq[k - p];
-            if (esatto)
-                registra({inizio, fine, p});
-        }
+        if (Primitivo(inizio, p) && Esatto(inizio, fine, p))
+            Registra({inizio, fine, p});
         // Two stretches of one period overlap by less than p elements.
         const std::size_t prossimo = fine - p + 1;
         return std::max(i + s, (prossimo + s - 1) / s * s);
-    };
-    auto scorri = [&](std::size_t p, std::size_t& i, std::size_t fino) {
-        while (i < fino && i + p <= m)
-            i = passo(p, i);
-    };
-    std::size_t ultimo = std::min(periodoMassimo, m / 2 + 1);
-    if (ultimo <= PeriodiInsieme) {
-        // Few periods: all of them scan one block of the sequence before the next, which then
-        // stays in the cache.
-        std::vector<std::size_t> dove(ultimo + 1, 0);
-        for (std::size_t fino = Blocco;; fino += Blocco) {
-            for (std::size_t p = 2; p <= ultimo; ++p)
-                scorri(p, dove[p], fino);
-            if (fino >= m)
-                break;
-        }
-    } else {
-        // One period after the other: those below p are all known when p is scanned.
-        copre = true;
-        for (std::size_t p = 2; 2 * p - 2 <= m && p <= periodoMassimo; ++p) {
-            std::size_t i = 0;
-            scorri(p, i, m);
-        }
     }
+
+    // The hashes only propose: the stretch is checked element by element.
+    bool Esatto(std::size_t inizio, std::size_t fine, std::size_t p) const {
+        for (std::size_t k = inizio + p; k < fine; ++k)
+            if (seq_[k] != seq_[k - p])
+                return false;
+        return true;
+    }
+
+    const std::vector<uint64_t>& seq_;
+    const std::size_t m_;
+    const Confronto confronto_;
+    const std::function<void(const TrattoPeriodico&)>& trovato_;
+    std::size_t periodoMassimo_;
+    std::map<std::size_t, Copertura> coperture_;
+    bool copre_ = false;
+};
+
+} // namespace
+
+void TrovaTrattiPeriodici(const std::vector<uint64_t>& seq,
+                          const std::function<void(const TrattoPeriodico&)>& trovato) {
+    if (seq.size() < 3)
+        return;
+    CercaTratti(seq, trovato).Cerca();
 }
 
 } // namespace teliera

@@ -223,66 +223,68 @@ TestoIni LeggiIni(std::string_view testo) {
     }
 }
 
-OrdineWIF LeggiOrdine(const TestoIni& ini, OrditoTramaEnum lato) {
-    const std::string nomeFili = lato == OrditoTramaEnum::trama ? "WEFT" : "WARP";
-    const std::string nomeColori = nomeFili + " COLORS";
+// The sections and lines of one side of the draft that its colour order is read from.
+struct SezioniLato {
+    std::string nomeFili, nomeColori;
+    const VoceIni* threads = nullptr;
+    const VoceIni* color = nullptr;     // the default colour, when given
+    const SezioneIni* colori = nullptr; // the colour of each thread, when given
+};
 
-    const SezioneIni* fili = ini.Sezione(nomeFili);
-    if (!fili)
-        throw ErroreWIF(nomeFili, 0, "manca la sezione");
-    const VoceIni* threads = Unica(*fili, nomeFili, "Threads");
-    if (!threads)
-        throw ErroreWIF(nomeFili, fili->riga, "manca Threads");
-    const int64_t n = Intero(threads->valore, nomeFili, threads->riga, "Threads");
+// The line of thread t in the colours section; looked for only to word an error.
+int RigaDelFilo(const SezioniLato& s, int64_t t) {
+    for (const VoceIni& v : s.colori->voci)
+        if (Intero(v.chiave, s.nomeColori, v.riga, "il filo") == t)
+            return v.riga;
+    return 0;
+}
+
+// The number of threads of the side, within the limit.
+int64_t NumeroFili(const SezioniLato& s) {
+    const int64_t n = Intero(s.threads->valore, s.nomeFili, s.threads->riga, "Threads");
     // A few bytes in the file ask for a buffer per thread: no draft comes near this many.
     if (n > static_cast<int64_t>(LimiteFiliWIF))
-        throw ErroreWIF(nomeFili, threads->riga,
+        throw ErroreWIF(s.nomeFili, s.threads->riga,
                         "Threads " + std::to_string(n) + " supera il limite di " +
                             std::to_string(LimiteFiliWIF) + " fili");
-    const VoceIni* color = Unica(*fili, nomeFili, "Color");
-    const int32_t predefinita = color ? VoceTavolozza(color->valore, nomeFili, color->riga) : 0;
+    return n;
+}
 
-    // voci[k] stays 0 for a thread without a line of its own until the default fills it in.
-    OrdineWIF ordine;
-    ordine.voci.assign(static_cast<std::size_t>(n), 0);
-    const SezioneIni* colori = ini.Sezione(nomeColori);
-    // The line of thread t in the colours section; looked for only to word an error.
-    auto rigaDelFilo = [&](int64_t t) {
-        for (const VoceIni& v : colori->voci)
-            if (Intero(v.chiave, nomeColori, v.riga, "il filo") == t)
-                return v.riga;
-        return 0;
-    };
-    if (colori) {
-        RichiediUguale(*colori, nomeColori);
-        for (const VoceIni& v : colori->voci) {
-            const int64_t t = Intero(v.chiave, nomeColori, v.riga, "il filo");
-            if (t < 1 || t > n)
-                throw ErroreWIF(nomeColori, v.riga,
-                                "il filo " + std::to_string(t) + " esce da 1.." +
-                                    std::to_string(n) + " (Threads di [" + nomeFili + "])");
-            const auto k = static_cast<std::size_t>(t - 1);
-            if (ordine.voci[k] != 0)
-                throw ErroreWIF(nomeColori, v.riga,
-                                "il filo " + std::to_string(t) + " ha gia' un colore alla riga " +
-                                    std::to_string(rigaDelFilo(t)));
-            ordine.voci[k] = VoceTavolozza(v.valore, nomeColori, v.riga);
-        }
+// The palette entries that the colours section gives its threads, into `voci`, one a thread.
+void ColoriPropri(const SezioniLato& s, std::vector<int32_t>& voci) {
+    RichiediUguale(*s.colori, s.nomeColori);
+    const auto n = static_cast<int64_t>(voci.size());
+    for (const VoceIni& v : s.colori->voci) {
+        const int64_t t = Intero(v.chiave, s.nomeColori, v.riga, "il filo");
+        if (t < 1 || t > n)
+            throw ErroreWIF(s.nomeColori, v.riga,
+                            "il filo " + std::to_string(t) + " esce da 1.." + std::to_string(n) +
+                                " (Threads di [" + s.nomeFili + "])");
+        const auto k = static_cast<std::size_t>(t - 1);
+        if (voci[k] != 0)
+            throw ErroreWIF(s.nomeColori, v.riga,
+                            "il filo " + std::to_string(t) + " ha gia' un colore alla riga " +
+                                std::to_string(RigaDelFilo(s, t)));
+        voci[k] = VoceTavolozza(v.valore, s.nomeColori, v.riga);
     }
+}
 
+// The default entry for the threads without a colour of their own, and the colour of every
+// entry used from the palette. Each entry is looked up at the first thread that uses it, so
+// that an error names the line that asked for it.
+void ColoriDallaTavolozza(const TestoIni& ini, const SezioniLato& s, int32_t predefinita,
+                          OrdineWIF& ordine) {
     const Tavolozza tavolozza = LeggiTavolozza(ini);
     const auto tabella = LeggiTabella(ini, tavolozza);
-    // Each entry is looked up at the first thread that uses it, so that an error names the
-    // line that asked for it.
     int32_t ultima = 0;
     for (std::size_t k = 0; k < ordine.voci.size(); ++k) {
         int32_t& i = ordine.voci[k];
         const bool propria = i != 0;
         if (!propria) {
-            if (!color)
-                throw ErroreWIF(nomeFili, threads->riga,
+            if (!s.color)
+                throw ErroreWIF(s.nomeFili, s.threads->riga,
                                 "il filo " + std::to_string(k + 1) + " non ha colore in [" +
-                                    nomeColori + "] e manca Color");
+                                    s.nomeColori + "] e manca Color");
             i = predefinita;
         }
         if (i == ultima || ordine.tavolozza.count(i))
@@ -290,12 +292,37 @@ OrdineWIF LeggiOrdine(const TestoIni& ini, OrditoTramaEnum lato) {
         ultima = i;
         const auto it = tabella.find(i);
         if (it == tabella.end())
-            throw ErroreWIF(propria ? nomeColori : nomeFili,
-                            propria ? rigaDelFilo(int64_t(k) + 1) : color->riga,
+            throw ErroreWIF(propria ? s.nomeColori : s.nomeFili,
+                            propria ? RigaDelFilo(s, int64_t(k) + 1) : s.color->riga,
                             "la voce di tavolozza " + std::to_string(i) + " non e' in [" +
                                 std::string(TABELLA) + "]");
         ordine.tavolozza.emplace(i, it->second.colore);
     }
+}
+
+OrdineWIF LeggiOrdine(const TestoIni& ini, OrditoTramaEnum lato) {
+    SezioniLato s;
+    s.nomeFili = lato == OrditoTramaEnum::trama ? "WEFT" : "WARP";
+    s.nomeColori = s.nomeFili + " COLORS";
+
+    const SezioneIni* fili = ini.Sezione(s.nomeFili);
+    if (!fili)
+        throw ErroreWIF(s.nomeFili, 0, "manca la sezione");
+    s.threads = Unica(*fili, s.nomeFili, "Threads");
+    if (!s.threads)
+        throw ErroreWIF(s.nomeFili, fili->riga, "manca Threads");
+    const int64_t n = NumeroFili(s);
+    s.color = Unica(*fili, s.nomeFili, "Color");
+    const int32_t predefinita =
+        s.color ? VoceTavolozza(s.color->valore, s.nomeFili, s.color->riga) : 0;
+
+    // voci[k] stays 0 for a thread without a line of its own until the default fills it in.
+    OrdineWIF ordine;
+    ordine.voci.assign(static_cast<std::size_t>(n), 0);
+    s.colori = ini.Sezione(s.nomeColori);
+    if (s.colori)
+        ColoriPropri(s, ordine.voci);
+    ColoriDallaTavolozza(ini, s, predefinita, ordine);
     return ordine;
 }
 

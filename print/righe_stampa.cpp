@@ -42,14 +42,14 @@ std::vector<GruppoPtr> Sopra(const GruppoPtr& base) {
 
 // Whether any of the items [da, a) of g holds a thread, however deep.
 bool HaFili(const Gruppo& g, std::size_t da, std::size_t a) {
-    struct Passo {
+    struct Livello {
         const Gruppo* g;
         std::size_t prossimo, fine;
     };
     std::unordered_set<const Gruppo*> sulPercorso{&g};
-    std::vector<Passo> pila{{&g, da, a}};
+    std::vector<Livello> pila{{&g, da, a}};
     while (!pila.empty()) {
-        Passo& p = pila.back();
+        Livello& p = pila.back();
         if (p.prossimo == p.fine) {
             sulPercorso.erase(p.g);
             pila.pop_back();
@@ -65,40 +65,47 @@ bool HaFili(const Gruppo& g, std::size_t da, std::size_t a) {
     return false;
 }
 
-} // namespace
+// A new bracket for g, inside bracket `esterna`, labelled with its repeat count.
+uint32_t NuovaParentesi(RigheStampa& r, const Gruppo& g, uint32_t esterna, bool descrivibile,
+                        const std::string& preRipetizione) {
+    ParentesiStampa p;
+    p.gruppo = &g;
+    p.esterna = esterna;
+    p.descrivibile = descrivibile;
+    p.etichetta = preRipetizione + std::to_string(g.Ripetizione());
+    r.gruppi.push_back(std::move(p));
+    return static_cast<uint32_t>(r.gruppi.size() - 1);
+}
 
-RigheStampa RaccogliRighe(const GruppoPtr& base, const std::string& preRipetizione) {
-    RigheStampa r;
-    const auto nuova = [&](const Gruppo& g, uint32_t esterna, bool descrivibile) {
-        ParentesiStampa p;
-        p.gruppo = &g;
-        p.esterna = esterna;
-        p.descrivibile = descrivibile;
-        p.etichetta = preRipetizione + std::to_string(g.Ripetizione());
-        r.gruppi.push_back(std::move(p));
-        return static_cast<uint32_t>(r.gruppi.size() - 1);
-    };
-
-    // The brackets above the rows, outermost first so that each one's enclosing bracket exists.
-    const std::vector<GruppoPtr> sopra = Sopra(base);
-    std::vector<uint32_t> parentesiSopra(sopra.size());
+// The brackets of the groups above the rows (`sopra`, innermost first), outermost first so that
+// each one's enclosing bracket exists; each one's index, innermost first.
+std::vector<uint32_t> ParentesiSopra(RigheStampa& r, const std::vector<GruppoPtr>& sopra,
+                                     const GruppoPtr& base, const std::string& preRipetizione) {
+    std::vector<uint32_t> parentesi(sopra.size());
     uint32_t esterna = Nessuno;
     for (std::size_t k = sopra.size(); k-- > 0;) {
         const Gruppo& g = *sopra[k];
-        esterna = nuova(g, esterna, g.Padre() == base || !UltimoDelSuoGruppo(g));
-        parentesiSopra[k] = esterna;
+        esterna = NuovaParentesi(r, g, esterna, g.Padre() == base || !UltimoDelSuoGruppo(g),
+                                 preRipetizione);
+        parentesi[k] = esterna;
     }
+    return parentesi;
+}
 
-    struct Passo {
+// The rows of `base`, depth first, each with its bracket, and a bracket for every group below,
+// inside `esterna`; a group that stands inside itself is passed over.
+void RigheDellaBase(RigheStampa& r, const GruppoPtr& base, uint32_t esterna,
+                    const std::string& preRipetizione) {
+    struct Livello {
         const Gruppo* g;
         std::size_t prossimo;
         uint32_t parentesi;
         uint32_t primaRiga;
     };
     std::unordered_set<const Gruppo*> sulPercorso{base.get()};
-    std::vector<Passo> pila{{base.get(), 0, esterna, 0}};
+    std::vector<Livello> pila{{base.get(), 0, esterna, 0}};
     while (!pila.empty()) {
-        Passo& p = pila.back();
+        Livello& p = pila.back();
         const Gruppo& g = *p.g;
         if (p.prossimo == g.Dimensione()) {
             const auto righe = static_cast<uint32_t>(r.fili.size());
@@ -124,13 +131,16 @@ RigheStampa RaccogliRighe(const GruppoPtr& base, const std::string& preRipetizio
                    s && *s && sulPercorso.insert(s->get()).second) {
             const bool descrivibile =
                 &g == base.get() || !E(g.Elementi()[g.Dimensione() - 1], s->get());
-            const uint32_t b = nuova(**s, p.parentesi, descrivibile);
+            const uint32_t b = NuovaParentesi(r, **s, p.parentesi, descrivibile, preRipetizione);
             pila.push_back({s->get(), 0, b, static_cast<uint32_t>(r.fili.size())});
         }
     }
+}
 
-    // Above the base the sequence of a group runs on outside the rows printed: its first and
-    // last threads are printed only when the items before and after the group below are empty.
+// Above the base the sequence of a group runs on outside the rows printed: its first and last
+// threads are printed only when the items before and after the group below are empty.
+void ChiudiSopra(RigheStampa& r, const std::vector<GruppoPtr>& sopra,
+                 const std::vector<uint32_t>& parentesiSopra) {
     for (std::size_t k = 0; k < sopra.size(); ++k) {
         ParentesiStampa& p = r.gruppi[parentesiSopra[k]];
         if (k == 0) {
@@ -153,6 +163,17 @@ RigheStampa RaccogliRighe(const GruppoPtr& base, const std::string& preRipetizio
         }
         r.ordineChiusura.push_back(parentesiSopra[k]);
     }
+}
+
+} // namespace
+
+RigheStampa RaccogliRighe(const GruppoPtr& base, const std::string& preRipetizione) {
+    RigheStampa r;
+    const std::vector<GruppoPtr> sopra = Sopra(base);
+    const std::vector<uint32_t> parentesiSopra = ParentesiSopra(r, sopra, base, preRipetizione);
+    RigheDellaBase(r, base, parentesiSopra.empty() ? Nessuno : parentesiSopra.front(),
+                   preRipetizione);
+    ChiudiSopra(r, sopra, parentesiSopra);
     r.sopra = sopra;
     return r;
 }

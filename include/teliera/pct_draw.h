@@ -92,7 +92,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Stampa(const QString& riga);
+    // One line of the text Print was given, at the cursor.
+    void ScriviRiga(const QString& riga);
     void Sporca(const QRect& r);
 
     DisplayList lista_;

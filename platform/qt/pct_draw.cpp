@@ -76,7 +76,7 @@ void PctDraw::Print(const QString& text, bool lineEnd) {
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'\r' || text[i] == u'\n') {
-            Stampa(text.mid(start, i - start));
+            ScriviRiga(text.mid(start, i - start));
             if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
             currentX_ = 0;
@@ -84,14 +84,14 @@ void PctDraw::Print(const QString& text, bool lineEnd) {
             start = i + 1;
         }
     }
-    Stampa(text.mid(start));
+    ScriviRiga(text.mid(start));
     if (lineEnd) {
         currentX_ = 0;
         currentY_ += lineHeight_;
     }
 }
 
-void PctDraw::Stampa(const QString& riga) {
+void PctDraw::ScriviRiga(const QString& riga) {
     if (riga.isEmpty())
         return;
     const float w = TextWidth(riga);

@@ -74,7 +74,13 @@ if(VERSIONE MATCHES "^0\\.([0-9]+)")
                           "0.${precedente}")
     endif()
 endif()
-configura_modello("The component control needs Qt 6" "model;control" "")
+# A package built with Qt names Qt as missing on this machine; one built without it, itself.
+if(CON_QT)
+    configura_modello("The component control needs Qt 6" "model;control" "")
+else()
+    configura_modello("The component control is missing: this Teliera was built without Qt"
+                      "model;control" "")
+endif()
 configura_modello("Teliera has no component tessitura" "tessitura" "")
 
 # The pkg-config files, for a host built without CMake.

@@ -2,7 +2,7 @@
 
 #include <teliera/nodux_export.h>
 
-#include <teliera/errore.h>
+#include <teliera/errore_base.h>
 #include <teliera/nodux/lettore.h>
 #include <teliera/nodux/nodo.h>
 
