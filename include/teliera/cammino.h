@@ -29,6 +29,7 @@ enum class PassoCammino {
 /// walk.
 template <typename Dato = std::monostate> class Cammino {
 public:
+    /// What a step met, as PassoCammino.
     using Passo = PassoCammino;
 
     /// A walk of `radice` and everything in it; `radice` must outlive the walk.

@@ -22,6 +22,7 @@ public:
     std::ptrdiff_t Posizione(int32_t id) const;
     /// Moves id, which is there, to `posizione`.
     void Sposta(int32_t id, std::size_t posizione);
+    /// Takes id out; nothing happens when it is not there.
     void Rimuovi(int32_t id);
     /// Makes room for `quanti` more keys, so that adding them allocates nothing and cannot fail.
     void Riserva(std::size_t quanti);
@@ -85,8 +86,11 @@ public:
     /// collection waits for several at once.
     void Svuota() noexcept;
 
+    /// Number of items.
     std::size_t size() const { return elementi_.size(); }
+    /// The item at 0-based `i`, which must be below size().
     const Elemento& operator[](std::size_t i) const { return elementi_[i]; }
+    /// Every item, in order.
     const std::vector<Elemento>& Elementi() const { return elementi_; }
 
 private:

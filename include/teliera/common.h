@@ -18,19 +18,28 @@ namespace teliera {
 
 /// A text position, as StampaTesto returns it.
 struct TELIERA_PRINT_EXPORT Punto {
+    /// CurrentX after printing, in the surface's unit.
     int32_t X = 0;
+    /// CurrentY after printing, in the surface's unit.
     int32_t Y = 0;
+    /// Same X and same Y.
     friend bool operator==(const Punto&, const Punto&) = default;
 };
 
 /// The optional font values of StampaTesto; each one given is set on the surface's font for the
 /// time of the call.
 struct TELIERA_PRINT_EXPORT FontStampa {
+    /// The font family.
     std::optional<std::string> FontName{};
+    /// The font size, in points.
     std::optional<double> FontSize{};
+    /// Bold or not.
     std::optional<bool> FontBold{};
+    /// Italic or not.
     std::optional<bool> FontItalic{};
+    /// Underlined or not.
     std::optional<bool> FontUnderline{};
+    /// Struck through or not.
     std::optional<bool> FontStrikethrough{};
 };
 

@@ -27,10 +27,14 @@ public:
     /// Raises the first write failure as Errore, or else puts the file in place.
     void Conferma();
 
+    /// Always true: the bytes go out in order, with no seeking.
     bool isSequential() const override { return true; }
 
 protected:
+    /// Always -1: the device is not read.
     qint64 readData(char*, qint64) override { return -1; }
+    /// Hands `quanti` bytes to the file; -1, keeping the failure for Conferma, when the file
+    /// refuses them or refused earlier ones.
     qint64 writeData(const char* dati, qint64 quanti) override;
 
 private:

@@ -13,6 +13,7 @@ namespace teliera {
 /// what was expected there. what() reads "colonna 7: si attende ')'".
 class TELIERA_MODEL_EXPORT ErroreColonna : public Errore {
 public:
+    /// A stop at 1-based `colonna` (in code points) where `atteso` was expected.
     ErroreColonna(std::size_t colonna, std::string atteso);
 
     /// The 1-based column, in code points, at which the text stops reading; one past the last

@@ -21,6 +21,7 @@ class TELIERA_MODEL_EXPORT Filo : public std::enable_shared_from_this<Filo>,
     struct Chiave {};
 
 public:
+    /// For Nuovo() alone, whose key no one else can make.
     explicit Filo(Chiave);
     Filo(const Filo&) = delete;
     Filo& operator=(const Filo&) = delete;
@@ -33,6 +34,7 @@ public:
 
     /// Number of threads in this entry.
     int16_t Numero() const { return numero_; }
+    /// Sets the number of threads, as given (0 and negative counts included).
     void SetNumero(int16_t v) {
         detail::PrimaDi(*this);
         numero_ = v;
@@ -40,6 +42,7 @@ public:
 
     /// Colour letter (yarn code), as stored.
     const std::string& Colore() const { return colore_; }
+    /// Sets the colour letter, stored as given.
     void SetColore(std::string v) {
         detail::PrimaDi(*this);
         colore_ = std::move(v);
@@ -47,10 +50,13 @@ public:
 
     /// Free description of the entry.
     const std::string& Descrizione() const;
+    /// Sets the free description.
     void SetDescrizione(std::string v);
 
     /// The group that last took this entry in (the system's Gruppo property), or null.
     GruppoPtr Padre() const { return padre_.lock(); }
+    /// Sets the back link to `g` (null for none), without owning it; the group's items are not
+    /// touched.
     void SetPadre(const GruppoPtr& g) {
         detail::PrimaDi(*this);
         padre_ = g;

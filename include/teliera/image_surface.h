@@ -11,8 +11,9 @@ namespace teliera {
 /// its container.
 class TELIERA_PRINT_EXPORT ImageSurface : public QtSurface, public PictureBox {
 public:
-    /// Largest width and height of the image, in pixels.
+    /// Largest width of the image, in pixels.
     static constexpr int LarghezzaMassima = 32767;
+    /// Largest height of the image, in pixels.
     static constexpr int AltezzaMassima = 200000;
 
     /// A white box `larghezza` × `altezza` pixels inside a container measuring in `contenitore`.

@@ -23,6 +23,7 @@ struct TELIERA_QTPLATFORM_EXPORT Messaggio {
     /// The title; empty when none is given.
     QString Title;
 
+    /// Same text, icon and title.
     friend bool operator==(const Messaggio&, const Messaggio&) = default;
 };
 

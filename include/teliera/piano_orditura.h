@@ -38,8 +38,9 @@ struct TELIERA_MODEL_EXPORT DatiOrditura {
 struct TELIERA_MODEL_EXPORT SezioneOrditura {
     /// Its number, from 1.
     uint64_t Numero = 0;
-    /// Its first and last end, from 1, counted across the whole warp.
+    /// Its first end, from 1, counted across the whole warp.
     uint64_t Primo = 0;
+    /// Its last end, from 1, counted across the whole warp.
     uint64_t Ultimo = 0;
     /// Its ends: Ultimo - Primo + 1.
     uint64_t Fili = 0;
@@ -75,8 +76,9 @@ struct TELIERA_MODEL_EXPORT PianoOrditura {
     uint64_t Fili = 0;
     /// Bobbins the creel holds.
     uint64_t Cantra = 0;
-    /// The length and waste it was figured for.
+    /// The length in metres it was figured for; none when not known.
     std::optional<double> Lunghezza;
+    /// The share of waste it was figured for: 0.05 for 5%.
     double Sfrido = 0;
     /// Ends per centimetre, given or figured from the width; none when neither was given.
     std::optional<double> Riduzione;
@@ -100,9 +102,11 @@ struct TELIERA_MODEL_EXPORT PianoOrditura {
 
 /// One run of a colour in a section's colour order, as the warper follows it.
 struct TELIERA_MODEL_EXPORT CorsaOrditura {
-    /// Its first and last end, from 1, counted within the section.
+    /// Its first end, from 1, counted within the section.
     uint64_t Primo = 0;
+    /// Its last end, from 1, counted within the section.
     uint64_t Ultimo = 0;
+    /// The colour letter of its ends.
     std::string Colore;
 };
 

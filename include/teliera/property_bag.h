@@ -32,7 +32,9 @@ public:
 
 protected:
     PropertyBag() = default;
+    /// Copying is left to the bags themselves, so that a bag is never copied as its base.
     PropertyBag(const PropertyBag&) = default;
+    /// Assigning too, for the same reason.
     PropertyBag& operator=(const PropertyBag&) = default;
 };
 

@@ -28,18 +28,23 @@ public:
     void Line(float x1, float y1, float x2, float y2, Colore colore) override;
 
 protected:
+    /// A surface measured in `unit`, painting nothing until Inizia.
     explicit QtSurface(Unit unit);
 
     /// Starts painting on `device`; raises Errore when the painter cannot start.
     void Inizia(QPaintDevice* device);
     /// Ends painting; what was drawn is complete on the device afterwards.
     void Termina();
+    /// Whether painting has started and not yet ended.
     bool Attiva() const { return painter_.isActive(); }
-    /// Device dots per unit of the surface, across and down.
+    /// Device dots per unit of the surface, across.
     double PuntiX() const;
+    /// Device dots per unit of the surface, down.
     double PuntiY() const;
 
+    /// The device's logical dots per inch across; 96 until painting first starts.
     double DpiX() const override;
+    /// The device's logical dots per inch down; 96 until painting first starts.
     double DpiY() const override;
     float AltezzaRiga() const override;
     float LarghezzaRiga(std::string_view riga) const override;

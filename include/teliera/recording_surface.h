@@ -31,14 +31,32 @@ public:
 
     /// One recorded operation, with the font and page current when it ran.
     struct Operazione {
+        /// What the operation did.
         Tipo tipo;
+        /// Its first x in the surface's unit, as Tipo gives the coordinates for each kind.
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        /// \var y1
+        /// \brief Its first y.
+
+        /// \var x2
+        /// \brief Its second x, or the width of an Immagine.
+
+        /// \var y2
+        /// \brief Its second y, or the height of an Immagine.
+
+        /// The colour of a Linea (0x00BBGGRR).
         Colore colore = 0;
+        /// The text of a Testo, one line without its line end.
         std::string testo{};
+        /// The font family current when it ran.
         QString fontName{};
+        /// The font size current when it ran, in points.
         double fontSize = 0;
+        /// Whether the font current when it ran was bold.
         bool fontBold = false;
+        /// The page it ran on, from 1.
         int pagina = 1;
+        /// DrawWidth when it ran, in screen pixels.
         float spessore = 1;
     };
 
@@ -72,8 +90,12 @@ protected:
     void DisegnaImmagine(const QImage& picture, float x, float y, float larghezza,
                          float altezza) override;
 
+    /// Records `op` with the current font, page and DrawWidth; raises Errore when its kind was
+    /// made to fail.
     void Registra(Operazione op);
+    /// Raises Errore when Fallisci was asked for `tipo`.
     void Verifica(Tipo tipo) const;
+    /// The page being drawn, from 1; NewPage on a printer counts it on.
     int pagina_ = 1;
 
 private:
@@ -97,6 +119,7 @@ public:
 /// it records the height and makes the surface that tall.
 class TELIERA_PRINT_EXPORT RecordingPictureBox : public RecordingSurface, public PictureBox {
 public:
+    /// A box `larghezza` × `altezza` in `unit`, its Height measured in `contenitore`.
     RecordingPictureBox(float larghezza, float altezza, Unit unit = Unit::Pixel,
                         Unit contenitore = Unit::Pixel);
     float ScaleHeight() const override { return altezzaBox_; }

@@ -27,6 +27,8 @@ public:
 /// the other registries listening (an undo step of one control may run into a step of another).
 class TELIERA_MODEL_EXPORT AscoltaModifiche {
 public:
+    /// Starts telling `registro`, which must outlive the listener, on this thread; it is told
+    /// before the registries already listening.
     explicit AscoltaModifiche(RegistroModifiche& registro);
     ~AscoltaModifiche();
     AscoltaModifiche(const AscoltaModifiche&) = delete;

@@ -39,13 +39,16 @@ public:
 
     /// Horizontal text position.
     float CurrentX() const { return currentX_; }
+    /// Moves the text position across to `x`.
     void SetCurrentX(float x) { currentX_ = x; }
     /// Vertical text position: the top of the next text.
     float CurrentY() const { return currentY_; }
+    /// Moves the text position down to `y`, the top of the next text.
     void SetCurrentY(float y) { currentY_ = y; }
 
     /// Colour of text output (0x00BBGGRR), black unless set.
     Colore ForeColor() const { return foreColor_; }
+    /// Sets the colour of the text that follows (0x00BBGGRR).
     void SetForeColor(Colore c) { foreColor_ = c; }
 
     /// Width of `testo` in the current font: its widest line, trailing blanks included.
@@ -68,6 +71,7 @@ public:
     /// Width of the lines that follow, in pixels of the screen (1/96 inch) whatever the unit;
     /// 1, the default, is the thinnest line the device draws.
     float DrawWidth() const { return drawWidth_; }
+    /// Sets the width of the lines that follow, in screen pixels (1/96 inch).
     void SetDrawWidth(float w) { drawWidth_ = w; }
 
     /// A straight line from (x1, y1) to (x2, y2) in `colore`, DrawWidth wide.
@@ -85,13 +89,17 @@ public:
     /// unit.
     void PaintPicture(const QImage& picture, float x, float y, float larghezza, float altezza);
 
-    /// The natural width and height of `picture` in hundredths of a millimetre.
+    /// The natural width of `picture` in hundredths of a millimetre, from its dots per metre
+    /// across; 0 for a null picture.
     static float LarghezzaHimetric(const QImage& picture);
+    /// The natural height of `picture` in hundredths of a millimetre, from its dots per metre
+    /// down; 0 for a null picture.
     static float AltezzaHimetric(const QImage& picture);
 
 protected:
-    /// Device dots per inch across and down, for the Pixel unit.
+    /// Device dots per inch across, for the Pixel unit.
     virtual double DpiX() const = 0;
+    /// Device dots per inch down, for the Pixel unit.
     virtual double DpiY() const = 0;
     /// Height of one text line in the current font.
     virtual float AltezzaRiga() const = 0;

@@ -20,22 +20,30 @@ namespace teliera {
 
 /// One stripe: a colour code of one to three letters, in upper case, and its threads.
 struct TELIERA_MODEL_EXPORT StrisciaTartan {
+    /// The colour code, in upper case.
     std::string codice;
+    /// Its threads, 1..32767 (a pivot's doubled with PivotTartan::mezzo).
     int16_t fili = 0;
+    /// Same code and same threads.
     bool operator==(const StrisciaTartan&) const = default;
 };
 
 /// The stripes of a warp or a weft. A symmetric sett has its first and last stripe as pivots:
 /// one repeat is the stripes forward, then backward leaving out both pivots.
 struct TELIERA_MODEL_EXPORT SettTartan {
+    /// The stripes in the order written, pivots included.
     std::vector<StrisciaTartan> strisce;
+    /// Whether the first and the last stripe are pivots.
     bool simmetrico = false;
+    /// Same stripes, same symmetry.
     bool operator==(const SettTartan&) const = default;
 };
 
 /// A threadcount: the warp, and the weft when the text gives one of its own.
 struct TELIERA_MODEL_EXPORT Tartan {
+    /// The warp's sett.
     SettTartan ordito;
+    /// The weft's sett; none when the text gives the warp only.
     std::optional<SettTartan> trama;
 };
 
@@ -66,9 +74,13 @@ using LettereTartan = std::vector<std::pair<std::string, std::string>>;
 /// A threadcount made note: the warp and the weft (the warp again when the text has no weft of
 /// its own), the letter of each code, and the usual colour of each letter whose code has one.
 struct TELIERA_MODEL_EXPORT NotaTartan {
+    /// The warp's note.
     GruppoPtr ordito;
+    /// The weft's note; the warp's again when the text has no weft.
     GruppoPtr trama;
+    /// Each code and its letter, in order of first use.
     LettereTartan lettere;
+    /// The usual colour of each letter whose code has one.
     MappaColori colori;
 };
 

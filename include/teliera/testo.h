@@ -12,7 +12,9 @@ namespace teliera {
 /// One code point read from UTF-8 and the bytes it took; `byte` is 0 for a malformed sequence
 /// (overlong, a surrogate, past U+10FFFF, cut short).
 struct CodePoint {
+    /// The code point; 0 for a malformed sequence.
     char32_t valore = 0;
+    /// The bytes it took, 1..4; 0 for a malformed sequence.
     std::size_t byte = 0;
 };
 

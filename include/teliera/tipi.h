@@ -12,7 +12,9 @@ namespace teliera {
 class Filo;
 class Gruppo;
 
+/// How a thread entry is held: shared, as every Filo lives in a shared_ptr.
 using FiloPtr = std::shared_ptr<Filo>;
+/// How a group is held: shared, as every Gruppo lives in a shared_ptr.
 using GruppoPtr = std::shared_ptr<Gruppo>;
 
 /// An item of a group: a thread entry, a nested group, or the empty value (std::monostate).

@@ -35,6 +35,7 @@ struct TELIERA_MODEL_EXPORT Titolo {
     /// The grams of `metri` of this yarn.
     double Grammi(double metri) const;
 
+    /// Same system, same count, same plies.
     bool operator==(const Titolo&) const = default;
 };
 

@@ -13,6 +13,7 @@ struct TELIERA_MODEL_EXPORT TotaleColore {
     std::string Colore; ///< the colour as stored in the entries
     uint64_t Fili = 0;  ///< threads of that colour, repeats multiplied
 
+    /// Same colour, same threads.
     bool operator==(const TotaleColore&) const = default;
 };
 
@@ -23,6 +24,7 @@ struct TELIERA_MODEL_EXPORT TotaliFili {
     /// while every colour is one character; a colour such as "AB" is one thread of two.
     uint64_t Totale = 0;
 
+    /// Same colours in the same order, same total.
     bool operator==(const TotaliFili&) const = default;
 };
 

@@ -65,24 +65,34 @@ public:
     /// Walks the entries in order.
     class Iteratore {
     public:
+        /// A forward walk to the ranges library: it can be gone over again.
         using iterator_concept = std::forward_iterator_tag;
-        // The entries are made on the way, so to the older algorithms this walk reads once.
+        /// An input walk to the older algorithms: the entries are made on the way, so to them
+        /// this walk reads once.
         using iterator_category = std::input_iterator_tag;
+        /// The view of an entry, made anew at each reading.
         using value_type = Visto;
+        /// A view by value, not a reference into the table.
         using reference = Visto;
+        /// The distance between two positions, in entries.
         using difference_type = std::ptrdiff_t;
 
+        /// A position in no table: it equals another such, and is not to be read.
         Iteratore() = default;
+        /// The view of the entry at this position.
         Visto operator*() const { return Visto(*it_); }
+        /// Moves on to the next entry.
         Iteratore& operator++() {
             ++it_;
             return *this;
         }
+        /// Moves on to the next entry and gives the position it left.
         Iteratore operator++(int) {
             Iteratore prima = *this;
             ++it_;
             return prima;
         }
+        /// Whether both stand at the same entry of the same table.
         friend bool operator==(const Iteratore&, const Iteratore&) = default;
 
     private:
