@@ -12,8 +12,9 @@ set(DOXYGEN_PROJECT_NAME Teliera)
 set(DOXYGEN_PROJECT_BRIEF "Warping and weaving notes: the model, the printout and the Qt widget")
 set(DOXYGEN_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/docs)
 set(DOXYGEN_WARN_AS_ERROR YES)
-# Every public member has its line; its parameters are named in the text, not one by one.
-set(DOXYGEN_WARN_IF_UNDOCUMENTED NO)
+# Every public member has its line (a missing one stops the build too); its parameters are
+# named in the text, not one by one.
+set(DOXYGEN_WARN_IF_UNDOCUMENTED YES)
 set(DOXYGEN_HAVE_DOT NO)
 set(DOXYGEN_GENERATE_TREEVIEW NO)
 set(DOXYGEN_SEARCHENGINE NO)

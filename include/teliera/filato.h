@@ -29,6 +29,7 @@ struct TELIERA_MODEL_EXPORT Filato {
     /// Price per kilogram, 0 or more.
     std::optional<double> Prezzo;
 
+    /// The same yarn in every field.
     bool operator==(const Filato&) const = default;
 };
 

@@ -32,6 +32,7 @@ class TELIERA_MODEL_EXPORT Gruppo : public std::enable_shared_from_this<Gruppo>,
     struct Chiave {};
 
 public:
+    /// Made by Nuovo only: a group lives in a shared_ptr.
     explicit Gruppo(Chiave);
     Gruppo(const Gruppo&) = delete;
     Gruppo& operator=(const Gruppo&) = delete;
@@ -54,6 +55,7 @@ public:
 
     /// Description of the group.
     const std::string& Descrizione() const { return descrizione_; }
+    /// Sets the description, stored as given.
     void SetDescrizione(std::string v) {
         detail::PrimaDi(*this);
         descrizione_ = std::move(v);
@@ -61,6 +63,7 @@ public:
 
     /// The note's comment; meaningful on the root.
     const std::string& Commento() const { return commento_; }
+    /// Sets the note's comment, stored as given.
     void SetCommento(std::string v) {
         detail::PrimaDi(*this);
         commento_ = std::move(v);
@@ -68,6 +71,7 @@ public:
 
     /// The note's arrangement text; meaningful on the root.
     const std::string& Disposizione() const { return disposizione_; }
+    /// Sets the note's arrangement text, stored as given.
     void SetDisposizione(std::string v) {
         detail::PrimaDi(*this);
         disposizione_ = std::move(v);
@@ -82,10 +86,12 @@ public:
 
     /// The article the note is the warp of; meaningful on the root, empty when not given.
     const teliera::Articolo& Articolo() const;
+    /// Sets the article, stored as given; an empty one means none.
     void SetArticolo(teliera::Articolo v);
 
     /// How many times the group's content repeats.
     int16_t Ripetizione() const { return ripetizione_; }
+    /// Sets how many times the content repeats, as given (0 and negative repeats included).
     void SetRipetizione(int16_t v) {
         detail::PrimaDi(*this);
         ripetizione_ = v;
@@ -93,6 +99,8 @@ public:
 
     /// The enclosing group (the system's Gruppo property); null on the root.
     GruppoPtr Padre() const { return padre_.lock(); }
+    /// Sets the back link to `g` (null for none), without owning it; the group's items are not
+    /// touched.
     void SetPadre(const GruppoPtr& g) {
         detail::PrimaDi(*this);
         padre_ = g;
@@ -205,6 +213,7 @@ public:
 
     /// The direct items, in order (the system's NewEnum).
     std::vector<Elemento>::const_iterator begin() const { return elementi_.Elementi().begin(); }
+    /// Past the last direct item.
     std::vector<Elemento>::const_iterator end() const { return elementi_.Elementi().end(); }
 
 private:

@@ -89,6 +89,7 @@ public:
     void Dipingi(QPainter& painter, const QRect& area) const;
 
 protected:
+    /// Replays the operations that meet the exposed region.
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -19,9 +19,13 @@ namespace teliera {
 
 /// A colour as red, green and blue in 0..255.
 struct TELIERA_MODEL_EXPORT ColoreRGB {
+    /// Red, 0..255.
     uint8_t r = 0;
+    /// Green, 0..255.
     uint8_t g = 0;
+    /// Blue, 0..255.
     uint8_t b = 0;
+    /// Same red, green and blue.
     bool operator==(const ColoreRGB&) const = default;
 };
 
@@ -31,6 +35,8 @@ using MappaColori = std::map<std::string, ColoreRGB>;
 /// A WIF text that cannot be read: what() names the section, the line and what is wrong.
 class TELIERA_MODEL_EXPORT ErroreWIF : public Errore {
 public:
+    /// The fault `cosa` of the section `sezione` at its line `riga` (0 when the section as a
+    /// whole is at fault).
     ErroreWIF(std::string sezione, int riga, const std::string& cosa);
 
     /// The section concerned, as the text names it ("WARP COLORS").

@@ -16,7 +16,9 @@ struct NodoDati;
 /// Where a node stands in the text it was read from: 1-based line and column, the column
 /// counted in characters.
 struct TELIERA_NODUX_EXPORT Posizione {
+    /// The line, from 1; 0 for none.
     std::size_t riga = 0;
+    /// The column in characters, from 1; 0 for none.
     std::size_t colonna = 0;
 };
 
@@ -24,8 +26,11 @@ struct TELIERA_NODUX_EXPORT Posizione {
 /// each tab, line end and carriage return a blank, as XML reads a value, and where its name
 /// begins in the text.
 struct Attributo {
+    /// The name as written, a view into the text read.
     std::string_view nome;
+    /// The value, references resolved and white space made blanks.
     std::string valore;
+    /// Where the name begins, in bytes from the start of the text.
     std::size_t offset = 0;
 };
 
@@ -75,6 +80,7 @@ public:
     friend bool operator==(const Nodo& a, const Nodo& b) { return a.nodo_ == b.nodo_; }
 
 protected:
+    /// The handle of `nodo` in `documento`; both null for none.
     Nodo(const NodoDati* nodo, const DatiDocumento* documento)
         : nodo_(nodo), documento_(documento) {}
 
@@ -89,25 +95,37 @@ public:
     /// A forward iterator over the children; the end is the none node.
     class iterator {
     public:
+        /// A forward iterator.
         using iterator_category = std::forward_iterator_tag;
+        /// It yields nodes.
         using value_type = Nodo;
+        /// The distance between two iterators.
         using difference_type = std::ptrdiff_t;
+        /// What operator-> gives.
         using pointer = const Nodo*;
+        /// What operator* gives.
         using reference = const Nodo&;
 
+        /// The end: the none node.
         iterator() = default;
+        /// At the child `n`.
         explicit iterator(Nodo n) : n_(n) {}
+        /// The child it stands at.
         reference operator*() const { return n_; }
+        /// The child it stands at.
         pointer operator->() const { return &n_; }
+        /// On to the next sibling, the end after the last.
         iterator& operator++() {
             n_ = n_.Successivo();
             return *this;
         }
+        /// On to the next sibling, giving the iterator as it was.
         iterator operator++(int) {
             iterator prima = *this;
             ++*this;
             return prima;
         }
+        /// Whether both stand at the same child, or both at the end.
         friend bool operator==(const iterator& a, const iterator& b) { return a.n_ == b.n_; }
 
     private:

@@ -17,7 +17,9 @@ public:
 
 protected:
     XMLParser() = default;
+    /// Copied as the object that derives from it is: the interface itself holds nothing.
     XMLParser(const XMLParser&) = default;
+    /// Assigned as the copy is made.
     XMLParser& operator=(const XMLParser&) = default;
 };
 
