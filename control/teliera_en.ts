@@ -375,6 +375,162 @@
         <source>WIF: piu&apos; colori di quante lettere restano (%1 in tutto)</source>
         <translation>WIF: more colours than letters are left (%1 in all)</translation>
     </message>
+    <message>
+        <source>la nota non ha fili da ordire</source>
+        <translation>the note has no threads to warp</translation>
+    </message>
+    <message>
+        <source>il colore %1 non e&apos; di un carattere: l&apos;ordine dei fili non si puo&apos; scrivere</source>
+        <translation>the colour %1 is not one character: the order of the threads cannot be written</translation>
+    </message>
+    <message>
+        <source>una ripetizione della nota ha %1 fili, piu&apos; di quanti se ne possano ordinare</source>
+        <translation>one repeat of the note has %1 threads, more than can be warped</translation>
+    </message>
+    <message>
+        <source>la cantra deve tenere almeno 1 rocca (dato: %1)</source>
+        <translation>the creel must hold at least 1 bobbin (given: %1)</translation>
+    </message>
+    <message>
+        <source>i fili dell&apos;ordito devono essere almeno 1 (dato: %1)</source>
+        <translation>the warp&apos;s ends must be at least 1 (given: %1)</translation>
+    </message>
+    <message>
+        <source>la lunghezza dell&apos;ordito deve essere un numero di metri maggiore di 0 (dato: %1)</source>
+        <translation>the warp&apos;s length must be a number of metres greater than 0 (given: %1)</translation>
+    </message>
+    <message>
+        <source>lo sfrido deve essere 0 o piu&apos; (dato: %1)</source>
+        <translation>the waste must be 0 or more (given: %1)</translation>
+    </message>
+    <message>
+        <source>si da&apos; la riduzione o l&apos;altezza dell&apos;ordito, non tutte e due</source>
+        <translation>give the ends per cm or the warp&apos;s width, not both</translation>
+    </message>
+    <message>
+        <source>la riduzione deve essere un numero di fili per cm maggiore di 0 (dato: %1)</source>
+        <translation>the ends per cm must be a number greater than 0 (given: %1)</translation>
+    </message>
+    <message>
+        <source>l&apos;altezza dell&apos;ordito deve essere un numero di cm maggiore di 0 (dato: %1)</source>
+        <translation>the warp&apos;s width must be a number of cm greater than 0 (given: %1)</translation>
+    </message>
+    <message>
+        <source>i subbi valgono solo per l&apos;orditura diretta</source>
+        <translation>beams apply to direct warping only</translation>
+    </message>
+    <message>
+        <source>i subbi devono essere almeno 1 (dato: %1)</source>
+        <translation>the beams must be at least 1 (given: %1)</translation>
+    </message>
+    <message>
+        <source>%1 subbi: al piu&apos; se ne pianificano %2</source>
+        <translation>%1 beams: at most %2 are planned</translation>
+    </message>
+    <message>
+        <source>%1 sezioni: al piu&apos; se ne pianificano %2</source>
+        <translation>%1 sections: at most %2 are planned</translation>
+    </message>
+    <message>
+        <source>%1 subbi per %2 fili: ogni subbio vuole almeno un filo</source>
+        <translation>%1 beams for %2 ends: every beam needs at least one end</translation>
+    </message>
+    <message>
+        <source>ogni subbio vuole %1 rocche, la cantra ne tiene %2: servono almeno %3 subbi</source>
+        <translation>every beam needs %1 bobbins, the creel holds %2: at least %3 beams are needed</translation>
+    </message>
+    <message>
+        <source>una sezione di %1 fili e&apos; piu&apos; lunga di quanto si possa scrivere</source>
+        <translation>a section of %1 ends is longer than can be written</translation>
+    </message>
+    <message>
+        <source>le sezioni diverse del piano hanno piu&apos; di %1 fili da scrivere</source>
+        <translation>the plan&apos;s different sections have more than %1 ends to write</translation>
+    </message>
+    <message>
+        <source>il piano di orditura non e&apos; di questa nota</source>
+        <translation>the warping plan is not of this note</translation>
+    </message>
+    <message>
+        <source>la voce %1 (%2 di %3): l&apos;XML non scrive un colore di soli spazi, e quei fili andrebbero persi</source>
+        <translation>the entry %1 (%2 of %3): the XML does not write a colour of blanks only, and those threads would be lost</translation>
+    </message>
+    <message>
+        <source>la voce %1 (%2 di %3): la NODUX non scrive un colore di soli spazi, e quei fili andrebbero persi</source>
+        <translation>the entry %1 (%2 of %3): NODUX does not write a colour of blanks only, and those threads would be lost</translation>
+    </message>
+    <message>
+        <source>la voce %1 (%2 di %3): l&apos;XML non scrive un numero di fili sotto 1 e la rileggerebbe come 1 filo</source>
+        <translation>the entry %1 (%2 of %3): the XML writes no thread count below 1 and would read it back as 1 thread</translation>
+    </message>
+    <message>
+        <source>la voce %1 (%2 di %3): il colore ha un carattere che nessun file XML puo&apos; contenere</source>
+        <translation>the entry %1 (%2 of %3): the colour has a character that no XML file can hold</translation>
+    </message>
+    <message>
+        <source>la voce %1 (%2 di %3): il colore ha piu&apos; di un carattere, e la NODUX lo rileggerebbe come piu&apos; voci</source>
+        <translation>the entry %1 (%2 of %3): the colour has more than one character, and NODUX would read it back as several entries</translation>
+    </message>
+    <message>
+        <source>la voce %1 (%2 di %3): il colore e&apos; un carattere che la NODUX non scrive come colore</source>
+        <translation>the entry %1 (%2 of %3): the colour is a character that NODUX does not write as a colour</translation>
+    </message>
+    <message>
+        <source>il gruppo che comincia alla voce %1 non ha voci che l&apos;XML scriva, e si rileggerebbe vuoto</source>
+        <translation>the group that begins at entry %1 has no entries the XML writes, and would read back empty</translation>
+    </message>
+    <message>
+        <source>la nota e&apos; ripetuta %1 volte, e l&apos;XML non scrive la ripetizione della nota</source>
+        <translation>the note is repeated %1 times, and the XML does not write the note&apos;s repeat</translation>
+    </message>
+    <message>
+        <source>la nota e&apos; ripetuta %1 volte, e la NODUX non scrive la ripetizione della nota</source>
+        <translation>the note is repeated %1 times, and NODUX does not write the note&apos;s repeat</translation>
+    </message>
+    <message>
+        <source>il gruppo che comincia alla voce %1 e&apos; ripetuto %2 volte: la NODUX lo scrive senza ripetizione, e i suoi fili conterebbero una volta</source>
+        <translation>the group that begins at entry %1 is repeated %2 times: NODUX writes it without a repeat, and its threads would count once</translation>
+    </message>
+    <message>
+        <source>%1 non e&apos; una lettera in %2 di &lt;%3&gt; alla riga %4, colonna %5</source>
+        <translation>%1 is not a letter in %2 of &lt;%3&gt; at line %4, column %5</translation>
+    </message>
+    <message>
+        <source>%1 non e&apos; un colore #RRGGBB in %2 di &lt;%3&gt; alla riga %4, colonna %5</source>
+        <translation>%1 is not a colour #RRGGBB in %2 of &lt;%3&gt; at line %4, column %5</translation>
+    </message>
+    <message>
+        <source>%1 non e&apos; un titolo come 2/48Nm in %2 di &lt;%3&gt; alla riga %4, colonna %5</source>
+        <translation>%1 is not a count such as 2/48Nm in %2 of &lt;%3&gt; at line %4, column %5</translation>
+    </message>
+    <message>
+        <source>%1 non e&apos; un prezzo, 0 o piu&apos;, come 12.5 in %2 di &lt;%3&gt; alla riga %4, colonna %5</source>
+        <translation>%1 is not a price, 0 or more, such as 12.5 in %2 of &lt;%3&gt; at line %4, column %5</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; senza Lettera alla riga %2, colonna %3</source>
+        <translation>&lt;%1&gt; without Lettera at line %2, column %3</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; %2 ripete una lettera alla riga %3, colonna %4</source>
+        <translation>&lt;%1&gt; %2 repeats a letter at line %3, column %4</translation>
+    </message>
+    <message>
+        <source>un filato della nota non ha la lettera</source>
+        <translation>a yarn of the note has no letter</translation>
+    </message>
+    <message>
+        <source>il filato %1 compare due volte</source>
+        <translation>the yarn %1 is given twice</translation>
+    </message>
+    <message>
+        <source>il prezzo del filato %1 deve essere un numero, 0 o piu&apos;</source>
+        <translation>the price of the yarn %1 must be a number, 0 or more</translation>
+    </message>
+    <message>
+        <source>il colore del filato %1 non e&apos; #RRGGBB</source>
+        <translation>the colour of the yarn %1 is not #RRGGBB</translation>
+    </message>
 </context>
 <context>
     <name>Stampa</name>

@@ -101,6 +101,69 @@ constexpr const char* Modelli[] = {
     QT_TRANSLATE_NOOP("Errore", "WIF: la voce di tavolozza %1 non ha colore"),
     QT_TRANSLATE_NOOP("Errore", "WIF: piu' colori di quante lettere restano (%1 in tutto)"),
     QT_TRANSLATE_NOOP("Errore", "manca ']' nell'intestazione"),
+    QT_TRANSLATE_NOOP("Errore", "la nota non ha fili da ordire"),
+    QT_TRANSLATE_NOOP(
+        "Errore", "il colore %1 non e' di un carattere: l'ordine dei fili non si puo' scrivere"),
+    QT_TRANSLATE_NOOP(
+        "Errore", "una ripetizione della nota ha %1 fili, piu' di quanti se ne possano ordinare"),
+    QT_TRANSLATE_NOOP("Errore", "la cantra deve tenere almeno 1 rocca (dato: %1)"),
+    QT_TRANSLATE_NOOP("Errore", "i fili dell'ordito devono essere almeno 1 (dato: %1)"),
+    QT_TRANSLATE_NOOP(
+        "Errore",
+        "la lunghezza dell'ordito deve essere un numero di metri maggiore di 0 (dato: %1)"),
+    QT_TRANSLATE_NOOP("Errore", "lo sfrido deve essere 0 o piu' (dato: %1)"),
+    QT_TRANSLATE_NOOP("Errore", "si da' la riduzione o l'altezza dell'ordito, non tutte e due"),
+    QT_TRANSLATE_NOOP("Errore",
+                      "la riduzione deve essere un numero di fili per cm maggiore di 0 (dato: %1)"),
+    QT_TRANSLATE_NOOP("Errore",
+                      "l'altezza dell'ordito deve essere un numero di cm maggiore di 0 (dato: %1)"),
+    QT_TRANSLATE_NOOP("Errore", "i subbi valgono solo per l'orditura diretta"),
+    QT_TRANSLATE_NOOP("Errore", "i subbi devono essere almeno 1 (dato: %1)"),
+    QT_TRANSLATE_NOOP("Errore", "%1 subbi: al piu' se ne pianificano %2"),
+    QT_TRANSLATE_NOOP("Errore", "%1 sezioni: al piu' se ne pianificano %2"),
+    QT_TRANSLATE_NOOP("Errore", "%1 subbi per %2 fili: ogni subbio vuole almeno un filo"),
+    QT_TRANSLATE_NOOP(
+        "Errore", "ogni subbio vuole %1 rocche, la cantra ne tiene %2: servono almeno %3 subbi"),
+    QT_TRANSLATE_NOOP("Errore", "una sezione di %1 fili e' piu' lunga di quanto si possa scrivere"),
+    QT_TRANSLATE_NOOP("Errore", "le sezioni diverse del piano hanno piu' di %1 fili da scrivere"),
+    QT_TRANSLATE_NOOP("Errore", "il piano di orditura non e' di questa nota"),
+    QT_TRANSLATE_NOOP("Errore", "la voce %1 (%2 di %3): l'XML non scrive un colore di soli spazi, "
+                                "e quei fili andrebbero persi"),
+    QT_TRANSLATE_NOOP("Errore", "la voce %1 (%2 di %3): la NODUX non scrive un colore di soli "
+                                "spazi, e quei fili andrebbero persi"),
+    QT_TRANSLATE_NOOP("Errore", "la voce %1 (%2 di %3): l'XML non scrive un numero di fili sotto 1 "
+                                "e la rileggerebbe come 1 filo"),
+    QT_TRANSLATE_NOOP(
+        "Errore",
+        "la voce %1 (%2 di %3): il colore ha un carattere che nessun file XML puo' contenere"),
+    QT_TRANSLATE_NOOP("Errore", "la voce %1 (%2 di %3): il colore ha piu' di un carattere, e la "
+                                "NODUX lo rileggerebbe come piu' voci"),
+    QT_TRANSLATE_NOOP(
+        "Errore",
+        "la voce %1 (%2 di %3): il colore e' un carattere che la NODUX non scrive come colore"),
+    QT_TRANSLATE_NOOP("Errore", "il gruppo che comincia alla voce %1 non ha voci che l'XML scriva, "
+                                "e si rileggerebbe vuoto"),
+    QT_TRANSLATE_NOOP("Errore",
+                      "la nota e' ripetuta %1 volte, e l'XML non scrive la ripetizione della nota"),
+    QT_TRANSLATE_NOOP(
+        "Errore", "la nota e' ripetuta %1 volte, e la NODUX non scrive la ripetizione della nota"),
+    QT_TRANSLATE_NOOP("Errore",
+                      "il gruppo che comincia alla voce %1 e' ripetuto %2 volte: la NODUX lo "
+                      "scrive senza ripetizione, e i suoi fili conterebbero una volta"),
+    QT_TRANSLATE_NOOP("Errore", "%1 non e' una lettera in %2 di <%3> alla riga %4, colonna %5"),
+    QT_TRANSLATE_NOOP("Errore",
+                      "%1 non e' un colore #RRGGBB in %2 di <%3> alla riga %4, colonna %5"),
+    QT_TRANSLATE_NOOP("Errore",
+                      "%1 non e' un titolo come 2/48Nm in %2 di <%3> alla riga %4, colonna %5"),
+    QT_TRANSLATE_NOOP(
+        "Errore",
+        "%1 non e' un prezzo, 0 o piu', come 12.5 in %2 di <%3> alla riga %4, colonna %5"),
+    QT_TRANSLATE_NOOP("Errore", "<%1> senza Lettera alla riga %2, colonna %3"),
+    QT_TRANSLATE_NOOP("Errore", "<%1> %2 ripete una lettera alla riga %3, colonna %4"),
+    QT_TRANSLATE_NOOP("Errore", "un filato della nota non ha la lettera"),
+    QT_TRANSLATE_NOOP("Errore", "il filato %1 compare due volte"),
+    QT_TRANSLATE_NOOP("Errore", "il prezzo del filato %1 deve essere un numero, 0 o piu'"),
+    QT_TRANSLATE_NOOP("Errore", "il colore del filato %1 non e' #RRGGBB"),
     QT_TRANSLATE_NOOP("Errore", "Valore della proprietà non valido"),
     QT_TRANSLATE_NOOP("Errore", "SetColori: colore non valido per %1"),
     QT_TRANSLATE_NOOP("Errore", "Impossibile scrivere il PDF %1"),

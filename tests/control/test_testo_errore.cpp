@@ -3,6 +3,8 @@
 
 #include "controllo_helpers.h"
 
+#include <teliera/forme_fedeli.h>
+#include <teliera/piano_orditura.h>
 #include <teliera/printer_surface.h>
 #include <teliera/testo_errore.h>
 
@@ -75,6 +77,15 @@ TEST_F(TestoErroreInglese, TheModelsMessagesComeInEnglish) {
          "WIF [COLOR TABLE] line 12: the colour \"x\" is not a number"},
         {[] { LeggiWIF(WifConTabella("1=1,2"), OrditoTramaEnum::Ordito); },
          "WIF [COLOR TABLE] line 12: the colour \"1,2\" does not have 3 comma-separated values"},
+        {[] { CalcolaPianoOrditura(*LeggiNODUX("2A"), DatiOrditura{}); },
+         "the creel must hold at least 1 bobbin (given: 0)"},
+        {[] { VerificaXMLFedele(*LeggiNODUX("2A 0B")); },
+         "the entry 2 (0 of \"B\"): the XML writes no thread count below 1"},
+        {[] {
+             LeggiNota("<Nota><Filo><CodiceFilato>A</CodiceFilato></Filo><Filati>"
+                       "<Filato Lettera=\"A\" Colore=\"blu\"/></Filati></Nota>");
+         },
+         "Invalid conversion: \"blu\" is not a colour #RRGGBB in Colore of <Filato> at line 1"},
         {[] { PrinterSurface s(QStringLiteral("/nonexistent/nota.pdf")); },
          "Cannot write the PDF \"/nonexistent/nota.pdf\""},
     };
