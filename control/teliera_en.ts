@@ -531,6 +531,90 @@
         <source>il colore del filato %1 non e&apos; #RRGGBB</source>
         <translation>the colour of the yarn %1 is not #RRGGBB</translation>
     </message>
+    <message>
+        <source>una striscia: la trama segue un solo &apos;.&apos;</source>
+        <translation>a stripe: the weft follows a single &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>una striscia dell&apos;ordito prima di &apos;.&apos;</source>
+        <translation>a stripe of the warp before &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>una striscia</source>
+        <translation>a stripe</translation>
+    </message>
+    <message>
+        <source>una striscia della trama dopo &apos;.&apos;</source>
+        <translation>a stripe of the weft after &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>un codice di colore (una lettera), &apos;/&apos;, &apos;.&apos; o un separatore</source>
+        <translation>a colour code (a letter), &apos;/&apos;, &apos;.&apos; or a separator</translation>
+    </message>
+    <message>
+        <source>un numero: un codice ha al massimo tre lettere</source>
+        <translation>a number: a code has at most three letters</translation>
+    </message>
+    <message>
+        <source>un numero o &apos;/&apos;</source>
+        <translation>a number or &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>un numero fino a 32767</source>
+        <translation>a number up to 32767</translation>
+    </message>
+    <message>
+        <source>un numero da 1 in su</source>
+        <translation>a number from 1 up</translation>
+    </message>
+    <message>
+        <source>una sola &apos;/&apos; per striscia</source>
+        <translation>a single &apos;/&apos; per stripe</translation>
+    </message>
+    <message>
+        <source>una striscia senza &apos;/&apos;: solo la prima e l&apos;ultima sono perni</source>
+        <translation>a stripe without &apos;/&apos;: only the first and the last are pivots</translation>
+    </message>
+    <message>
+        <source>una striscia senza &apos;/&apos;: un sett simmetrico ha due perni</source>
+        <translation>a stripe without &apos;/&apos;: a symmetric sett has two pivots</translation>
+    </message>
+    <message>
+        <source>&apos;/&apos; sull&apos;ultima striscia, perno come la prima</source>
+        <translation>&apos;/&apos; on the last stripe, a pivot like the first</translation>
+    </message>
+    <message>
+        <source>&apos;/&apos; sulla prima striscia, perno come l&apos;ultima</source>
+        <translation>&apos;/&apos; on the first stripe, a pivot like the last</translation>
+    </message>
+    <message>
+        <source>un numero fino a 16383 per un perno a mezzo</source>
+        <translation>a number up to 16383 for a halved pivot</translation>
+    </message>
+    <message>
+        <source>tartan: %1 non e&apos; un codice di colore (da 1 a 3 lettere)</source>
+        <translation>tartan: %1 is not a colour code (1 to 3 letters)</translation>
+    </message>
+    <message>
+        <source>tartan: %1 non e&apos; una lettera di colore</source>
+        <translation>tartan: %1 is not a colour letter</translation>
+    </message>
+    <message>
+        <source>tartan: la lettera %1 e&apos; gia&apos; del codice %2, non puo&apos; andare a %3</source>
+        <translation>tartan: the letter %1 already belongs to the code %2, it cannot go to %3</translation>
+    </message>
+    <message>
+        <source>tartan: piu&apos; codici di quante lettere restano</source>
+        <translation>tartan: more codes than letters are left</translation>
+    </message>
+    <message>
+        <source>tartan: la lettera %1 non e&apos; un codice: un threadcount ha le lettere A..Z, senza minuscole</source>
+        <translation>tartan: the letter %1 is no code: a threadcount has the letters A..Z, without lower case</translation>
+    </message>
+    <message>
+        <source>tartan: la nota non ha fili</source>
+        <translation>tartan: the note has no threads</translation>
+    </message>
 </context>
 <context>
     <name>Stampa</name>

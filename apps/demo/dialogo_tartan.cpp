@@ -5,6 +5,7 @@
 #include <teliera/gruppo.h>
 #include <teliera/tessuto.h>
 #include <teliera/testo.h>
+#include <teliera/testo_errore.h>
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -109,10 +110,10 @@ void DialogoTartan::Leggi() {
         nodux_->setText(tr("Riga %1, colonna %2: si attende %3")
                             .arg(riga)
                             .arg(colonna)
-                            .arg(QString::fromStdString(e.Atteso())));
+                            .arg(TestoErrore(QString::fromStdString(e.Atteso()))));
     } catch (const Errore& e) {
         letto_.reset();
-        nodux_->setText(QString::fromStdString(e.what()));
+        nodux_->setText(TestoErrore(e));
     }
     importa_->setEnabled(letto_.has_value());
     if (campione_.isNull())

@@ -2,6 +2,8 @@
 
 // The demo's one boundary for an action's failure.
 
+#include <teliera/testo_errore.h>
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -14,9 +16,10 @@ namespace teliera::demo {
 
 class Dialoghi;
 
-/// The text of `e` as a message shows it.
+/// The text of `e` as a message shows it: in the language of the catalogue loaded, byte for
+/// byte as the library wrote it without one.
 inline QString Testo(const std::exception& e) {
-    return QString::fromStdString(e.what());
+    return TestoErrore(e);
 }
 
 /// Runs the window's actions so that an exception ends the action, not the program: an

@@ -6,6 +6,7 @@
 #include <teliera/forme_fedeli.h>
 #include <teliera/piano_orditura.h>
 #include <teliera/printer_surface.h>
+#include <teliera/tartan.h>
 #include <teliera/testo_errore.h>
 
 #include <QCoreApplication>
@@ -86,6 +87,7 @@ TEST_F(TestoErroreInglese, TheModelsMessagesComeInEnglish) {
                        "<Filato Lettera=\"A\" Colore=\"blu\"/></Filati></Nota>");
          },
          "Invalid conversion: \"blu\" is not a colour #RRGGBB in Colore of <Filato> at line 1"},
+        {[] { LeggiTartan("B24 W0"); }, "column 6: a number from 1 up expected"},
         {[] { PrinterSurface s(QStringLiteral("/nonexistent/nota.pdf")); },
          "Cannot write the PDF \"/nonexistent/nota.pdf\""},
     };
