@@ -615,6 +615,26 @@
         <source>tartan: la nota non ha fili</source>
         <translation>tartan: the note has no threads</translation>
     </message>
+    <message>
+        <source>carattere UTF-16 non valido: un surrogato senza il suo compagno</source>
+        <translation>invalid UTF-16 character: a surrogate without its partner</translation>
+    </message>
+    <message>
+        <source>carattere di controllo %1, che un file XML non puo&apos; contenere</source>
+        <translation>control character %1, which an XML file cannot hold</translation>
+    </message>
+    <message>
+        <source>codifica %1 non letta: si leggono UTF-8, UTF-16, ISO-8859-1 e windows-1252</source>
+        <translation>encoding %1 not read: UTF-8, UTF-16, ISO-8859-1 and windows-1252 are read</translation>
+    </message>
+    <message>
+        <source>il testo e&apos; UTF-16 ma la dichiarazione dice %1</source>
+        <translation>the text is UTF-16 but the declaration says %1</translation>
+    </message>
+    <message>
+        <source>la dichiarazione dice %1 ma il testo non e&apos; UTF-16</source>
+        <translation>the declaration says %1 but the text is not UTF-16</translation>
+    </message>
 </context>
 <context>
     <name>Stampa</name>

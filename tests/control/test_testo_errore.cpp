@@ -88,6 +88,8 @@ TEST_F(TestoErroreInglese, TheModelsMessagesComeInEnglish) {
          },
          "Invalid conversion: \"blu\" is not a colour #RRGGBB in Colore of <Filato> at line 1"},
         {[] { LeggiTartan("B24 W0"); }, "column 6: a number from 1 up expected"},
+        {[] { LeggiNota("<?xml version=\"1.0\" encoding=\"EBCDIC\"?><Nota/>"); },
+         "Invalid XML at line 1, column 31: encoding \"EBCDIC\" not read"},
         {[] { PrinterSurface s(QStringLiteral("/nonexistent/nota.pdf")); },
          "Cannot write the PDF \"/nonexistent/nota.pdf\""},
     };
