@@ -169,13 +169,13 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
     for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
         if (passo == PassoCammino::Filo) {
             const FiloPtr& f = c.FiloAttuale();
-            percorso_.push_back(
-                Passo{f.get(), &f, 0, static_cast<int32_t>(c.Posizione()), 0, false, false, passo});
+            percorso_.push_back(VocePercorso{f.get(), &f, 0, static_cast<int32_t>(c.Posizione()), 0,
+                                             false, false, passo});
             ++righe_;
             continue;
         }
         const Gruppo& g = c.Attuale();
-        Passo p{&g, c.PtrGruppo(), 0, 0, 0, false, false, passo};
+        VocePercorso p{&g, c.PtrGruppo(), 0, 0, 0, false, false, passo};
         if (passo == PassoCammino::Esce) {
             p.numero = g.ID();
             p.ripetizione = g.Ripetizione();
@@ -198,7 +198,7 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
     for (std::size_t j = 0; j < percorso_.size(); ++j) {
         if (j + Anticipo < percorso_.size())
             __builtin_prefetch(percorso_[j + Anticipo].oggetto);
-        Passo& riga = percorso_[j];
+        VocePercorso& riga = percorso_[j];
         if (riga.tipo != PassoCammino::Filo)
             continue;
         const Filo& f = *static_cast<const Filo*>(riga.oggetto);
@@ -349,7 +349,7 @@ int32_t Disegno::DisegnaElementi(bool radice) {
     std::vector<Livello>& pila = pila_;
     pila.clear();
     int32_t risultato = 0;
-    for (const Passo& passo : percorso_) {
+    for (const VocePercorso& passo : percorso_) {
         if (passo.tipo == PassoCammino::Entra) {
             pila.push_back(Livello{0, 0, static_cast<const GruppoPtr*>(passo.riferimento)});
             if (pila.size() == 1)
