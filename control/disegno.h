@@ -37,6 +37,12 @@ public:
 
 private:
     int32_t DisegnaElementi(bool radice);
+    struct VocePercorso;
+    void DisegnaFilo(const VocePercorso& passo);
+    void RegistraFilo(const VocePercorso& passo, const GruppoPtr& padre);
+    void ChiudiGruppo(const VocePercorso& passo, bool radice);
+    void AnnotaDescrizione(const VocePercorso& passo, int32_t alto, bool radice);
+    void RegistraGruppo(const GruppoPtr& g, bool radice);
     void PreparaRidisegno(bool& notaVuota);
     void Registra(const GruppoPtr& gruppo, bool misura);
     uint32_t TestoEtichetta(const Filo& f);
