@@ -368,7 +368,9 @@ int32_t Disegno::DisegnaElementi(bool radice) {
     return risultato;
 }
 
-void Disegno::DisegnaFilo(const VocePercorso& passo) {
+// The steps of a redraw run once per row or group: inlined, since in a shared library a call
+// that may be interposed is never inlined.
+[[gnu::always_inline]] inline void Disegno::DisegnaFilo(const VocePercorso& passo) {
     const int32_t h = s_.AltezzaRiga;
     ++s_.ConteggioFili;
     const uint32_t testo = passo.testo;
@@ -389,7 +391,7 @@ void Disegno::DisegnaFilo(const VocePercorso& passo) {
     RegistraFilo(passo, *pila_.back().gruppo);
 }
 
-void Disegno::RegistraFilo(const VocePercorso& passo, const GruppoPtr& padre) {
+inline void Disegno::RegistraFilo(const VocePercorso& passo, const GruppoPtr& padre) {
     const int32_t i = passo.numero;
     const auto k = static_cast<std::size_t>(s_.ConteggioFili);
     if (k < s_.TabellaFili.size()) {
@@ -407,7 +409,7 @@ void Disegno::RegistraFilo(const VocePercorso& passo, const GruppoPtr& padre) {
     }
 }
 
-void Disegno::ChiudiGruppo(const VocePercorso& passo, bool radice) {
+[[gnu::always_inline]] inline void Disegno::ChiudiGruppo(const VocePercorso& passo, bool radice) {
     const GruppoPtr& g = *pila_.back().gruppo;
     const int32_t y1 = pila_.back().y1;
     const int32_t interno = pila_.back().r;
@@ -438,7 +440,7 @@ void Disegno::ChiudiGruppo(const VocePercorso& passo, bool radice) {
 
 // The group itself is read only for a description; the widest one sets the diagram's width,
 // measured here rather than in a second pass over every group.
-void Disegno::AnnotaDescrizione(const VocePercorso& passo, int32_t alto, bool radice) {
+inline void Disegno::AnnotaDescrizione(const VocePercorso& passo, int32_t alto, bool radice) {
     s_.DescrizioniGruppi.push_back(DescrizioneGruppo{alto, {}});
     if (!passo.descritto)
         return;
@@ -449,7 +451,7 @@ void Disegno::AnnotaDescrizione(const VocePercorso& passo, int32_t alto, bool ra
             std::max(largoDescrizioni_, round32(canvas_.TextWidth(Testo(descrizione))));
 }
 
-void Disegno::RegistraGruppo(const GruppoPtr& g, bool radice) {
+inline void Disegno::RegistraGruppo(const GruppoPtr& g, bool radice) {
     if (radice && gruppi_ < s_.TabellaGruppi.size()) {
         // An unchanged reference is not copied, as for the rows.
         GruppoPtr& voce = s_.TabellaGruppi[gruppi_];
