@@ -368,8 +368,8 @@ int32_t Disegno::DisegnaElementi(bool radice) {
     return risultato;
 }
 
-// The steps of a redraw run once per row or group: inlined, since in a shared library a call
-// that may be interposed is never inlined.
+// The steps of a redraw run once per row or group, and are too large for the compiler to inline
+// by itself: a call each costs a long note's redraw a few per cent.
 [[gnu::always_inline]] inline void Disegno::DisegnaFilo(const VocePercorso& passo) {
     const int32_t h = s_.AltezzaRiga;
     ++s_.ConteggioFili;
