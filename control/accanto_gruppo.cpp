@@ -17,7 +17,7 @@ void AggiungiAccantoAlGruppo(Stato& stato, Operazioni& op, bool dopo) {
     const int32_t pos = padre ? Posizione(*padre, g) : 0;
     if (pos == 0)
         return;
-    const Passo passo(
+    const AzioneAnnullabile passo(
         op, dopo ? QCoreApplication::translate("Teliera", "Aggiungi filo dopo il gruppo")
                  : QCoreApplication::translate("Teliera", "Aggiungi filo prima del gruppo"));
     // An empty entry, as the thread panel adds them.

@@ -94,7 +94,7 @@ void Annullamento::Svuota() {
 }
 
 void Annullamento::SostituisciNota(GruppoPtr nota, const QString& azione) {
-    const Passo passo(op_, azione);
+    const AzioneAnnullabile passo(op_, azione);
     ChiudiPannelli();
     s_.GruppoNota = nota ? std::move(nota) : Gruppo::Nuovo();
     s_.IndiceSelezionato =

@@ -88,8 +88,8 @@ void Appunti::Taglia() {
     const GruppoPtr g = op_.GruppoAperto();
     if (!Copia())
         return;
-    const Passo passo(op_, g ? QCoreApplication::translate("Teliera", "Taglia gruppo")
-                             : QCoreApplication::translate("Teliera", "Taglia filo"));
+    const AzioneAnnullabile passo(op_, g ? QCoreApplication::translate("Teliera", "Taglia gruppo")
+                                         : QCoreApplication::translate("Teliera", "Taglia filo"));
     if (!g) {
         op_.EliminaSelezionato(true);
         return;
@@ -173,7 +173,7 @@ void Appunti::Incolla() {
         }
     }
     const std::vector<Elemento> items(letti->begin(), letti->end());
-    const Passo passo(op_, QCoreApplication::translate("Teliera", "Incolla"));
+    const AzioneAnnullabile passo(op_, QCoreApplication::translate("Teliera", "Incolla"));
     // Objects just read: new IDs, none of them in the note, so they go in as they are.
     if (!dove->Sostituisci(static_cast<std::size_t>(dopo), static_cast<std::size_t>(dopo), items))
         return;

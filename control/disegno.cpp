@@ -169,13 +169,13 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
     for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
         if (passo == PassoCammino::Filo) {
             const FiloPtr& f = c.FiloAttuale();
-            percorso_.push_back(
-                Passo{f.get(), &f, 0, static_cast<int32_t>(c.Posizione()), 0, false, false, passo});
+            percorso_.push_back(VocePercorso{f.get(), &f, 0, static_cast<int32_t>(c.Posizione()), 0,
+                                             false, false, passo});
             ++righe_;
             continue;
         }
         const Gruppo& g = c.Attuale();
-        Passo p{&g, c.PtrGruppo(), 0, 0, 0, false, false, passo};
+        VocePercorso p{&g, c.PtrGruppo(), 0, 0, 0, false, false, passo};
         if (passo == PassoCammino::Esce) {
             p.numero = g.ID();
             p.ripetizione = g.Ripetizione();
@@ -198,7 +198,7 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
     for (std::size_t j = 0; j < percorso_.size(); ++j) {
         if (j + Anticipo < percorso_.size())
             __builtin_prefetch(percorso_[j + Anticipo].oggetto);
-        Passo& riga = percorso_[j];
+        VocePercorso& riga = percorso_[j];
         if (riga.tipo != PassoCammino::Filo)
             continue;
         const Filo& f = *static_cast<const Filo*>(riga.oggetto);
@@ -341,15 +341,13 @@ float Disegno::SpazioRipetizioni(const GruppoPtr& padre) {
 }
 
 int32_t Disegno::DisegnaElementi(bool radice) {
-    const int32_t h = s_.AltezzaRiga;
-    const int32_t B = Stato::BordoRaggruppa;
     // Each group on the path keeps the right edge of its content so far and the top of its
     // bracket; the walk already passed over a group on its own path, as drawing it again would
     // never end.
     std::vector<Livello>& pila = pila_;
     pila.clear();
     int32_t risultato = 0;
-    for (const Passo& passo : percorso_) {
+    for (const VocePercorso& passo : percorso_) {
         if (passo.tipo == PassoCammino::Entra) {
             pila.push_back(Livello{0, 0, static_cast<const GruppoPtr*>(passo.riferimento)});
             if (pila.size() == 1)
@@ -358,91 +356,112 @@ int32_t Disegno::DisegnaElementi(bool radice) {
                 s_.DescrizioniGruppi.clear();
             pila.back().y1 = round32(canvas_.CurrentY());
         } else if (passo.tipo == PassoCammino::Filo) {
-            ++s_.ConteggioFili;
-            const uint32_t testo = passo.testo;
-            const QString& etichetta = testi_[testo].testo;
-            if (etichetta.isEmpty())
-                SaltaControllo([&] {
-                    const double alto = double(roundHalfEven(immagini_.ImageHeight()));
-                    const double y = canvas_.CurrentY() + (h - alto) / 2;
-                    canvas_.PaintPicture(immagini_.ListImages(QStringLiteral("ERR")), XIconaErrore,
-                                         static_cast<float>(round32(y)));
-                });
-            canvas_.SetCurrentX(B + Stato::Margine);
-            canvas_.Print(etichetta, false);
-            int32_t& r = pila.back().r;
-            r = std::max(r, round32(canvas_.CurrentX()));
-            s_.LarghezzaEtichette = std::max(s_.LarghezzaEtichette, round32(LarghezzaTesto(testo)));
-            canvas_.Print(QString(), true);
-            const GruppoPtr& padre = *pila.back().gruppo;
-            const int32_t i = passo.numero;
-            const auto k = static_cast<std::size_t>(s_.ConteggioFili);
-            if (k < s_.TabellaFili.size()) {
-                // An edit leaves most rows as they were: an unchanged reference is not copied,
-                // nor is the tree read for it.
-                VoceFilo& voce = s_.TabellaFili[k];
-                if (voce.Filo.get() != passo.oggetto)
-                    voce.Filo = *static_cast<const FiloPtr*>(passo.riferimento);
-                voce.Posizione = i;
-                if (voce.Padre != padre)
-                    voce.Padre = padre;
-            } else {
-                s_.TabellaFili.push_back(
-                    VoceFilo{*static_cast<const FiloPtr*>(passo.riferimento), i, padre});
-            }
+            DisegnaFilo(passo);
         } else if (pila.size() == 1) {
             risultato = pila.back().r;
             pila.pop_back();
         } else if (!pila.empty()) {
-            const GruppoPtr& g = *pila.back().gruppo;
-            const bool sottoRadice = radice && pila.size() == 2;
-            const int32_t y1 = pila.back().y1;
-            const int32_t interno = pila.back().r;
-            int32_t& r = pila[pila.size() - 2].r;
-            const int32_t x =
-                round32(double(std::max(s_.FineEtichette, float(interno))) + DistanzaParentesi);
-            const int32_t y2 = round32(canvas_.CurrentY());
-            if (passo.parentesi) {
-                const QColor colore = canvas_.ForeColor();
-                canvas_.Line(x, y1, x, y2, colore);
-                canvas_.Line(x - Tacca, y1, x + 1, y1, colore);
-                canvas_.Line(x - Tacca, y2, x + 1, y2, colore);
-            }
-            const int l = etichette_.Load();
-            etichette_.SetTag(l, passo.numero);
-            etichette_.SetCaption(l, Didascalia(passo.ripetizione));
-            etichette_.Move(l, x + Tacca, y2 - etichette_.Item(l).Height);
-            etichette_.SetVisible(l, true);
-            const Etichetta& L = etichette_.Item(l);
-            r = std::max(r, L.Left + L.Width);
-            // The group itself is read only for a description; the widest one sets the
-            // diagram's width, measured here rather than in a second pass over every group.
-            s_.DescrizioniGruppi.push_back(DescrizioneGruppo{L.Top, {}});
-            if (passo.descritto) {
-                const std::string& descrizione =
-                    static_cast<const Gruppo*>(passo.oggetto)->Descrizione();
-                s_.DescrizioniGruppi.back().Testo = descrizione;
-                if (radice)
-                    largoDescrizioni_ =
-                        std::max(largoDescrizioni_, round32(canvas_.TextWidth(Testo(descrizione))));
-            }
-            if (sottoRadice)
-                StampaDescrizioni();
-            if (radice && gruppi_ < s_.TabellaGruppi.size()) {
-                // An unchanged reference is not copied, as for the rows.
-                GruppoPtr& voce = s_.TabellaGruppi[gruppi_];
-                if (voce != g)
-                    voce = g;
-            } else {
-                s_.TabellaGruppi.push_back(g);
-            }
-            if (radice)
-                ++gruppi_;
-            canvas_.SetCurrentY(y2);
+            ChiudiGruppo(passo, radice);
             pila.pop_back();
         }
     }
     return risultato;
+}
+
+// The steps of a redraw run once per row or group, and are too large for the compiler to inline
+// by itself: a call each costs a long note's redraw a few per cent.
+[[gnu::always_inline]] inline void Disegno::DisegnaFilo(const VocePercorso& passo) {
+    const int32_t h = s_.AltezzaRiga;
+    ++s_.ConteggioFili;
+    const uint32_t testo = passo.testo;
+    const QString& etichetta = testi_[testo].testo;
+    if (etichetta.isEmpty())
+        SaltaControllo([&] {
+            const double alto = double(roundHalfEven(immagini_.ImageHeight()));
+            const double y = canvas_.CurrentY() + (h - alto) / 2;
+            canvas_.PaintPicture(immagini_.ListImages(QStringLiteral("ERR")), XIconaErrore,
+                                 static_cast<float>(round32(y)));
+        });
+    canvas_.SetCurrentX(Stato::BordoRaggruppa + Stato::Margine);
+    canvas_.Print(etichetta, false);
+    int32_t& r = pila_.back().r;
+    r = std::max(r, round32(canvas_.CurrentX()));
+    s_.LarghezzaEtichette = std::max(s_.LarghezzaEtichette, round32(LarghezzaTesto(testo)));
+    canvas_.Print(QString(), true);
+    RegistraFilo(passo, *pila_.back().gruppo);
+}
+
+inline void Disegno::RegistraFilo(const VocePercorso& passo, const GruppoPtr& padre) {
+    const int32_t i = passo.numero;
+    const auto k = static_cast<std::size_t>(s_.ConteggioFili);
+    if (k < s_.TabellaFili.size()) {
+        // An edit leaves most rows as they were: an unchanged reference is not copied, nor is
+        // the tree read for it.
+        VoceFilo& voce = s_.TabellaFili[k];
+        if (voce.Filo.get() != passo.oggetto)
+            voce.Filo = *static_cast<const FiloPtr*>(passo.riferimento);
+        voce.Posizione = i;
+        if (voce.Padre != padre)
+            voce.Padre = padre;
+    } else {
+        s_.TabellaFili.push_back(
+            VoceFilo{*static_cast<const FiloPtr*>(passo.riferimento), i, padre});
+    }
+}
+
+[[gnu::always_inline]] inline void Disegno::ChiudiGruppo(const VocePercorso& passo, bool radice) {
+    const GruppoPtr& g = *pila_.back().gruppo;
+    const int32_t y1 = pila_.back().y1;
+    const int32_t interno = pila_.back().r;
+    int32_t& r = pila_[pila_.size() - 2].r;
+    const bool sottoRadice = radice && pila_.size() == 2;
+    const int32_t x =
+        round32(double(std::max(s_.FineEtichette, float(interno))) + DistanzaParentesi);
+    const int32_t y2 = round32(canvas_.CurrentY());
+    if (passo.parentesi) {
+        const QColor colore = canvas_.ForeColor();
+        canvas_.Line(x, y1, x, y2, colore);
+        canvas_.Line(x - Tacca, y1, x + 1, y1, colore);
+        canvas_.Line(x - Tacca, y2, x + 1, y2, colore);
+    }
+    const int l = etichette_.Load();
+    etichette_.SetTag(l, passo.numero);
+    etichette_.SetCaption(l, Didascalia(passo.ripetizione));
+    etichette_.Move(l, x + Tacca, y2 - etichette_.Item(l).Height);
+    etichette_.SetVisible(l, true);
+    const Etichetta& L = etichette_.Item(l);
+    r = std::max(r, L.Left + L.Width);
+    AnnotaDescrizione(passo, L.Top, radice);
+    if (sottoRadice)
+        StampaDescrizioni();
+    RegistraGruppo(g, radice);
+    canvas_.SetCurrentY(y2);
+}
+
+// The group itself is read only for a description; the widest one sets the diagram's width,
+// measured here rather than in a second pass over every group.
+inline void Disegno::AnnotaDescrizione(const VocePercorso& passo, int32_t alto, bool radice) {
+    s_.DescrizioniGruppi.push_back(DescrizioneGruppo{alto, {}});
+    if (!passo.descritto)
+        return;
+    const std::string& descrizione = static_cast<const Gruppo*>(passo.oggetto)->Descrizione();
+    s_.DescrizioniGruppi.back().Testo = descrizione;
+    if (radice)
+        largoDescrizioni_ =
+            std::max(largoDescrizioni_, round32(canvas_.TextWidth(Testo(descrizione))));
+}
+
+inline void Disegno::RegistraGruppo(const GruppoPtr& g, bool radice) {
+    if (radice && gruppi_ < s_.TabellaGruppi.size()) {
+        // An unchanged reference is not copied, as for the rows.
+        GruppoPtr& voce = s_.TabellaGruppi[gruppi_];
+        if (voce != g)
+            voce = g;
+    } else {
+        s_.TabellaGruppi.push_back(g);
+    }
+    if (radice)
+        ++gruppi_;
 }
 
 const QString& Disegno::Didascalia(int16_t ripetizione) {

@@ -37,6 +37,12 @@ public:
 
 private:
     int32_t DisegnaElementi(bool radice);
+    struct VocePercorso;
+    void DisegnaFilo(const VocePercorso& passo);
+    void RegistraFilo(const VocePercorso& passo, const GruppoPtr& padre);
+    void ChiudiGruppo(const VocePercorso& passo, bool radice);
+    void AnnotaDescrizione(const VocePercorso& passo, int32_t alto, bool radice);
+    void RegistraGruppo(const GruppoPtr& g, bool radice);
     void PreparaRidisegno(bool& notaVuota);
     void Registra(const GruppoPtr& gruppo, bool misura);
     uint32_t TestoEtichetta(const Filo& f);
@@ -65,7 +71,7 @@ private:
     // One step of the walk of what is drawn, in order: a group entered or left, or a thread
     // with its label. Drawing reads these instead of the tree: a long note's tree is read from
     // memory once per redraw, and its steps lie in one array.
-    struct Passo {
+    struct VocePercorso {
         const void* oggetto;     // the Filo or the Gruppo
         const void* riferimento; // the FiloPtr or GruppoPtr that holds it in the tree
         uint32_t testo;          // a thread's label, an index into testi_
@@ -75,7 +81,7 @@ private:
         bool descritto;          // whether a group has a description
         PassoCammino tipo;
     };
-    std::vector<Passo> percorso_;
+    std::vector<VocePercorso> percorso_;
     // Threads in percorso_.
     std::size_t righe_ = 0;
     // A group on the path of the drawing: the right edge of its content so far, the top of its

@@ -67,7 +67,7 @@ public:
     virtual void ConfermaPannelloGruppo() = 0;
     /// The group the open group panel shows; null when the panel is hidden or its group is gone.
     virtual GruppoPtr GruppoAperto() const = 0;
-    /// Opens an undo step; the steps opened inside it join it. See Passo.
+    /// Opens an undo step; the steps opened inside it join it. See AzioneAnnullabile.
     virtual void IniziaPasso() {}
     /// Names the open step, unless a name came first.
     virtual void NominaPasso(const QString& /*nome*/) {}
@@ -87,16 +87,16 @@ protected:
 
 /// One user action as one undo step: whatever the scope changes in the note, named by the first
 /// name given inside it (here or by a piece it calls).
-class Passo {
+class AzioneAnnullabile {
 public:
-    explicit Passo(Operazioni& op, const QString& nome = {}) : op_(op) {
+    explicit AzioneAnnullabile(Operazioni& op, const QString& nome = {}) : op_(op) {
         op_.IniziaPasso();
         if (!nome.isEmpty())
             op_.NominaPasso(nome);
     }
-    ~Passo() { op_.TerminaPasso(); }
-    Passo(const Passo&) = delete;
-    Passo& operator=(const Passo&) = delete;
+    ~AzioneAnnullabile() { op_.TerminaPasso(); }
+    AzioneAnnullabile(const AzioneAnnullabile&) = delete;
+    AzioneAnnullabile& operator=(const AzioneAnnullabile&) = delete;
 
 private:
     Operazioni& op_;

@@ -245,7 +245,7 @@ bool PannelloFilo::SalvaFilo() {
 }
 
 void PannelloFilo::TbEdit_ButtonClick(const QAction& Button) {
-    const Passo passo(op_);
+    const AzioneAnnullabile passo(op_);
     const QString key = Button.objectName().toUpper();
     if (key == QLatin1String("SAVE")) {
         if (SalvaFilo())
@@ -280,7 +280,7 @@ void PannelloFilo::TxtFilo_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
 
 void PannelloFilo::Conferma() {
     // Saved and a thread added after it: one step.
-    const Passo passo(op_);
+    const AzioneAnnullabile passo(op_);
     if (!SalvaFilo())
         return;
     if (s_.IndiceSelezionato < s_.ConteggioFili)

@@ -156,7 +156,7 @@ GruppoPtr PannelloGruppo::GruppoAperto() const {
 }
 
 bool PannelloGruppo::SalvaGruppo(bool annulla, bool avanza) {
-    const Passo passo(op_);
+    const AzioneAnnullabile passo(op_);
     bool risultato = false;
     // A new note rebuilds the tables: the panel's group must still stand where it was shown.
     const GruppoPtr g = GruppoMostrato();

@@ -78,7 +78,7 @@ void Selezione::PctDraw_MouseDown(int /*button*/, int shift, float x, float y) {
         return;
     const int32_t r = s_.RigaDiY(y);
     if (r > s_.ConteggioFili) {
-        const Passo passo(op_);
+        const AzioneAnnullabile passo(op_);
         s_.IndiceSelezionato = s_.ConteggioFili + 1;
         op_.InserisciDopo(true);
         op_.MostraPannelloFilo();

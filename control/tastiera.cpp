@@ -212,7 +212,7 @@ void Tastiera::Teliera_KeyDown(int16_t& KeyCode, int16_t Shift) {
             // Shift+Delete is Cut on this platform: the same deletion, the thread copied first.
             if (Shift & 1)
                 op_.Copia();
-            const Passo passo(op_);
+            const AzioneAnnullabile passo(op_);
             op_.EliminaSelezionato(true);
         }
         break;

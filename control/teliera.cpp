@@ -72,9 +72,10 @@ void TelieraPrivata::Disegna() {
 }
 
 void TelieraPrivata::Raggruppa(int32_t rigaDa, int32_t rigaA) {
-    const Passo passo(*this, QCoreApplication::translate("Teliera", "Raggruppa righe %1–%2")
-                                 .arg(std::min(rigaDa, rigaA))
-                                 .arg(std::max(rigaDa, rigaA)));
+    const AzioneAnnullabile passo(*this,
+                                  QCoreApplication::translate("Teliera", "Raggruppa righe %1–%2")
+                                      .arg(std::min(rigaDa, rigaA))
+                                      .arg(std::max(rigaDa, rigaA)));
     raggruppamento.Raggruppa(rigaDa, rigaA);
 }
 
@@ -153,7 +154,7 @@ bool Teliera::PannelliInSospeso() const {
 
 bool Teliera::ConfermaPannelli() {
     if (d_->pannelloFilo.Aperto() && d_->pannelloFilo.TxtFilo().isModified()) {
-        const Passo passo(*d_);
+        const AzioneAnnullabile passo(*d_);
         d_->pannelloFilo.SalvaFilo();
     } else if (d_->pannelloGruppo.Aperto() && d_->sospeso.Presente()) {
         // The panel's Save button: it closes on a save that succeeded.

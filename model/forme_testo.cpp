@@ -89,7 +89,7 @@ uint64_t Gruppo::LunghezzaSviluppo() const {
     Cammino<uint64_t> c(*this);
     for (auto passo = c.Avanza(); passo != Passo::Fine; passo = c.Avanza()) {
         if (passo == Passo::Entra && c.Attuale().Ripetizione() <= 0) {
-            c.Salta();
+            c.Scavalca();
         } else if (passo == Passo::Filo) {
             c.Dati() = Somma(c.Dati(), c.FiloAttuale()->LunghezzaSviluppo());
         } else if (passo == Passo::Esce) {
@@ -111,7 +111,7 @@ void ScriviUnita(const Gruppo& radice, std::string& out) {
     for (auto passo = c.Avanza(); passo != Passo::Fine; passo = c.Avanza()) {
         if (passo == Passo::Entra) {
             if (c.Attuale().Ripetizione() <= 0)
-                c.Salta();
+                c.Scavalca();
             else
                 c.Dati() = out.size();
         } else if (passo == Passo::Filo) {
@@ -154,7 +154,7 @@ void Gruppo::ScriviNODUX(std::string& out) const {
         if (passo == Passo::Entra) {
             const Gruppo& g = c.Attuale();
             if (g.elementi_.size() == 0) {
-                c.Salta();
+                c.Scavalca();
                 continue;
             }
             c.Dati() = g.ripetizione_ > 1 && (c.Livello() > 0 || !g.padre_.expired());

@@ -41,7 +41,7 @@ TotaliFili Gruppo::Totali() const {
                 continue;
             }
             if (r <= 0) {
-                c.Salta();
+                c.Scavalca();
                 continue;
             }
             const Fattore sopra = c.DatiSopra();

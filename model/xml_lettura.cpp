@@ -124,16 +124,16 @@ private:
             break;
         case NomeNoto::Filati:
             if (&g != radice_)
-                return Salta(); // the table is the note's, not a group's
+                return IgnoraElemento(); // the table is the note's, not a group's
             g.SetFilati(LeggiFilati());
             break;
         case NomeNoto::Articolo:
             if (&g == radice_)
                 g.SetArticolo(LeggiArticolo(r_.Attributi()));
-            Salta();
+            IgnoraElemento();
             break;
         default:
-            Salta();
+            IgnoraElemento();
         }
     }
 
@@ -150,7 +150,7 @@ private:
                 AggiungiFilato(tabella, LeggiFilato(r_.Attributi(), elemento.nome, p, dove),
                                elemento.nome, p);
             }
-            Salta();
+            IgnoraElemento();
         }
         return tabella;
     }
@@ -171,7 +171,7 @@ private:
                 f.SetDescrizione(std::string(Valore()));
                 break;
             default:
-                Salta();
+                IgnoraElemento();
             }
         }
     }
@@ -229,7 +229,7 @@ private:
     }
 
     // Passes over the element just opened with everything inside it.
-    void Salta() {
+    void IgnoraElemento() {
         for (std::size_t dentro = 0;;) {
             const Evento e = r_.Prossimo();
             if (e == Evento::Apertura)

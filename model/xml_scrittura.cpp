@@ -105,7 +105,7 @@ void Gruppo::ScriviXML(std::string& out, bool radice, std::size_t pezzo,
         if (passo == PassoCammino::Entra) {
             const Gruppo& g = c.Attuale();
             if (g.elementi_.size() == 0 && !(nota && HaDatiNota(g))) {
-                c.Salta();
+                c.Scavalca();
             } else if (nota) {
                 out += "<?xml version=\"1.0\"?><Nota>";
                 if (!g.commento_.empty())

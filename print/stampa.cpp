@@ -1,4 +1,5 @@
 #include "campione_stampa.h"
+#include "colonne_stampa.h"
 #include "pagina_stampa.h"
 #include "registro_stampa.h"
 #include "righe_stampa.h"
@@ -22,6 +23,102 @@ constexpr Colore Nero = 0;
 // screen wide.
 constexpr float SpessoreParentesiStampante = 1.5F;
 
+// The brackets of a printout, drawn row by row beside the labels.
+class ParentesiRiga {
+public:
+    ParentesiRiga(Surface& Dest, const RigheStampa& righe, const ColonneStampa& colonne, float u,
+                  float h, bool stampante)
+        : Dest_(Dest), righe_(righe), colonne_(colonne), u_(u), h_(h), stampante_(stampante),
+          destra_(Dest.ScaleWidth()),
+          spessore_(stampante ? SpessoreParentesiStampante : Dest.DrawWidth()),
+          inizio_(stampante ? righe.gruppi.size() : 0, 0) {}
+
+    // Draws row `r`'s brackets and repeat labels at `y`; the bracket whose description the row
+    // takes, or Nessuno when there is none or the row's brackets run past the right edge.
+    uint32_t Traccia(std::size_t r, float y, bool inizioPagina) {
+        const bool fineTratto =
+            stampante_ && (r + 1 == righe_.fili.size() || Dest_.ScaleHeight() < (y + h_) + h_);
+        const float spessorePrima = Dest_.DrawWidth();
+        Dest_.SetDrawWidth(spessore_);
+        uint32_t descritto = Nessuno;
+        for (uint32_t b = righe_.parentesi[r]; b != Nessuno; b = righe_.gruppi[b].esterna) {
+            // A bracket that no walk placed stands right of the labels.
+            const bool toccata = colonne_.toccata[b];
+            const float x = (toccata ? colonne_.posizione[b] : colonne_.fineEtichette) + 2 * u_;
+            if (toccata && x - u_ > destra_) {
+                descritto = Nessuno;
+                break;
+            }
+            if (TrattoParentesi(b, r, x, y, inizioPagina, fineTratto))
+                descritto = b;
+        }
+        Dest_.SetDrawWidth(spessorePrima);
+        return descritto;
+    }
+
+private:
+    // One bracket's piece on row `r`; whether the group's description may stand there.
+    bool TrattoParentesi(uint32_t b, std::size_t r, float x, float y, bool inizioPagina,
+                         bool fineTratto) {
+        const ParentesiStampa& g = righe_.gruppi[b];
+        bool descrive = false;
+        if (g.primaRiga == r)
+            SaltaStampa([&] { Dest_.Line(x - u_, y, x, y, Nero); });
+        if (g.ultimaRiga == r) {
+            Dest_.SetCurrentX(x + u_);
+            Dest_.SetCurrentY(y);
+            SaltaStampa([&] { Dest_.Print(g.etichetta); });
+            // Inner groups come first: the last one to qualify is the outermost.
+            descrive = g.descrivibile;
+            SaltaStampa([&] { Dest_.Line(x - u_, y + h_, x, y + h_, Nero); });
+        }
+        if (!stampante_) {
+            SaltaStampa([&] { Dest_.Line(x, y + h_, x, y, Nero); });
+        } else {
+            // On a printer each bracket is one stroke per page, from its first row there to its
+            // last.
+            if (g.primaRiga == r || inizioPagina)
+                inizio_[b] = y;
+            if (g.ultimaRiga == r || fineTratto)
+                SaltaStampa([&] { Dest_.Line(x, y + h_, x, inizio_[b], Nero); });
+        }
+        return descrive;
+    }
+
+    Surface& Dest_;
+    const RigheStampa& righe_;
+    const ColonneStampa& colonne_;
+    const float u_;
+    const float h_;
+    const bool stampante_;
+    // Brackets beyond the right edge cannot be seen; outer brackets stand further right.
+    const float destra_;
+    const float spessore_;
+    std::vector<float> inizio_;
+};
+
+// Printed after every repeat label of the row: a description on several lines moves the text
+// position down, and the labels must stay on their row.
+void StampaDescrizione(Surface& Dest, const Gruppo& gruppo, float x, float y) {
+    std::string testo = gruppo.Descrizione();
+    Dest.SetCurrentX(x);
+    Dest.SetCurrentY(y);
+    SaltaStampa([&] { SpezzaTesto(Dest, testo, Dest.CurrentX(), -1); });
+    StampaTesto(testo, Dest, Dest.CurrentX(), Dest.CurrentY());
+}
+
+// The bottom of the first page's grid; a picture box grows to hold the whole list.
+float FineGriglia(Surface& Dest, float fineLista) {
+    if (auto* box = dynamic_cast<PictureBox*>(&Dest)) {
+        const float altezza = Dest.ScaleY(fineLista, Dest.ScaleMode(), box->ContainerScaleMode());
+        if (altezza > box->Height())
+            box->SetHeight(altezza);
+    } else if (dynamic_cast<Printer*>(&Dest)) {
+        return Minimo(Dest.ScaleHeight(), fineLista);
+    }
+    return fineLista;
+}
+
 } // namespace
 
 void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
@@ -29,7 +126,6 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
     if (!GruppoBase)
         throw Errore("Stampa: nessun gruppo da stampare");
     auto* printer = dynamic_cast<Printer*>(&Dest);
-    auto* box = dynamic_cast<PictureBox*>(&Dest);
 
     const float x0 = Dest.CurrentX();
     const float y0 = Dest.CurrentY();
@@ -41,65 +137,13 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
 
     const RigheStampa righe = RaccogliRighe(GruppoBase, opzioni.PreRipetizione);
     const std::vector<const Filo*>& S = righe.fili;
-    const std::vector<ParentesiStampa>& gruppi = righe.gruppi;
     const auto N = static_cast<float>(S.size());
+    const ColonneStampa colonne = MisuraColonne(Dest, righe, x0, h, u, !opzioni.Colori.empty());
 
-    std::vector<float> larghezza(gruppi.size(), 0);
-    for (std::size_t b = 0; b < gruppi.size(); ++b)
-        SaltaStampa([&] { larghezza[b] = Dest.TextWidth(gruppi[b].etichetta); });
-
-    // With yarn colours the labels start one square further right, after the swatch.
-    const float xEtichette = opzioni.Colori.empty() ? x0 : x0 + h;
-    float L = 0;
-    for (const Filo* f : S)
-        SaltaStampa([&] { L = Massimo(L, xEtichette + Dest.TextWidth(f->Etichetta())); });
-
-    // Each bracket carries the room its repeat label and those outside it take, so a row adds
-    // its innermost bracket's instead of walking up every enclosing one.
-    std::vector<float> spazio(gruppi.size(), 0);
-    for (auto it = righe.ordineChiusura.rbegin(); it != righe.ordineChiusura.rend(); ++it) {
-        const uint32_t esterna = gruppi[*it].esterna;
-        spazio[*it] = (esterna == Nessuno ? 0 : spazio[esterna]) + 3 * u + larghezza[*it];
-    }
-    float R = 0;
-    for (const uint32_t b : righe.parentesi)
-        R = Massimo(R, b == Nessuno ? L : L + spazio[b]);
-
-    // A bracket stands right of the labels and clears the repeat label of every bracket inside
-    // it that a thread first in its group reaches; inner brackets are settled first.
-    std::vector<float> B(gruppi.size(), L);
-    std::vector<float> minimo(gruppi.size(), 0);
-    std::vector<bool> toccata(gruppi.size());
-    for (std::size_t b = 0; b < gruppi.size(); ++b)
-        toccata[b] = gruppi[b].toccata;
-    for (const uint32_t b : righe.ordineChiusura) {
-        if (!toccata[b])
-            continue;
-        if (B[b] < minimo[b])
-            B[b] = minimo[b];
-        const uint32_t esterna = gruppi[b].esterna;
-        if (esterna != Nessuno) {
-            toccata[esterna] = true;
-            minimo[esterna] = Massimo(minimo[esterna], B[b] + 3 * u + larghezza[b]);
-        }
-    }
-
-    const float fineLista = y0 + h * (N + 1);
-    float Y2 = fineLista;
-    if (box) {
-        const float altezza = Dest.ScaleY(fineLista, Dest.ScaleMode(), box->ContainerScaleMode());
-        if (altezza > box->Height())
-            box->SetHeight(altezza);
-    } else if (printer) {
-        Y2 = Minimo(Dest.ScaleHeight(), fineLista);
-    }
+    float Y2 = FineGriglia(Dest, y0 + h * (N + 1));
     SaltaStampa([&] { DisegnaGrigliaStampa(Dest, y0, Y2, h); });
 
-    // Brackets beyond the right edge cannot be seen; outer brackets stand further right.
-    const float destra = Dest.ScaleWidth();
-    const float spessore = printer ? SpessoreParentesiStampante : Dest.DrawWidth();
-    // On a printer each bracket is one stroke per page, from its first row there to its last.
-    std::vector<float> inizio(printer ? gruppi.size() : 0, 0);
+    ParentesiRiga parentesi(Dest, righe, colonne, u, h, printer != nullptr);
     float y = y0;
     float i = 0;
     bool inizioPagina = true;
@@ -113,54 +157,14 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
         }
         if (!opzioni.Colori.empty())
             SaltaStampa([&] { StampaCampione(Dest, opzioni.Colori, f.Colore(), x0, y, h); });
-        Dest.SetCurrentX(xEtichette);
+        Dest.SetCurrentX(colonne.xEtichette);
         Dest.SetCurrentY(y);
         SaltaStampa([&] { Dest.Print(f.Etichetta()); });
-
-        const bool fineTratto = printer && (r + 1 == S.size() || Dest.ScaleHeight() < (y + h) + h);
-        const float spessorePrima = Dest.DrawWidth();
-        Dest.SetDrawWidth(spessore);
-        uint32_t descritto = Nessuno;
-        bool oltreIlBordo = false;
-        for (uint32_t b = righe.parentesi[r]; b != Nessuno; b = gruppi[b].esterna) {
-            const ParentesiStampa& g = gruppi[b];
-            // A bracket that no walk placed stands right of the labels.
-            const float x = (toccata[b] ? B[b] : L) + 2 * u;
-            if (toccata[b] && x - u > destra) {
-                oltreIlBordo = true;
-                break;
-            }
-            if (g.primaRiga == r)
-                SaltaStampa([&] { Dest.Line(x - u, y, x, y, Nero); });
-            if (g.ultimaRiga == r) {
-                Dest.SetCurrentX(x + u);
-                Dest.SetCurrentY(y);
-                SaltaStampa([&] { Dest.Print(g.etichetta); });
-                // Inner groups come first: the last one to qualify is the outermost.
-                if (g.descrivibile)
-                    descritto = b;
-                SaltaStampa([&] { Dest.Line(x - u, y + h, x, y + h, Nero); });
-            }
-            if (!printer) {
-                SaltaStampa([&] { Dest.Line(x, y + h, x, y, Nero); });
-            } else {
-                if (g.primaRiga == r || inizioPagina)
-                    inizio[b] = y;
-                if (g.ultimaRiga == r || fineTratto)
-                    SaltaStampa([&] { Dest.Line(x, y + h, x, inizio[b], Nero); });
-            }
-        }
-        Dest.SetDrawWidth(spessorePrima);
-        // Printed after every repeat label of the row: a description on several lines moves
-        // the text position down, and the labels must stay on their row. When the row's
-        // brackets run past the right edge, so does the description column.
-        if (descritto != Nessuno && !oltreIlBordo) {
-            std::string testo = gruppi[descritto].gruppo->Descrizione();
-            Dest.SetCurrentX(R + h);
-            Dest.SetCurrentY(y);
-            SaltaStampa([&] { SpezzaTesto(Dest, testo, Dest.CurrentX(), -1); });
-            StampaTesto(testo, Dest, Dest.CurrentX(), Dest.CurrentY());
-        }
+        // When the row's brackets run past the right edge, so does the description column.
+        const uint32_t descritto = parentesi.Traccia(r, y, inizioPagina);
+        if (descritto != Nessuno)
+            StampaDescrizione(Dest, *righe.gruppi[descritto].gruppo, colonne.fineRipetizioni + h,
+                              y);
         inizioPagina = false;
         y = y + h;
         i = i + 1;

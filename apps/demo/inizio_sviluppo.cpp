@@ -26,7 +26,7 @@ std::string InizioSviluppo(const Gruppo& nota, std::size_t limite) {
          passo = c.Avanza()) {
         if (passo == PassoCammino::Entra) {
             if (c.Attuale().Ripetizione() <= 0)
-                c.Salta();
+                c.Scavalca();
             else
                 c.Dati() = out.size();
         } else if (passo == PassoCammino::Filo) {

@@ -72,7 +72,7 @@ public:
     }
 
     /// Right after Entra: leaves the group at once, without its items and without its Esce.
-    void Salta() {
+    void Scavalca() {
         Togli();
         passo_ = Passo::Filo;
     }
