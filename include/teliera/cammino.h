@@ -77,6 +77,9 @@ public:
         passo_ = Passo::Filo;
     }
 
+    /// The earlier name of Scavalca, kept for the hosts that call it; it goes with 0.2.
+    [[deprecated("Cammino::Salta is now Cammino::Scavalca")]] void Salta() { Scavalca(); }
+
     /// The group entered or left, or the group that holds the thread met.
     const teliera::Gruppo& Attuale() const { return *pila_.back().gruppo; }
 
