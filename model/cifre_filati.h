@@ -1,6 +1,6 @@
 #pragma once
 
-// The figures of a yarn as the note's files write them: one form for the XML and the WIF.
+// Figures as the note's files and messages write them: one form for the XML, the WIF and the rest.
 
 #include <optional>
 #include <string>
