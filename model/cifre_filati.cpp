@@ -16,8 +16,11 @@ int CifraEsadecimale(char c) {
 }
 
 std::string NumeroBreve(double v) {
-    char cifre[64];
-    const auto [fine, errore] = std::to_chars(cifre, cifre + sizeof cifre, v);
+    // Never an exponent, which the readers refuse: 100000 is not written "1e+05", nor 0.0001
+    // "1e-04". The largest double takes 309 digits.
+    char cifre[400];
+    const auto [fine, errore] =
+        std::to_chars(cifre, cifre + sizeof cifre, v, std::chars_format::fixed);
     return std::string(cifre, errore == std::errc() ? fine : cifre);
 }
 

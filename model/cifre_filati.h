@@ -1,6 +1,6 @@
 #pragma once
 
-// The figures of a yarn as the note's files write them: one form for the XML and the WIF.
+// Figures as the note's files and messages write them: one form for the XML, the WIF and the rest.
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@ namespace teliera {
 /// The value of a hex digit in either case; -1 for any other character.
 int CifraEsadecimale(char c);
 
-/// `v` in the fewest digits that read back to it: "12.5", "9".
+/// `v` in the fewest digits that read back to it, without an exponent: "12.5", "9", "100000".
 std::string NumeroBreve(double v);
 
 /// A price as NumeroBreve writes it: digits with an optional fraction after '.', nothing else,

@@ -118,9 +118,9 @@ FabbisognoFilati Fabbisogno(const Gruppo& nota, const DatiFabbisogno& dati) {
 
     FabbisognoFilati out;
     out.Grammi = 0.0;
-    // Shrinkage divides before the waste multiplies; with none the figures stay as they were.
-    const double telaio =
-        dati.Accorciamento == 0 ? dati.Lunghezza : dati.Lunghezza / (1 - dati.Accorciamento);
+    // Shrinkage divides before the waste multiplies; with none it divides by exactly 1, so the
+    // figures stay as they were.
+    const double telaio = dati.Lunghezza / (1 - dati.Accorciamento);
     const double metriPerFilo = telaio * (1 + dati.Sfrido);
     if (!dati.Prezzi.empty())
         out.Costo = 0.0;

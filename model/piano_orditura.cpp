@@ -2,13 +2,14 @@
 // direct warping), and the creel each one needs. A section's colour order is its stretch of the
 // note's expansion repeated from thread 1, so only one repeat is ever built.
 
+#include "cifre_filati.h"
+
 #include <teliera/comprimi.h>
 #include <teliera/errore.h>
 #include <teliera/gruppo.h>
 #include <teliera/piano_orditura.h>
 #include <teliera/testo.h>
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -96,9 +97,7 @@ bool Positivo(const std::optional<double>& v) {
 
 // A value as a message names it: the shortest digits that read back to it.
 std::string Dato(double v) {
-    char testo[64];
-    const auto [fine, errore] = std::to_chars(testo, testo + sizeof testo, v);
-    return "(dato: " + (errore == std::errc() ? std::string(testo, fine) : std::string("?")) + ")";
+    return "(dato: " + NumeroBreve(v) + ")";
 }
 
 void Controlla(const DatiOrditura& d) {

@@ -74,11 +74,10 @@ std::vector<std::pair<std::string, std::string>> IngressiOrditura(const PianoOrd
         {p.Diretta ? "Subbi" : "Sezioni", to_string(p.Sezioni.size())},
         {p.Diretta ? "Fili per subbio" : "Fili per sezione", Ripartizione(p)},
     };
-    if (p.Riduzione)
+    // The first section is one of the widest; on beams each holds the whole warp's width.
+    if (const auto& larghezza = p.Sezioni.front().Larghezza)
         r.push_back({p.Diretta ? "Larghezza dell'ordito" : "Larghezza della sezione",
-                     UnDecimaleOrditura(static_cast<double>(p.Diretta ? p.Fili : p.FiliSezione) /
-                                        *p.Riduzione) +
-                         " cm"});
+                     UnDecimaleOrditura(*larghezza) + " cm"});
     r.push_back({"Cantre da preparare", to_string(p.Cantre.size())});
     if (p.Lunghezza)
         r.push_back({"Metri per rocca",

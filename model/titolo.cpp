@@ -1,5 +1,7 @@
 // Yarn counts in the systems mills write them, each turned into tex to weigh a length.
 
+#include "cifre_filati.h"
+
 #include <teliera/errore.h>
 #include <teliera/testo.h>
 #include <teliera/titolo.h>
@@ -170,10 +172,8 @@ Titolo LeggiTitolo(std::string_view testo) {
 }
 
 std::string ScriviTitolo(const Titolo& t) {
-    char cifre[64];
-    const auto [fine, errore] = std::to_chars(cifre, cifre + sizeof cifre, t.Valore);
     std::string out = t.Capi == 1 ? std::string() : std::to_string(t.Capi) + '/';
-    out.append(cifre, errore == std::errc() ? fine : cifre);
+    out += NumeroBreve(t.Valore);
     out += NomeSistema(t.Unita);
     return out;
 }

@@ -30,6 +30,23 @@ TEST(Titolo, ReadsEveryWayAMillWritesACount) {
     }
 }
 
+TEST(Titolo, AFigureWhoseShortestFormTakesAnExponentIsWrittenInDigits) {
+    // The reader refuses an exponent, so a count written with one would not come back.
+    const struct {
+        Titolo titolo;
+        const char* scritto;
+    } casi[] = {
+        {{S::Tex, 0.0001}, "0.0001tex"},
+        {{S::Den, 100000}, "100000den"},
+        {{S::Nm, 2e7, 3}, "3/20000000Nm"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.scritto);
+        EXPECT_EQ(ScriviTitolo(c.titolo), c.scritto);
+        EXPECT_EQ(LeggiTitolo(ScriviTitolo(c.titolo)), c.titolo);
+    }
+}
+
 TEST(Titolo, EverySystemWeighsThroughTex) {
     // tex = 1000/Nm = 590.5/Ne = dtex/10 = denier/9, times the plies: the grams of 1000 m.
     const struct {
