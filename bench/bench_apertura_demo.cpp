@@ -8,6 +8,7 @@
 
 #include "dialoghi.h"
 #include "finestra_demo.h"
+#include "processo_misurato.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+using teliera::bench::Mediana;
 
 // Ends the event loop when `oggetto` has painted once.
 class PrimoDisegno : public QObject {
@@ -62,11 +65,6 @@ int Etichetta(int argc, char** argv) {
     QLabel etichetta(QStringLiteral("Teliera"));
     etichetta.show();
     return AspettaDisegno(etichetta);
-}
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // Wall milliseconds of one run of `programma`; negative when it fails.

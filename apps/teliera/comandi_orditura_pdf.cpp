@@ -13,13 +13,13 @@
 namespace teliera::app {
 
 void StampaOrdituraPdf(Argomenti, const OpzioniOrditura& o, std::string& uscita) {
-    const GruppoPtr nota = LeggiNotaDa(o.file);
+    // The note stays in memory till the program ends, so it outlasts the call.
+    const Gruppo* nota = nullptr;
     PianoOrditura piano;
-    try {
-        piano = CalcolaPianoOrditura(*nota, o.dati);
-    } catch (const Errore& e) {
-        throw Errore(NomeIngresso(o.file.empty() ? "-" : o.file[0]) + ": " + e.what());
-    }
+    ConNota(o.file, [&](const Gruppo& letta) {
+        piano = CalcolaPianoOrditura(letta, o.dati);
+        nota = &letta;
+    });
     // The note's own colours and article where the options give none.
     const MappaColori colori = ColoriConOpzioni(*nota, o.colori);
     const std::string articolo = o.articolo.empty() ? TestoArticolo(nota->Articolo()) : o.articolo;

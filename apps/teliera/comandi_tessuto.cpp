@@ -110,7 +110,8 @@ void EseguiTessuto(Argomenti argomenti, std::string& testo) {
     const std::size_t trame = Fili(*trama, o.trame, o.trama.value_or(o.file[0]), "della trama");
     const Tessuto tessuto(*ordito, *trama, std::move(*armatura), fili, trame);
 
-    const int scala = o.scala.value_or(Scala(tessuto));
+    // Not value_or: the default is worked out, and its warning given, only when none is asked.
+    const int scala = o.scala ? *o.scala : Scala(tessuto);
     const auto applicazione = ApplicazioneSenzaSchermo(false);
     // The notes' own colours where --colori gives none, the warp's before the weft's.
     MappaColori colori = ColoriConOpzioni(*ordito, o.colori);

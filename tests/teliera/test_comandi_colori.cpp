@@ -231,6 +231,13 @@ TEST(ComandoTessuto, DefaultScaleShrinksToFit) {
     EXPECT_EQ(e.errore, "teliera: tessuto: scala di 3 pixel per filo: a 4 il tessuto di 4200 x "
                         "1000 fili passerebbe il limite di 67108864 pixel\n");
     QFile::remove(png);
+    // A scale asked for that fits is drawn as asked, with no word of the default's shrinking.
+    const Esito chiesta =
+        Esegui({"tessuto", Ordito, "--scala", "2", "--fili", "4200", "--trame", "1000", "-o", png});
+    ASSERT_EQ(chiesta.stato, 0) << chiesta.errore;
+    EXPECT_EQ(QImageReader(png).size(), QSize(4200 * 2, 1000 * 2));
+    EXPECT_EQ(chiesta.errore, "");
+    QFile::remove(png);
     FallisceCosi(
         Esegui({"tessuto", Ordito, "--scala", "4", "--fili", "4200", "--trame", "1000", "-o", png}),
         1, "--scala 4");
