@@ -5,7 +5,6 @@
 #include <teliera/colori.h>
 #include <teliera/errore.h>
 #include <teliera/filati_nota.h>
-#include <teliera/filato.h>
 #include <teliera/filo.h>
 #include <teliera/gruppo.h>
 #include <teliera/pct_draw.h>
@@ -47,11 +46,8 @@ std::map<std::string, QColor> LeggiColori(const QVariantMap& colori) {
 std::map<std::string, QColor> ColoriCampioni(const Stato& s) {
     std::map<std::string, QColor> colori = s.Colori;
     if (s.GruppoNota)
-        for (const Filato& f : s.GruppoNota->Filati())
-            if (f.Colore) {
-                const ColoreRGB c = ColoreDaRGB(*f.Colore);
-                colori[f.Lettera] = QColor(c.r, c.g, c.b);
-            }
+        for (const auto& [lettera, c] : ColoriDellaNota(*s.GruppoNota))
+            colori[lettera] = QColor(c.r, c.g, c.b);
     return colori;
 }
 

@@ -140,11 +140,12 @@ void Teliera::SetGruppo(GruppoPtr vNewValue) {
 
 void Teliera::SelezionaRiga(qint32 riga) {
     if (!d_->stato.RigaValida(riga))
-        throw teliera::Errore(QCoreApplication::translate("Teliera", "La riga %1 non c'è: le righe vanno "
-                                                            "da 1 a %2.")
-                         .arg(riga)
-                         .arg(d_->stato.ConteggioFili)
-                         .toStdString());
+        throw teliera::Errore(QCoreApplication::translate("Teliera",
+                                                          "La riga %1 non c'è: le righe vanno "
+                                                          "da 1 a %2.")
+                                  .arg(riga)
+                                  .arg(d_->stato.ConteggioFili)
+                                  .toStdString());
     d_->Seleziona(riga);
 }
 

@@ -91,10 +91,7 @@ void ListaFili(Righe& righe, Surface& d, const Gruppo& nota, const PianoOrditura
     const std::string ultimo = to_string(s.Fili);
     const float xFine = h * 2 + Largo(d, {ultimo + "\u2013" + ultimo});
     const float xColore = xFine + h * 2;
-    std::vector<std::string> nomi;
-    for (const std::string& c : p.Colori)
-        nomi.push_back(c);
-    const float xFili = xColore + Largo(d, nomi) + h + Largo(d, {ultimo + " fili"});
+    const float xFili = xColore + Largo(d, p.Colori) + h + Largo(d, {ultimo + " fili"});
     for (const CorsaOrditura& c : corse) {
         const uint64_t n = c.Ultimo - c.Primo + 1;
         const std::string da = c.Primo == c.Ultimo
