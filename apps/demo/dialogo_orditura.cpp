@@ -9,6 +9,7 @@
 #include <teliera/gruppo.h>
 #include <teliera/print.h>
 #include <teliera/teliera.h>
+#include <teliera/testo_errore.h>
 #include <teliera/testo_orditura.h>
 
 #include <QCheckBox>
@@ -190,7 +191,7 @@ void DialogoOrditura::Calcola() {
             d.Subbi = Intero(subbi_, "Subbi");
         piano_ = CalcolaPianoOrditura(*teliera_.Vista().GruppoNota(), d);
     } catch (const Errore& e) {
-        errore_->setText(QString::fromStdString(e.what()));
+        errore_->setText(TestoErrore(e));
         return;
     }
     for (const SezioneOrditura& s : piano_->Sezioni) {
@@ -248,8 +249,8 @@ void DialogoOrditura::Stampa() {
                     colori_());
         s.Fine();
     } catch (const Errore& e) {
-        dialoghi_.Errore(this, tr("Il piano di orditura non si può stampare: %1")
-                                   .arg(QString::fromStdString(e.what())));
+        dialoghi_.Errore(this,
+                         tr("Il piano di orditura non si può stampare: %1").arg(TestoErrore(e)));
     }
 }
 
@@ -268,8 +269,7 @@ void DialogoOrditura::EsportaPdf() {
             s.Fine();
         });
     } catch (const Errore& e) {
-        dialoghi_.Errore(
-            this, tr("Il PDF non si può scrivere: %1").arg(QString::fromStdString(e.what())));
+        dialoghi_.Errore(this, tr("Il PDF non si può scrivere: %1").arg(TestoErrore(e)));
     }
 }
 
