@@ -60,10 +60,13 @@ void ColoriNota::Applica() {
     pannello_.SetColori(colori_);
 }
 
+MappaColori ColoriNota::InUso() const {
+    // The note's own colours win over the workstation's, as on the diagram.
+    return ColoriDellaNota(*teliera_.Vista().GruppoNota(), colori_);
+}
+
 void ColoriNota::CreaStrumenti(QMenu* strumenti) {
-    auto* tessuto = new PannelloTessuto(teliera_, dialoghi_, [this] {
-        return ColoriDellaNota(*teliera_.Vista().GruppoNota(), colori_);
-    });
+    auto* tessuto = new PannelloTessuto(teliera_, dialoghi_, [this] { return InUso(); });
     auto* dock = new QDockWidget(tr("Tessuto"), &finestra_);
     dock->setObjectName(QStringLiteral("PannelloTessuto"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -102,9 +105,7 @@ void ColoriNota::CreaStrumenti(QMenu* strumenti) {
     QObject::connect(piano, &QAction::triggered, &finestra_, [this] {
         if (!orditura_)
             orditura_ = new DialogoOrditura(
-                teliera_, impostazioni_, dialoghi_,
-                [this] { return ColoriDellaNota(*teliera_.Vista().GruppoNota(), colori_); },
-                &finestra_);
+                teliera_, impostazioni_, dialoghi_, [this] { return InUso(); }, &finestra_);
         orditura_->show();
         orditura_->raise();
         orditura_->activateWindow();

@@ -48,6 +48,9 @@ public:
     void CreaStrumenti(QMenu* strumenti);
 
 private:
+    // The colours the fabric and the warping plan show.
+    MappaColori InUso() const;
+
     QMainWindow& finestra_;
     Teliera& teliera_;
     PannelloNota& pannello_;

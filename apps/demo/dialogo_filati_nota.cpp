@@ -6,6 +6,7 @@
 #include <teliera/filati_nota.h>
 #include <teliera/gruppo.h>
 #include <teliera/teliera.h>
+#include <teliera/testo_errore.h>
 
 #include <QColor>
 #include <QDialogButtonBox>
@@ -109,7 +110,7 @@ bool DialogoFilatiNota::Applica() {
             {codice_->text().trimmed().toStdString(), nome_->text().trimmed().toStdString()},
             tr("Filati della nota"));
     } catch (const Errore& e) {
-        errore_->setText(QString::fromStdString(e.what()));
+        errore_->setText(TestoErrore(e));
         return false;
     }
     errore_->clear();

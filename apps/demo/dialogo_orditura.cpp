@@ -9,6 +9,7 @@
 #include <teliera/gruppo.h>
 #include <teliera/print.h>
 #include <teliera/teliera.h>
+#include <teliera/testo_errore.h>
 #include <teliera/testo_orditura.h>
 
 #include <QCheckBox>
@@ -47,7 +48,7 @@ Errore Sbagliato(const char* campo, const QString& testo, const char* atteso) {
 }
 
 // A whole number from 1 up; none for an empty field.
-std::optional<uint64_t> Intero(const QLineEdit* campo, const char* nome) {
+std::optional<uint64_t> LeggiIntero(const QLineEdit* campo, const char* nome) {
     const QString testo = campo->text().trimmed();
     if (testo.isEmpty())
         return std::nullopt;
@@ -61,7 +62,7 @@ std::optional<uint64_t> Intero(const QLineEdit* campo, const char* nome) {
 }
 
 // A number with '.' or ',' before its fraction; none for an empty field.
-std::optional<double> Decimale(const QLineEdit* campo, const char* nome) {
+std::optional<double> LeggiDecimale(const QLineEdit* campo, const char* nome) {
     QString testo = campo->text().trimmed();
     if (testo.isEmpty())
         return std::nullopt;
@@ -175,22 +176,22 @@ void DialogoOrditura::Calcola() {
     piano_.reset();
     try {
         DatiOrditura d;
-        const std::optional<uint64_t> cantra = Intero(cantra_, "Cantra");
+        const std::optional<uint64_t> cantra = LeggiIntero(cantra_, "Cantra");
         if (!cantra)
             throw Errore(tr("Cantra: quante rocche tiene?").toStdString());
         d.Cantra = *cantra;
-        d.Fili = Intero(fili_, "Fili");
-        d.Lunghezza = Decimale(lunghezza_, "Lunghezza");
-        d.Sfrido = Decimale(sfrido_, "Sfrido").value_or(0) / 100;
-        d.Riduzione = Decimale(riduzione_, "Riduzione");
-        d.Altezza = Decimale(altezza_, "Altezza");
+        d.Fili = LeggiIntero(fili_, "Fili");
+        d.Lunghezza = LeggiDecimale(lunghezza_, "Lunghezza");
+        d.Sfrido = LeggiDecimale(sfrido_, "Sfrido").value_or(0) / 100;
+        d.Riduzione = LeggiDecimale(riduzione_, "Riduzione");
+        d.Altezza = LeggiDecimale(altezza_, "Altezza");
         d.Diretta = diretta_->isChecked();
         // Beams mean nothing to sectional warping: the field is kept, not used.
         if (d.Diretta)
-            d.Subbi = Intero(subbi_, "Subbi");
+            d.Subbi = LeggiIntero(subbi_, "Subbi");
         piano_ = CalcolaPianoOrditura(*teliera_.Vista().GruppoNota(), d);
     } catch (const Errore& e) {
-        errore_->setText(QString::fromStdString(e.what()));
+        errore_->setText(TestoErrore(e));
         return;
     }
     for (const SezioneOrditura& s : piano_->Sezioni) {
@@ -248,8 +249,8 @@ void DialogoOrditura::Stampa() {
                     colori_());
         s.Fine();
     } catch (const Errore& e) {
-        dialoghi_.Errore(this, tr("Il piano di orditura non si può stampare: %1")
-                                   .arg(QString::fromStdString(e.what())));
+        dialoghi_.Errore(this,
+                         tr("Il piano di orditura non si può stampare: %1").arg(TestoErrore(e)));
     }
 }
 
@@ -268,8 +269,7 @@ void DialogoOrditura::EsportaPdf() {
             s.Fine();
         });
     } catch (const Errore& e) {
-        dialoghi_.Errore(
-            this, tr("Il PDF non si può scrivere: %1").arg(QString::fromStdString(e.what())));
+        dialoghi_.Errore(this, tr("Il PDF non si può scrivere: %1").arg(TestoErrore(e)));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <teliera/nota_digitata.h>
 #include <teliera/teliera.h>
 #include <teliera/testo.h>
+#include <teliera/testo_errore.h>
 #include <teliera/totali.h>
 
 #include <QComboBox>
@@ -172,7 +173,7 @@ void PannelloNota::Aggiorna() {
         erroreTotali_.clear();
     } catch (const Errore& e) {
         totali_ = {};
-        erroreTotali_ = QString::fromStdString(e.what());
+        erroreTotali_ = TestoErrore(e);
     }
     Imposta(sviluppo_, nota->LunghezzaSviluppo() <= SviluppoMostrato ? teliera_.Sviluppo()
                                                                      : SviluppoAccorciato(*nota));
@@ -231,7 +232,7 @@ bool PannelloNota::ApplicaNODUX() {
                                .arg(QString::fromStdString(e.Atteso())));
         return false;
     } catch (const Errore& e) {
-        nodux_->setToolTip(QString::fromStdString(e.what()));
+        nodux_->setToolTip(TestoErrore(e));
         return false;
     }
     nodux_->setToolTip(tr("Invio applica la notazione alla nota"));
