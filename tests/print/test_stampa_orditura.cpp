@@ -43,13 +43,35 @@ struct Caso {
     std::vector<std::string> righe;
 };
 
+// 7 ends of a 3-thread repeat on a creel of 3, 100 m with 10% waste, 10 ends per cm.
+DatiOrditura PerSezioni() {
+    DatiOrditura d;
+    d.Fili = 7;
+    d.Cantra = 3;
+    d.Lunghezza = 100;
+    d.Sfrido = 0.1;
+    d.Riduzione = 10;
+    return d;
+}
+
+// The same 7 ends onto 2 beams from a creel of 5, 50 m, no waste.
+DatiOrditura SuSubbi() {
+    DatiOrditura d;
+    d.Fili = 7;
+    d.Cantra = 5;
+    d.Lunghezza = 50;
+    d.Diretta = true;
+    d.Subbi = 2;
+    return d;
+}
+
 const Caso Casi[] = {
     // Repeats of 3 ends on a creel of 3: one repeat per section, the seventh end alone in a
     // third. Sections 1 and 2 warp the same order, so share a creel: 100 m x 2 x 1.1 = 220 m per
     // bobbin; section 3's own, 100 m x 1 x 1.1. Widths at 10 ends/cm: 3 / 10 and 1 / 10 cm.
     {"Sezioni",
      "2A1B",
-     {.Fili = 7, .Cantra = 3, .Lunghezza = 100, .Sfrido = 0.1, .Riduzione = 10},
+     PerSezioni(),
      {"Piano di orditura",
       "Orditura: a sezioni",
       "Fili dell'ordito: 7 (ripetizione di 3 fili)",
@@ -82,7 +104,7 @@ const Caso Casi[] = {
     // bobbin without waste; no ends per cm, so no width.
     {"Subbi",
      "2A1B",
-     {.Fili = 7, .Cantra = 5, .Lunghezza = 50, .Diretta = true, .Subbi = 2},
+     SuSubbi(),
      {"Piano di orditura diretta",
       "Orditura: diretta, su subbi",
       "Fili dell'ordito: 7 (ripetizione di 3 fili)",
