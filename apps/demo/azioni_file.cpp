@@ -43,7 +43,7 @@ AzioniFile::AzioniFile(QMainWindow& finestra, Teliera& teliera, Dialoghi& dialog
                        QSettings& impostazioni, const Protezione& proteggi)
     : finestra_(finestra), teliera_(teliera), dialoghi_(dialoghi), impostazioni_(impostazioni),
       proteggi_(proteggi),
-      blocco_(std::make_unique<BloccoFile>(finestra, dialoghi, [this] { Carica(percorso_); })),
+      blocco_(std::make_unique<BloccoFile>(finestra, dialoghi, [this] { RicaricaDalDisco(); })),
       recenti_(impostazioni) {}
 
 AzioniFile::~AzioniFile() = default;
@@ -175,6 +175,17 @@ bool AzioniFile::ScriviFile(const QString& percorso, const QByteArray& byte) {
             tr("Il file %1 non si può salvare: %2").arg(percorso, MotivoErrore(e, percorso)));
         return false;
     }
+}
+
+void AzioniFile::RicaricaDalDisco() {
+    // The note on screen gives way to the file only when its unsaved edits may go: reading the
+    // file again leaves no step to undo them.
+    if (finestra_.isWindowModified() &&
+        !dialoghi_.Conferma(&finestra_, tr("La nota ha modifiche non salvate, che ricaricando %1 "
+                                           "andranno perse. Ricaricare comunque?")
+                                            .arg(percorso_)))
+        return;
+    Carica(percorso_);
 }
 
 bool AzioniFile::Carica(const QString& percorso) {

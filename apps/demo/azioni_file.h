@@ -82,6 +82,7 @@ public:
 
 private:
     bool Carica(const QString& percorso);
+    void RicaricaDalDisco();
     void NonSiLegge(const QString& percorso, const std::exception& e);
     void AggiornaTitolo();
     void AggiornaRecenti();

@@ -926,6 +926,10 @@ The descriptions of threads and groups are not kept.</translation>
         <source>Filati della &amp;nota...</source>
         <translation>The &amp;note&apos;s yarns...</translation>
     </message>
+    <message>
+        <source>La nota ha modifiche non salvate, che ricaricando %1 andranno perse. Ricaricare comunque?</source>
+        <translation>The note has unsaved changes, which reloading %1 would lose. Reload anyway?</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::FormeNota</name>

@@ -86,8 +86,18 @@ TEST_F(BloccoFileTest, RicaricaPrendeLaNotaDelDisco) {
     dialoghi.cambiato = RispostaCambiato::Ricarica;
     const QByteArray altro = "<?xml version=\"1.0\"?><Nota><Filo><CodiceFilato>B</CodiceFilato>"
                              "<NumeroFili>3</NumeroFili></Filo></Nota>\n";
+    // Edits not saved are given up only when the user says so.
+    dialoghi.conferma = false;
+    Scrivi("nota.xml", altro + " ");
+    QTRY_VERIFY(!dialoghi.avvisi.isEmpty());
+    QTRY_COMPARE(dialoghi.conferme.size(), 1);
+    EXPECT_EQ(t().NODUX().left(2), "7C");
+    EXPECT_TRUE(w.isWindowModified());
+    dialoghi.avvisi.clear();
+    dialoghi.conferma = true;
     Scrivi("nota.xml", altro);
     QTRY_VERIFY(!dialoghi.avvisi.isEmpty());
+    QTRY_COMPARE(dialoghi.conferme.size(), 2);
     EXPECT_EQ(t().NODUX(), "3B");
     EXPECT_FALSE(w.isWindowModified());
     // A touch that leaves the bytes as they were is no change.
