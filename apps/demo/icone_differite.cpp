@@ -22,8 +22,12 @@ public:
     explicit IconaDifferita(std::function<QIcon()> crea)
         : stato_(std::make_shared<Stato>(Stato{std::move(crea), std::nullopt})) {}
 
+    // The icon has placed `r` already: its pixmap fills it, as Qt's image-based icons draw.
+    // QIcon::paint would place it a second time, half a pixel off for an oblong image.
     void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State s) override {
-        Icona().paint(p, r, Qt::AlignCenter, modo, s);
+        const qreal scala =
+            p->device() ? p->device()->devicePixelRatio() : qApp->devicePixelRatio();
+        p->drawPixmap(r, Icona().pixmap(r.size(), scala, modo, s));
     }
     QPixmap pixmap(const QSize& lato, QIcon::Mode modo, QIcon::State s) override {
         return Icona().pixmap(lato, modo, s);

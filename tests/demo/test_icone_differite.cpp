@@ -5,12 +5,14 @@
 #include "icone_differite.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -28,8 +30,16 @@ QString NomeDelloStile() {
     return strato ? strato->baseStyle()->name() : QString();
 }
 
-QImage Immagine(const QIcon& icona, int lato, QIcon::Mode modo) {
-    return icona.pixmap(QSize(lato, lato), modo).toImage();
+// The icon as buttons draw it: its pixmap at one and at two device pixels a pixel, and painted
+// centred in a larger square.
+std::vector<QImage> Disegni(const QIcon& icona, int lato, QIcon::Mode modo) {
+    QImage dipinta(lato + 9, lato + 9, QImage::Format_ARGB32_Premultiplied);
+    dipinta.fill(Qt::transparent);
+    QPainter p(&dipinta);
+    icona.paint(&p, dipinta.rect(), Qt::AlignCenter, modo);
+    p.end();
+    return {icona.pixmap(QSize(lato, lato), 1.0, modo).toImage(),
+            icona.pixmap(QSize(lato, lato), 2.0, modo).toImage(), dipinta};
 }
 
 TEST(IconeDifferite, DisegnanoComeLoStile) {
@@ -59,7 +69,7 @@ TEST(IconeDifferite, DisegnanoComeLoStile) {
             for (QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled}) {
                 EXPECT_EQ(data.actualSize(QSize(lato, lato), modo),
                           attesa.actualSize(QSize(lato, lato), modo));
-                EXPECT_EQ(Immagine(data, lato, modo), Immagine(attesa, lato, modo));
+                EXPECT_EQ(Disegni(data, lato, modo), Disegni(attesa, lato, modo));
             }
     }
     // Once per application: a second window adds no second layer over the style.
