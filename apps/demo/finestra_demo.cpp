@@ -9,6 +9,7 @@
 #include "azioni_vai.h"
 #include "colori_nota.h"
 #include "dialoghi.h"
+#include "icone_differite.h"
 #include "pannello_nota.h"
 #include "protezione.h"
 
@@ -32,8 +33,11 @@ const QString ChiaveStato = QStringLiteral("Finestra/Stato");
 } // namespace
 
 FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget* parent)
-    : QMainWindow(parent), impostazioni_(impostazioni), dialoghi_(dialoghi),
-      teliera_(new Teliera(this)), pannello_(new PannelloNota(*teliera_)) {
+    : QMainWindow(parent), impostazioni_(impostazioni), dialoghi_(dialoghi) {
+    // Before the control's toolbars ask for their icons.
+    DifferisciIconeBarre();
+    teliera_ = new Teliera(this);
+    pannello_ = new PannelloNota(*teliera_);
     teliera_->setObjectName(QStringLiteral("Teliera"));
     setCentralWidget(teliera_);
 

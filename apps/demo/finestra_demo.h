@@ -78,8 +78,8 @@ private:
 
     QSettings& impostazioni_;
     Dialoghi& dialoghi_;
-    Teliera* teliera_;
-    PannelloNota* pannello_;
+    Teliera* teliera_ = nullptr;
+    PannelloNota* pannello_ = nullptr;
     std::unique_ptr<Protezione> proteggi_;
     std::unique_ptr<AzioniFile> file_;
     std::unique_ptr<ColoriNota> colori_;
