@@ -29,9 +29,10 @@ struct RiservaBlocchi::Lastra {
 };
 
 struct RiservaBlocchi::Cache {
-    Blocco* corrente = nullptr; // blocks taken from and given back to first
-    std::size_t quanti = 0;     // blocks in corrente
-    Blocco* pieno = nullptr;    // a whole batch kept aside, or none
+    Blocco* corrente = nullptr;  // blocks taken from and given back to first
+    std::size_t quanti = 0;      // blocks in corrente
+    Blocco* pieno = nullptr;     // blocks kept aside, or none
+    std::size_t quantiPieno = 0; // blocks in pieno: a batch, or the rest of a slab's blocks
 };
 
 namespace {
@@ -71,7 +72,7 @@ struct RiservaBlocchi::Guardia {
             if (c.corrente)
                 r->RendiLotto(c.corrente, c.quanti);
             if (c.pieno)
-                r->RendiLotto(c.pieno, Lotto);
+                r->RendiLotto(c.pieno, c.quantiPieno);
             c = Cache();
         }
     }
@@ -128,16 +129,27 @@ RiservaBlocchi::Blocco* RiservaBlocchi::PrendiLotto(std::size_t& quanti) {
     if (Lastra* l = parziali_) {
         Stacca(l);
         quanti = std::exchange(l->quanti, 0);
-        return std::exchange(l->liberi, nullptr);
+        Blocco* liberi = std::exchange(l->liberi, nullptr);
+        // Wholly free, as the slabs of a note just dropped are: carved again, so that the
+        // objects made next follow the addresses, as the processor fetches memory ahead,
+        // instead of the order their forerunners were freed in.
+        return quanti == l->capienza ? Intaglia(l) : liberi;
     }
-    // A new slab, carved in address order.
     auto* memoria = static_cast<unsigned char*>(
         ::operator new(DimensioneLastra, std::align_val_t(DimensioneLastra)));
     auto* l = new (memoria) Lastra();
-    constexpr std::size_t Testa = (sizeof(Lastra) + alignof(std::max_align_t) - 1) /
-                                  alignof(std::max_align_t) * alignof(std::max_align_t);
-    unsigned char* primo = memoria + Testa;
-    l->capienza = quanti = (DimensioneLastra - Testa) / dimensione_;
+    l->capienza = quanti = (DimensioneLastra - TestaLastra()) / dimensione_;
+    return Intaglia(l);
+}
+
+std::size_t RiservaBlocchi::TestaLastra() noexcept {
+    return (sizeof(Lastra) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+           alignof(std::max_align_t);
+}
+
+RiservaBlocchi::Blocco* RiservaBlocchi::Intaglia(Lastra* l) const noexcept {
+    unsigned char* primo = reinterpret_cast<unsigned char*>(l) + TestaLastra();
+    const std::size_t quanti = l->capienza;
     for (std::size_t k = 0; k < quanti; ++k)
         reinterpret_cast<Blocco*>(primo + k * dimensione_)->prossimo =
             k + 1 < quanti ? reinterpret_cast<Blocco*>(primo + (k + 1) * dimensione_) : nullptr;
@@ -179,7 +191,7 @@ void* RiservaBlocchi::Prendi() {
     if (!c.corrente) {
         if (c.pieno) {
             c.corrente = std::exchange(c.pieno, nullptr);
-            c.quanti = Lotto;
+            c.quanti = std::exchange(c.quantiPieno, 0);
         } else if (Finita()) {
             std::size_t quanti = 0;
             Blocco* lotto = PrendiLotto(quanti);
@@ -211,11 +223,13 @@ void RiservaBlocchi::Rendi(void* blocco) noexcept {
         return;
     }
     Cache& c = CacheDi(indice_);
-    if (c.quanti == Lotto) {
+    // At least a batch: the blocks of a slab taken whole may be more, and must not pile up
+    // here past that.
+    if (c.quanti >= Lotto) {
         if (c.pieno)
-            RendiLotto(c.pieno, Lotto);
+            RendiLotto(c.pieno, c.quantiPieno);
         c.pieno = std::exchange(c.corrente, nullptr);
-        c.quanti = 0;
+        c.quantiPieno = std::exchange(c.quanti, 0);
     } else if (!c.corrente && !c.pieno) {
         Sorveglia(); // this thread may free blocks it never took
     }

@@ -110,6 +110,32 @@ TEST(RiservaBlocchi, AVeryLargeNoteFreedGivesItsMemoryBack) {
     EXPECT_LT(mallinfo2().uordblks, prima + 20 * MiB);
 }
 
+// Blocks freed after a thread took a slab's blocks whole, more than a batch of them, still go
+// back instead of piling up in the thread, wherever the blocks taken ended in their last slab.
+TEST(RiservaBlocchi, FreedBlocksGoBackWhereverTheLastSlabTakenEnds) {
+    if (DalHeap)
+        GTEST_SKIP() << "under AddressSanitizer the heap is the sanitizer's";
+    RiservaBlocchi& riserva = RiservaBlocchi::Di(40);
+    constexpr std::size_t MiB = std::size_t(1) << 20;
+    std::vector<void*> blocchi;
+    const auto prendiERendi = [&](std::size_t quanti) {
+        blocchi.resize(quanti);
+        for (void*& b : blocchi)
+            b = riserva.Prendi();
+        for (void* b : blocchi)
+            riserva.Rendi(b);
+    };
+    prendiERendi(1000000);                        // the slabs the reserve keeps, kept from here on
+    std::thread([&] { prendiERendi(1); }).join(); // blocks of the thread given back
+    const std::size_t prima = mallinfo2().uordblks;
+    // Steps shorter than a batch, over more than a slab of blocks: 40 MB each time.
+    for (std::size_t quanti = 1000000; quanti < 1000000 + 1800; quanti += 200)
+        std::thread([&] {
+            prendiERendi(quanti);
+            EXPECT_LT(mallinfo2().uordblks, prima + 4 * MiB) << quanti << " blocks";
+        }).join();
+}
+
 // The objects of a note made on one thread and dropped on another, with their back links.
 TEST(RiservaBlocchi, NotesMadeOnOneThreadDieOnAnother) {
     std::vector<teliera::GruppoPtr> note;
