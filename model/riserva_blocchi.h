@@ -44,9 +44,9 @@ private:
     struct Cache;   // one thread's free blocks of one reserve
     struct Guardia; // gives a thread's blocks back when the thread ends
     RiservaBlocchi(std::size_t dimensione, std::size_t indice);
-    Blocco* PrendiLotto(std::size_t& quanti);
-    Blocco* Intaglia(Lastra* l) const noexcept; // all of a free slab's blocks, in address order
-    static std::size_t TestaLastra() noexcept;  // where a slab's first block begins
+    void Rifornisci(Cache& c);                 // a slab's free blocks, or a slab taken whole, for c
+    void RendiTutti(Cache& c) noexcept;        // every block c holds back to the slabs
+    static std::size_t TestaLastra() noexcept; // where a slab's first block begins
     void RendiLotto(Blocco* testa, std::size_t quanti) noexcept;
     void Stacca(Lastra* l) noexcept; // out of the list of slabs with free blocks
     static Cache& CacheDi(std::size_t indice);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -134,6 +135,33 @@ TEST(RiservaBlocchi, FreedBlocksGoBackWhereverTheLastSlabTakenEnds) {
             prendiERendi(quanti);
             EXPECT_LT(mallinfo2().uordblks, prima + 4 * MiB) << quanti << " blocks";
         }).join();
+}
+
+// Objects of thread duration may make and drop notes when their thread ends, after the thread
+// gave its blocks back: each block then comes from the reserve and goes straight back to it.
+TEST(RiservaBlocchi, NotesMadeAsTheThreadEnds) {
+    struct AllaFine {
+        std::string* nodux = nullptr;
+        ~AllaFine() {
+            auto g = teliera::Gruppo::Nuovo();
+            for (int i = 0; i < 3000; ++i)
+                g->AggiungiNuovoFilo(static_cast<int16_t>(1 + i % 9), "A");
+            auto h = teliera::Gruppo::Nuovo();
+            h->AggiungiNuovoFilo(2, "B");
+            g->AggiungiGruppo(h);
+            const std::string tutta = g->ToNODUX();
+            *nodux = tutta.substr(tutta.size() - 8);
+        }
+    };
+    std::string nodux;
+    std::thread([&] {
+        // Made before the thread's first block, so ended after the thread gave its blocks back.
+        thread_local AllaFine allaFine;
+        allaFine.nodux = &nodux;
+        auto g = teliera::Gruppo::Nuovo();
+        g->AggiungiNuovoFilo(1, "C");
+    }).join();
+    EXPECT_EQ(nodux, "1A2A3A2B");
 }
 
 // The objects of a note made on one thread and dropped on another, with their back links.
