@@ -64,10 +64,19 @@ void IndiceID::Ricostruisci(std::size_t capienza) {
     // The new table is made before the old one is given up: a failed allocation keeps the keys.
     std::vector<Posto> vecchi(capienza, Posto{0, Libero});
     vecchi.swap(posti_);
-    pieni_ = occupati_ = 0;
-    for (const Posto& p : vecchi)
-        if (p.posizione != Libero && p.posizione != Tolto)
-            Inserisci(p.chiave, p.posizione);
+    // The keys are distinct and the table has room for them: each takes the first free slot
+    // from its own, with nothing to compare.
+    pieni_ = 0;
+    for (const Posto& p : vecchi) {
+        if (p.posizione == Libero || p.posizione == Tolto)
+            continue;
+        std::size_t i = Slot(p.chiave, capienza);
+        while (posti_[i].posizione != Libero)
+            i = (i + 1) & (capienza - 1);
+        posti_[i] = p;
+        ++pieni_;
+    }
+    occupati_ = pieni_;
 }
 
 bool IndiceID::Inserisci(int32_t id, std::size_t posizione) {

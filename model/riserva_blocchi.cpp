@@ -29,9 +29,12 @@ struct RiservaBlocchi::Lastra {
 };
 
 struct RiservaBlocchi::Cache {
-    Blocco* corrente = nullptr; // blocks taken from and given back to first
-    std::size_t quanti = 0;     // blocks in corrente
-    Blocco* pieno = nullptr;    // a whole batch kept aside, or none
+    Blocco* corrente = nullptr;       // blocks taken from and given back to first
+    std::size_t quanti = 0;           // blocks in corrente
+    Blocco* pieno = nullptr;          // blocks kept aside, or none
+    std::size_t quantiPieno = 0;      // blocks in pieno: a batch, or the rest of a slab's blocks
+    unsigned char* intatti = nullptr; // a slab taken whole: the blocks never handed out since,
+    unsigned char* fine = nullptr;    // in address order up to here
 };
 
 namespace {
@@ -66,13 +69,8 @@ struct RiservaBlocchi::Guardia {
         for (std::size_t i = 0; i < MassimoRiserve; ++i) {
             RiservaBlocchi* r = riserve[i].load(std::memory_order_acquire);
             Cache& c = CacheDi(i);
-            if (!r)
-                continue;
-            if (c.corrente)
-                r->RendiLotto(c.corrente, c.quanti);
-            if (c.pieno)
-                r->RendiLotto(c.pieno, Lotto);
-            c = Cache();
+            if (r)
+                r->RendiTutti(c);
         }
     }
 };
@@ -123,25 +121,49 @@ void RiservaBlocchi::Stacca(Lastra* l) noexcept {
         --vuote_;
 }
 
-RiservaBlocchi::Blocco* RiservaBlocchi::PrendiLotto(std::size_t& quanti) {
+void RiservaBlocchi::Rifornisci(Cache& c) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (Lastra* l = parziali_) {
+    Lastra* l = parziali_;
+    if (l) {
         Stacca(l);
-        quanti = std::exchange(l->quanti, 0);
-        return std::exchange(l->liberi, nullptr);
+        const std::size_t quanti = std::exchange(l->quanti, 0);
+        Blocco* liberi = std::exchange(l->liberi, nullptr);
+        if (quanti != l->capienza) {
+            c.corrente = liberi;
+            c.quanti = quanti;
+            return;
+        }
+        // Wholly free, as the slabs of a note just dropped are: handed out in address order,
+        // as the processor fetches memory ahead, not in the order its blocks were freed in.
+    } else {
+        auto* memoria = ::operator new(DimensioneLastra, std::align_val_t(DimensioneLastra));
+        l = new (memoria) Lastra();
+        l->capienza = (DimensioneLastra - TestaLastra()) / dimensione_;
     }
-    // A new slab, carved in address order.
-    auto* memoria = static_cast<unsigned char*>(
-        ::operator new(DimensioneLastra, std::align_val_t(DimensioneLastra)));
-    auto* l = new (memoria) Lastra();
-    constexpr std::size_t Testa = (sizeof(Lastra) + alignof(std::max_align_t) - 1) /
-                                  alignof(std::max_align_t) * alignof(std::max_align_t);
-    unsigned char* primo = memoria + Testa;
-    l->capienza = quanti = (DimensioneLastra - Testa) / dimensione_;
-    for (std::size_t k = 0; k < quanti; ++k)
-        reinterpret_cast<Blocco*>(primo + k * dimensione_)->prossimo =
-            k + 1 < quanti ? reinterpret_cast<Blocco*>(primo + (k + 1) * dimensione_) : nullptr;
-    return reinterpret_cast<Blocco*>(primo);
+    c.intatti = reinterpret_cast<unsigned char*>(l) + TestaLastra();
+    c.fine = c.intatti + l->capienza * dimensione_;
+}
+
+std::size_t RiservaBlocchi::TestaLastra() noexcept {
+    return (sizeof(Lastra) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+           alignof(std::max_align_t);
+}
+
+void RiservaBlocchi::RendiTutti(Cache& c) noexcept {
+    if (c.corrente)
+        RendiLotto(c.corrente, c.quanti);
+    if (c.pieno)
+        RendiLotto(c.pieno, c.quantiPieno);
+    if (c.intatti != c.fine) {
+        // Linked in a list only now, the one time they go back untouched.
+        const std::size_t quanti = static_cast<std::size_t>(c.fine - c.intatti) / dimensione_;
+        for (std::size_t k = 0; k < quanti; ++k)
+            reinterpret_cast<Blocco*>(c.intatti + k * dimensione_)->prossimo =
+                k + 1 < quanti ? reinterpret_cast<Blocco*>(c.intatti + (k + 1) * dimensione_)
+                               : nullptr;
+        RendiLotto(reinterpret_cast<Blocco*>(c.intatti), quanti);
+    }
+    c = Cache();
 }
 
 void RiservaBlocchi::RendiLotto(Blocco* testa, std::size_t quanti) noexcept {
@@ -177,17 +199,28 @@ void* RiservaBlocchi::Prendi() {
 #else
     Cache& c = CacheDi(indice_);
     if (!c.corrente) {
+        if (c.intatti != c.fine)
+            return std::exchange(c.intatti, c.intatti + dimensione_);
         if (c.pieno) {
             c.corrente = std::exchange(c.pieno, nullptr);
-            c.quanti = Lotto;
+            c.quanti = std::exchange(c.quantiPieno, 0);
         } else if (Finita()) {
-            std::size_t quanti = 0;
-            Blocco* lotto = PrendiLotto(quanti);
-            RendiLotto(lotto->prossimo, quanti - 1);
-            return lotto;
+            Cache sola; // this block only: the thread keeps none
+            Rifornisci(sola);
+            void* b;
+            if (sola.corrente) {
+                b = std::exchange(sola.corrente, sola.corrente->prossimo);
+                --sola.quanti;
+            } else {
+                b = std::exchange(sola.intatti, sola.intatti + dimensione_);
+            }
+            RendiTutti(sola);
+            return b;
         } else {
             Sorveglia();
-            c.corrente = PrendiLotto(c.quanti);
+            Rifornisci(c);
+            if (!c.corrente)
+                return std::exchange(c.intatti, c.intatti + dimensione_);
         }
     }
     Blocco* b = c.corrente;
@@ -211,11 +244,13 @@ void RiservaBlocchi::Rendi(void* blocco) noexcept {
         return;
     }
     Cache& c = CacheDi(indice_);
-    if (c.quanti == Lotto) {
+    // At least a batch: the blocks of a slab taken whole may be more, and must not pile up
+    // here past that.
+    if (c.quanti >= Lotto) {
         if (c.pieno)
-            RendiLotto(c.pieno, Lotto);
+            RendiLotto(c.pieno, c.quantiPieno);
         c.pieno = std::exchange(c.corrente, nullptr);
-        c.quanti = 0;
+        c.quantiPieno = std::exchange(c.quanti, 0);
     } else if (!c.corrente && !c.pieno) {
         Sorveglia(); // this thread may free blocks it never took
     }

@@ -16,8 +16,11 @@ namespace teliera::detail {
 /// The blocks of one size, shared by every thread. The blocks are carved from slabs of 64 KiB,
 /// and a freed block goes back to its own slab: a thread takes all the free blocks of one slab
 /// at a time under the lock, so that the objects made one after another lie close together
-/// however the earlier ones were freed. Each thread keeps up to two batches of free blocks of
-/// its own and gives them back a batch at a time; a thread that ends gives its blocks back. Up to
+/// however the earlier ones were freed; a slab whose blocks are all free is handed out in
+/// address order again, so that making a note after another was dropped walks memory forwards.
+/// Each thread keeps a batch of free blocks of its own and one more aside (a batch, or what is
+/// left of a slab it took) and gives them back a batch at a time; a thread that ends gives its
+/// blocks back. Up to
 /// 16 MiB of slabs whose blocks are all free are kept for the next note's objects, the others go
 /// back to the heap. Under AddressSanitizer every block comes from the heap, so that a use after
 /// free is caught.
@@ -41,7 +44,9 @@ private:
     struct Cache;   // one thread's free blocks of one reserve
     struct Guardia; // gives a thread's blocks back when the thread ends
     RiservaBlocchi(std::size_t dimensione, std::size_t indice);
-    Blocco* PrendiLotto(std::size_t& quanti);
+    void Rifornisci(Cache& c);                 // a slab's free blocks, or a slab taken whole, for c
+    void RendiTutti(Cache& c) noexcept;        // every block c holds back to the slabs
+    static std::size_t TestaLastra() noexcept; // where a slab's first block begins
     void RendiLotto(Blocco* testa, std::size_t quanti) noexcept;
     void Stacca(Lastra* l) noexcept; // out of the list of slabs with free blocks
     static Cache& CacheDi(std::size_t indice);

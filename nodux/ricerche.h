@@ -139,10 +139,18 @@ inline std::size_t AsciiXMLDa(const unsigned char* s, std::size_t n) {
 #if defined(__SSE2__)
     for (; i + 64 <= n; i += 64) {
         const char* p = reinterpret_cast<const char*>(s + i);
-        const __m128i fuori = _mm_or_si128(
-            _mm_or_si128(sse::FuoriAscii(sse::Carica(p)), sse::FuoriAscii(sse::Carica(p + 16))),
-            _mm_or_si128(sse::FuoriAscii(sse::Carica(p + 32)),
-                         sse::FuoriAscii(sse::Carica(p + 48))));
+        const __m128i a = sse::Carica(p), b = sse::Carica(p + 16), c = sse::Carica(p + 32),
+                      d = sse::Carica(p + 48);
+        // The common block, printable ASCII only (no byte past ASCII, none below a blank), told
+        // by its smallest byte and the high bits of all; a line end or a tab takes the full test.
+        const __m128i minimo = _mm_min_epu8(_mm_min_epu8(a, b), _mm_min_epu8(c, d));
+        const __m128i alti = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+        const __m128i stampabili =
+            _mm_cmpeq_epi8(_mm_max_epu8(minimo, _mm_set1_epi8(0x20)), minimo);
+        if ((_mm_movemask_epi8(alti) | (~_mm_movemask_epi8(stampabili) & 0xFFFF)) == 0)
+            continue;
+        const __m128i fuori = _mm_or_si128(_mm_or_si128(sse::FuoriAscii(a), sse::FuoriAscii(b)),
+                                           _mm_or_si128(sse::FuoriAscii(c), sse::FuoriAscii(d)));
         if (_mm_movemask_epi8(fuori))
             break;
     }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -108,6 +109,59 @@ TEST(RiservaBlocchi, AVeryLargeNoteFreedGivesItsMemoryBack) {
         ASSERT_GT(mallinfo2().uordblks, prima + 48 * MiB);
     }
     EXPECT_LT(mallinfo2().uordblks, prima + 20 * MiB);
+}
+
+// Blocks freed after a thread took a slab's blocks whole, more than a batch of them, still go
+// back instead of piling up in the thread, wherever the blocks taken ended in their last slab.
+TEST(RiservaBlocchi, FreedBlocksGoBackWhereverTheLastSlabTakenEnds) {
+    if (DalHeap)
+        GTEST_SKIP() << "under AddressSanitizer the heap is the sanitizer's";
+    RiservaBlocchi& riserva = RiservaBlocchi::Di(40);
+    constexpr std::size_t MiB = std::size_t(1) << 20;
+    std::vector<void*> blocchi;
+    const auto prendiERendi = [&](std::size_t quanti) {
+        blocchi.resize(quanti);
+        for (void*& b : blocchi)
+            b = riserva.Prendi();
+        for (void* b : blocchi)
+            riserva.Rendi(b);
+    };
+    prendiERendi(1000000);                        // the slabs the reserve keeps, kept from here on
+    std::thread([&] { prendiERendi(1); }).join(); // blocks of the thread given back
+    const std::size_t prima = mallinfo2().uordblks;
+    // Steps shorter than a batch, over more than a slab of blocks: 40 MB each time.
+    for (std::size_t quanti = 1000000; quanti < 1000000 + 1800; quanti += 200)
+        std::thread([&] {
+            prendiERendi(quanti);
+            EXPECT_LT(mallinfo2().uordblks, prima + 4 * MiB) << quanti << " blocks";
+        }).join();
+}
+
+// Objects of thread duration may make and drop notes when their thread ends, after the thread
+// gave its blocks back: each block then comes from the reserve and goes straight back to it.
+TEST(RiservaBlocchi, NotesMadeAsTheThreadEnds) {
+    struct AllaFine {
+        std::string* nodux = nullptr;
+        ~AllaFine() {
+            auto g = teliera::Gruppo::Nuovo();
+            for (int i = 0; i < 3000; ++i)
+                g->AggiungiNuovoFilo(static_cast<int16_t>(1 + i % 9), "A");
+            auto h = teliera::Gruppo::Nuovo();
+            h->AggiungiNuovoFilo(2, "B");
+            g->AggiungiGruppo(h);
+            const std::string tutta = g->ToNODUX();
+            *nodux = tutta.substr(tutta.size() - 8);
+        }
+    };
+    std::string nodux;
+    std::thread([&] {
+        // Made before the thread's first block, so ended after the thread gave its blocks back.
+        thread_local AllaFine allaFine;
+        allaFine.nodux = &nodux;
+        auto g = teliera::Gruppo::Nuovo();
+        g->AggiungiNuovoFilo(1, "C");
+    }).join();
+    EXPECT_EQ(nodux, "1A2A3A2B");
 }
 
 // The objects of a note made on one thread and dropped on another, with their back links.

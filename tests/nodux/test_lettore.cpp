@@ -144,8 +144,14 @@ TEST(Lettore, EveryByteOfTheTextIsChecked) {
         {"\xFF", "byte che non forma un carattere UTF-8 valido"},
         {"\xC3", "byte che non forma un carattere UTF-8 valido"}, // its second byte missing
         {"\xA9", "byte che non forma un carattere UTF-8 valido"}, // a second byte alone
+        {"\x01", "carattere di controllo \"U+0001\", che un file XML non puo' contenere"},
+        {"\x1F", "carattere di controllo \"U+001F\", che un file XML non puo' contenere"},
         {"é", nullptr},
         {"😀", nullptr},
+        // A control that a document may hold, and the bytes at either end of printable ASCII.
+        {"\t", nullptr},
+        {" ", nullptr},
+        {"\x7F", nullptr},
     };
     for (const std::size_t dopo : {0, 5, 20, 70})
         for (std::size_t prima = 0; prima <= 140; ++prima)
