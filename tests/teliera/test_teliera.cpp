@@ -834,6 +834,19 @@ TEST_F(Teliera, WifKeepsTheNoteWhole) {
                                 "con Comprimi\n"),
               std::string::npos)
         << altra.errori;
+
+    // A ';' colour cannot go into the section: the file is written without it, and says so.
+    const std::string puntoVirgola = "<Nota><Filo><CodiceFilato>;</CodiceFilato><NumeroFili>2"
+                                     "</NumeroFili></Filo><Filo><CodiceFilato>A</CodiceFilato>"
+                                     "</Filo></Nota>";
+    const fs::path senza = cartella_ / "senza.wif";
+    const Esito scritto = Esegui({"nota-wif", "-o", senza.string()}, puntoVirgola);
+    ASSERT_EQ(scritto.stato, 0) << scritto.errori;
+    EXPECT_EQ(scritto.errori, "# sezione [TELIERA] non scritta (la NODUX della nota contiene ';', "
+                              "che un file WIF legge come inizio di un commento): il file tiene "
+                              "solo l'ordine dei colori\n");
+    EXPECT_EQ(Leggi(senza).find("TELIERA"), std::string::npos);
+    EXPECT_EQ(Esegui({"nota-wif", "-o", "-"}, puntoVirgola).errori, scritto.errori);
 }
 
 // valida lists what the reading passes over, as FILE:LINE:COLUMN, and says so by its status; a
