@@ -58,13 +58,9 @@ struct Inizio {
     bool visto = true;
 };
 
-} // namespace
-
-uint64_t FiliDellaNota(const Gruppo& nota) {
-    return Passate(nota).Di(nota);
-}
-
-std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo) {
+// Walks the expansion of `nota` and hands `voce` each entry each time it is reached, with its
+// end numbers there (none when it shows no threads), until `voce` returns false.
+template <class Voce> void PercorriVoci(const Gruppo& nota, Voce&& voce) {
     const Passate passate(nota);
     uint64_t prima = 0;
     Cammino<Inizio> c(nota);
@@ -74,12 +70,12 @@ std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo) {
             c.Dati() = {prima, c.Livello() == 0 ||
                                    (c.DatiSopra().visto && c.Attuale().Ripetizione() >= 1)};
         } else if (passo == PassoCammino::Filo) {
-            const uint64_t n = Volte(c.FiloAttuale()->Numero());
-            if (c.FiloAttuale().get() == &filo) {
-                if (n == 0 || !c.Dati().visto)
-                    return std::nullopt;
-                return CampoFili{Somma(prima, 1), Somma(prima, n)};
-            }
+            const Filo& filo = *c.FiloAttuale();
+            const uint64_t n = Volte(filo.Numero());
+            if (!voce(filo, n == 0 || !c.Dati().visto
+                                ? std::nullopt
+                                : std::optional(CampoFili{Somma(prima, 1), Somma(prima, n)})))
+                return;
             prima = Somma(prima, n);
         } else if (passo == PassoCammino::Esce && c.Livello() > 0) {
             // Past all the passes of the group.
@@ -87,7 +83,33 @@ std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo) {
                           Prodotto(passate.Di(c.Attuale()), Volte(c.Attuale().Ripetizione())));
         }
     }
-    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo) {
+    std::optional<CampoFili> trovato;
+    PercorriVoci(nota, [&](const Filo& voce, std::optional<CampoFili> campo) {
+        if (&voce != &filo)
+            return true;
+        trovato = campo;
+        return false;
+    });
+    return trovato;
+}
+
+std::unordered_map<const Filo*, std::optional<CampoFili>> FiliDelleVoci(const Gruppo& nota) {
+    std::unordered_map<const Filo*, std::optional<CampoFili>> campi;
+    PercorriVoci(nota, [&](const Filo& voce, std::optional<CampoFili> campo) {
+        // The first time counts, as for FiliDellaVoce.
+        campi.try_emplace(&voce, campo);
+        return true;
+    });
+    return campi;
+}
+
+uint64_t FiliDellaNota(const Gruppo& nota) {
+    return Passate(nota).Di(nota);
 }
 
 const Filo* VoceDelFilo(const Gruppo& nota, uint64_t numero) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 namespace teliera::demo {
 
@@ -20,6 +21,10 @@ struct CampoFili {
 /// none when they never appear (an entry or a group that expands to nothing) or `filo` is not
 /// in the note. Figures past 2^64 - 1 stay there.
 std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo);
+
+/// Every entry of `nota` with its end numbers as FiliDellaVoce gives them, all measured in one
+/// walk; an entry that the walk never reaches is not there.
+std::unordered_map<const Filo*, std::optional<CampoFili>> FiliDelleVoci(const Gruppo& nota);
 
 /// The threads of the whole expansion of `nota`, as far as 2^64 - 1.
 uint64_t FiliDellaNota(const Gruppo& nota);

@@ -1,7 +1,9 @@
 // Big notes walked by row and by end number: the end numbers counted by hand on one note, and
 // Ctrl+G and the status bar on the window.
 
+#include "altro_processo.h"
 #include "demo_helpers.h"
+#include "fili_delle_righe.h"
 #include "posizioni_fili.h"
 
 #include <teliera/filo.h>
@@ -9,6 +11,9 @@
 
 #include <QLabel>
 #include <QTest>
+
+#include <algorithm>
+#include <cstring>
 
 using namespace teliera;
 
@@ -51,6 +56,31 @@ TEST(PosizioniFili, ContateAMano) {
         EXPECT_EQ(demo::VoceDelFilo(*nota, k.filo), k.voce) << k.filo;
 }
 
+// The table measured in one walk gives every entry what the walk to that entry alone gives,
+// counts that saturate and groups that show nothing included.
+TEST(PosizioniFili, UnCamminoPerTutteLeVoci) {
+    const char* const note[] = {Nota, "", "3A (2B (1C 0D)*2 4E)*0 1F", "32767A (32767B)*32767",
+                                "(((1A 2B)*3 1C)*2 5D)*4 0E 1F"};
+    for (const char* testo : note) {
+        SCOPED_TRACE(testo);
+        const GruppoPtr nota = LeggiNODUX(testo);
+        const auto campi = demo::FiliDelleVoci(*nota);
+        std::size_t voci = 0;
+        for (const auto& [voce, campo] : campi) {
+            ++voci;
+            const auto atteso = demo::FiliDellaVoce(*nota, *voce);
+            ASSERT_EQ(campo.has_value(), atteso.has_value()) << voce->Etichetta();
+            if (campo) {
+                EXPECT_EQ(campo->Primo, atteso->Primo) << voce->Etichetta();
+                EXPECT_EQ(campo->Ultimo, atteso->Ultimo) << voce->Etichetta();
+            }
+        }
+        // One capital letter per entry.
+        EXPECT_EQ(voci, std::size_t(std::count_if(testo, testo + std::strlen(testo),
+                                                  [](char c) { return c >= 'A' && c <= 'Z'; })));
+    }
+}
+
 class VaiAlFiloTest : public test::DemoTest {
 protected:
     void SetUp() override {
@@ -87,6 +117,29 @@ TEST_F(VaiAlFiloTest, CtrlGPerFiloOPerRigaELaBarraDiStato) {
     // The keys move the row, and the status follows.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(Stato(), "Riga 6 di 6, fili 20-21");
+}
+
+// The end numbers are measured once per redraw: an edit above the current row moves them, and a
+// change of row after it finds them moved; rows measured before a redraw are never trusted.
+TEST_F(VaiAlFiloTest, LaBarraDiStatoSegueLeModifiche) {
+    t().setFocus();
+    for (int k = 0; k < 2; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(Stato(), "Riga 3 di 6, fili 7-9");
+
+    // Entered, the edit moves on to row 2.
+    test::ModificaPrimaRiga(w, "6A");
+    EXPECT_EQ(Stato(), "Riga 2 di 6, fili 7-8");
+    t().setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(Stato(), "Riga 3 di 6, fili 9-11");
+
+    demo::FiliDelleRighe righe;
+    righe.Misura(t().Vista());
+    t().SetGruppo(LeggiNODUX("1A 2B 3C"));
+    const auto campo = righe.Di(t().Vista(), 3);
+    ASSERT_TRUE(campo);
+    EXPECT_EQ(std::make_pair(campo->Primo, campo->Ultimo), std::make_pair(uint64_t(4), uint64_t(6)));
 }
 
 } // namespace
