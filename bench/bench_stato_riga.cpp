@@ -76,11 +76,25 @@ void BM_Ridisegno(benchmark::State& state) {
     }
 }
 
+// A change of row right after the redraw, as the first arrow key after an edit.
+void BM_RidisegnoECambioRiga(benchmark::State& state) {
+    Finestra f;
+    const quint32 sfondo = f.teliera->BackColor();
+    int32_t riga = Righe / 2;
+    for (auto _ : state) {
+        f.teliera->SetBackColor(sfondo);
+        riga = riga == Righe / 2 ? Righe / 2 + 1 : Righe / 2;
+        f.teliera->SelezionaRiga(riga);
+        QCoreApplication::processEvents();
+    }
+}
+
 void Misure(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 BENCHMARK(BM_CambioRiga)->Apply(Misure);
 BENCHMARK(BM_Ridisegno)->Apply(Misure);
+BENCHMARK(BM_RidisegnoECambioRiga)->Apply(Misure);
 
 } // namespace
 
@@ -93,9 +107,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&registro);
     const auto riga = registro.tempi.find("BM_CambioRiga/repeats:5_median");
     const auto tutto = registro.tempi.find("BM_Ridisegno/repeats:5_median");
-    if (riga != registro.tempi.end() && tutto != registro.tempi.end())
+    const auto dopo = registro.tempi.find("BM_RidisegnoECambioRiga/repeats:5_median");
+    if (riga != registro.tempi.end() && tutto != registro.tempi.end() &&
+        dopo != registro.tempi.end())
         std::printf("%d rows (median of 5): change of row %.1f us, full redraw %.1f us, "
-                    "ratio %.4f\n",
-                    Righe, riga->second, tutto->second, riga->second / tutto->second);
+                    "ratio %.4f; redraw and change of row %.1f us\n",
+                    Righe, riga->second, tutto->second, riga->second / tutto->second, dopo->second);
     benchmark::Shutdown();
 }

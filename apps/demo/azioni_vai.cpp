@@ -23,10 +23,9 @@ AzioniVai::AzioniVai(QMainWindow& finestra, Teliera& teliera, Dialoghi& dialoghi
     connect(&teliera, &Teliera::IndiceSelezionatoChanged, this, [this] { AggiornaStato(); });
     // Only a full redraw changes the note's end numbers: a change of row looks them up.
     connect(&teliera, &Teliera::Update, this, [this] {
-        righe_.Misura(teliera_.Vista());
+        righe_.Ridisegnata();
         AggiornaStato();
     });
-    righe_.Misura(teliera.Vista());
     AggiornaStato();
 }
 

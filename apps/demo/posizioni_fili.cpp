@@ -59,9 +59,9 @@ struct Inizio {
 };
 
 // Walks the expansion of `nota` and hands `voce` each entry each time it is reached, with its
-// end numbers there (none when it shows no threads), until `voce` returns false.
+// end numbers there (none when it shows no threads), until `voce` returns false. One walk: a
+// group's pass is what the walk counted from its start to its end.
 template <class Voce> void PercorriVoci(const Gruppo& nota, Voce&& voce) {
-    const Passate passate(nota);
     uint64_t prima = 0;
     Cammino<Inizio> c(nota);
     for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
@@ -78,9 +78,10 @@ template <class Voce> void PercorriVoci(const Gruppo& nota, Voce&& voce) {
                 return;
             prima = Somma(prima, n);
         } else if (passo == PassoCammino::Esce && c.Livello() > 0) {
-            // Past all the passes of the group.
-            prima = Somma(c.Dati().primo,
-                          Prodotto(passate.Di(c.Attuale()), Volte(c.Attuale().Ripetizione())));
+            // Past all the passes of the group. A pass that reached 2^64 - 1 stops there, and
+            // so does any number of passes of it.
+            const uint64_t passata = prima - c.Dati().primo;
+            prima = Somma(c.Dati().primo, Prodotto(passata, Volte(c.Attuale().Ripetizione())));
         }
     }
 }
@@ -98,14 +99,14 @@ std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo) {
     return trovato;
 }
 
-std::unordered_map<const Filo*, std::optional<CampoFili>> FiliDelleVoci(const Gruppo& nota) {
-    std::unordered_map<const Filo*, std::optional<CampoFili>> campi;
+std::vector<FiliDiUnaVoce> FiliDelleVoci(const Gruppo& nota, std::size_t attese) {
+    std::vector<FiliDiUnaVoce> voci;
+    voci.reserve(attese);
     PercorriVoci(nota, [&](const Filo& voce, std::optional<CampoFili> campo) {
-        // The first time counts, as for FiliDellaVoce.
-        campi.try_emplace(&voce, campo);
+        voci.push_back({&voce, campo});
         return true;
     });
-    return campi;
+    return voci;
 }
 
 uint64_t FiliDellaNota(const Gruppo& nota) {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 namespace teliera::demo {
 
@@ -22,9 +22,16 @@ struct CampoFili {
 /// in the note. Figures past 2^64 - 1 stay there.
 std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo);
 
-/// Every entry of `nota` with its end numbers as FiliDellaVoce gives them, all measured in one
-/// walk; an entry that the walk never reaches is not there.
-std::unordered_map<const Filo*, std::optional<CampoFili>> FiliDelleVoci(const Gruppo& nota);
+/// An entry where a walk of the note reaches it, and its end numbers there.
+struct FiliDiUnaVoce {
+    const Filo* Voce = nullptr;
+    std::optional<CampoFili> Campo;
+};
+
+/// Each time the walk of `nota` reaches an entry, in the order of the note (the order its rows
+/// are drawn in), with the end numbers there: the first time an entry is listed they are those
+/// FiliDellaVoce gives it. All measured in one walk; `attese` is room made for that many.
+std::vector<FiliDiUnaVoce> FiliDelleVoci(const Gruppo& nota, std::size_t attese = 0);
 
 /// The threads of the whole expansion of `nota`, as far as 2^64 - 1.
 uint64_t FiliDellaNota(const Gruppo& nota);

@@ -12,8 +12,9 @@
 #include <QLabel>
 #include <QTest>
 
-#include <algorithm>
-#include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
 
 using namespace teliera;
 
@@ -56,28 +57,35 @@ TEST(PosizioniFili, ContateAMano) {
         EXPECT_EQ(demo::VoceDelFilo(*nota, k.filo), k.voce) << k.filo;
 }
 
-// The table measured in one walk gives every entry what the walk to that entry alone gives,
-// counts that saturate and groups that show nothing included.
-TEST(PosizioniFili, UnCamminoPerTutteLeVoci) {
-    const char* const note[] = {Nota, "", "3A (2B (1C 0D)*2 4E)*0 1F", "32767A (32767B)*32767",
-                                "(((1A 2B)*3 1C)*2 5D)*4 0E 1F"};
-    for (const char* testo : note) {
-        SCOPED_TRACE(testo);
-        const GruppoPtr nota = LeggiNODUX(testo);
-        const auto campi = demo::FiliDelleVoci(*nota);
-        std::size_t voci = 0;
-        for (const auto& [voce, campo] : campi) {
-            ++voci;
-            const auto atteso = demo::FiliDellaVoce(*nota, *voce);
-            ASSERT_EQ(campo.has_value(), atteso.has_value()) << voce->Etichetta();
-            if (campo) {
-                EXPECT_EQ(campo->Primo, atteso->Primo) << voce->Etichetta();
-                EXPECT_EQ(campo->Ultimo, atteso->Ultimo) << voce->Etichetta();
+// Every entry in the order of the note, counted by hand: groups repeated 0 times, nested
+// groups, and end numbers that stop at 2^64 - 1.
+TEST(PosizioniFili, TutteLeVociInUnCammino) {
+    constexpr uint64_t M = std::numeric_limits<uint64_t>::max();
+    const struct {
+        const char* nota;
+        std::vector<std::pair<uint64_t, uint64_t>> campi; // per entry; {0, 0}: none
+    } casi[] = {
+        {"", {}},
+        {"3A (2B (1C 0D)*2 4E)*0 1F", {{1, 3}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {4, 4}}},
+        // (1A 2B) 3 a pass, 9 in all; with 1C 10, twice 20; with 5D 25, four times 100.
+        {"(((1A 2B)*3 1C)*2 5D)*4 0E 1F", {{1, 1}, {2, 3}, {10, 10}, {21, 25}, {0, 0}, {101, 101}}},
+        // 32767^5 threads of B pass 2^64.
+        {"1A (((((1B)*32767)*32767)*32767)*32767)*32767 2C", {{1, 1}, {2, 2}, {M, M}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nota);
+        const GruppoPtr nota = LeggiNODUX(c.nota);
+        const auto voci = demo::FiliDelleVoci(*nota);
+        ASSERT_EQ(voci.size(), c.campi.size());
+        for (std::size_t k = 0; k < voci.size(); ++k) {
+            const auto [primo, ultimo] = c.campi[k];
+            ASSERT_EQ(voci[k].Campo.has_value(), primo != 0) << k;
+            if (primo) {
+                EXPECT_EQ(std::make_pair(voci[k].Campo->Primo, voci[k].Campo->Ultimo), c.campi[k])
+                    << k;
             }
+            EXPECT_EQ(demo::FiliDellaVoce(*nota, *voci[k].Voce).has_value(), primo != 0) << k;
         }
-        // One capital letter per entry.
-        EXPECT_EQ(voci, std::size_t(std::count_if(testo, testo + std::strlen(testo),
-                                                  [](char c) { return c >= 'A' && c <= 'Z'; })));
     }
 }
 
@@ -134,12 +142,15 @@ TEST_F(VaiAlFiloTest, LaBarraDiStatoSegueLeModifiche) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(Stato(), "Riga 3 di 6, fili 9-11");
 
+    // Measured whole at the second look; rows that then change without a word are not trusted.
     demo::FiliDelleRighe righe;
-    righe.Misura(t().Vista());
+    righe.Di(t().Vista(), 1);
+    righe.Di(t().Vista(), 2);
     t().SetGruppo(LeggiNODUX("1A 2B 3C"));
     const auto campo = righe.Di(t().Vista(), 3);
     ASSERT_TRUE(campo);
-    EXPECT_EQ(std::make_pair(campo->Primo, campo->Ultimo), std::make_pair(uint64_t(4), uint64_t(6)));
+    EXPECT_EQ(std::make_pair(campo->Primo, campo->Ultimo),
+              std::make_pair(uint64_t(4), uint64_t(6)));
 }
 
 } // namespace
