@@ -46,9 +46,9 @@ void FiliDelleRighe::Misura(const VistaTeliera& vista) {
 }
 
 void FiliDelleRighe::Ridisegnata() {
-    ridisegnata_ = true;
     fili_.clear();
     campi_.clear();
+    guardata_ = false;
 }
 
 std::optional<CampoFili> FiliDelleRighe::Di(const VistaTeliera& vista, int32_t riga) {
@@ -56,13 +56,15 @@ std::optional<CampoFili> FiliDelleRighe::Di(const VistaTeliera& vista, int32_t r
     const auto r = std::size_t(riga);
     if (r == 0 || r >= tabella.size())
         return std::nullopt;
-    if (ridisegnata_) {
-        ridisegnata_ = false;
+    if (fili_.size() == tabella.size() && fili_[r] == tabella[r].Filo)
+        return campi_[r];
+    if (!guardata_) {
+        guardata_ = true;
         const FiloVisto filo = tabella[r].Filo;
         return filo ? FiliDellaVoce(*vista.GruppoNota(), *filo) : std::nullopt;
     }
-    if (fili_.size() != tabella.size() || fili_[r] != tabella[r].Filo)
-        Misura(vista);
+    Misura(vista);
+    guardata_ = false;
     return campi_[r];
 }
 
