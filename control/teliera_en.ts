@@ -635,6 +635,10 @@
         <source>la dichiarazione dice %1 ma il testo non e&apos; UTF-16</source>
         <translation>the declaration says %1 but the text is not UTF-16</translation>
     </message>
+    <message>
+        <source>la NODUX della nota contiene &apos;;&apos;, che un file WIF legge come inizio di un commento</source>
+        <translation>the note&apos;s NODUX holds &apos;;&apos;, which a WIF file reads as the start of a comment</translation>
+    </message>
 </context>
 <context>
     <name>Stampa</name>

@@ -76,8 +76,20 @@ ColoreRGB ColoreStandard(std::string_view lettera) {
     return {uint8_t(c.r / 2), uint8_t(c.g / 2), uint8_t(c.b / 2)};
 }
 
-std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColori& colori,
-                      std::string_view data, bool sezioneTeliera) {
+namespace {
+
+// The private section of `nota`; none, and `motivo` says why, when it could not be read back.
+std::optional<DatiTeliera> DatiPrivati(const Gruppo& nota, std::string& motivo) {
+    DatiTeliera dati{nota.ToNODUX(), nota.Filati(), nota.Articolo()};
+    if (dati.nodux->find(';') == std::string::npos)
+        return dati;
+    motivo = "la NODUX della nota contiene ';', che un file WIF legge come inizio di un commento";
+    return std::nullopt;
+}
+
+// ScriviWIF, `motivo` set when the section asked for is left out.
+std::string Scrivi(const Gruppo& nota, OrditoTramaEnum lato, const MappaColori& colori,
+                   std::string_view data, bool sezioneTeliera, std::string& motivo) {
     const std::string nomeFili = lato == OrditoTramaEnum::trama ? "WEFT" : "WARP";
     // A character takes at most four bytes: a longer expansion has too many threads for certain
     // and is not built at all.
@@ -128,12 +140,8 @@ std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColor
     Riga(out, nomeFili, "true");
     if (righeColori)
         Riga(out, nomeFili + " COLORS", "true");
-    std::optional<DatiTeliera> privati;
-    if (sezioneTeliera) {
-        DatiTeliera dati{nota.ToNODUX(), nota.Filati(), nota.Articolo()};
-        if (dati.nodux->find(';') == std::string::npos)
-            privati = std::move(dati);
-    }
+    const std::optional<DatiTeliera> privati =
+        sezioneTeliera ? DatiPrivati(nota, motivo) : std::nullopt;
     if (privati)
         Riga(out, SezioneTeliera, "true");
 
@@ -169,6 +177,21 @@ std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColor
             Riga(out, chiave, valore);
     }
     return out;
+}
+
+} // namespace
+
+std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum lato, const MappaColori& colori,
+                      std::string_view data, bool sezioneTeliera) {
+    std::string motivo;
+    return Scrivi(nota, lato, colori, data, sezioneTeliera, motivo);
+}
+
+WIFScritto ScriviWIFConSezione(const Gruppo& nota, OrditoTramaEnum lato, const MappaColori& colori,
+                               std::string_view data) {
+    WIFScritto scritto;
+    scritto.testo = Scrivi(nota, lato, colori, data, true, scritto.senzaSezione);
+    return scritto;
 }
 
 } // namespace teliera

@@ -37,7 +37,7 @@ AzioniRecupero::AzioniRecupero(QMainWindow& finestra, Teliera& teliera, Dialoghi
     connect(teliera.PilaAnnulla(), &QUndoStack::indexChanged, this, [this] {
         // The mark follows the step: the copy is written after it.
         QMetaObject::invokeMethod(
-            this, [this] { recupero_.Scrivi(); }, Qt::QueuedConnection);
+            this, [this] { recupero_.Passo(); }, Qt::QueuedConnection);
     });
     // Saved, new, opened or given up: the mark goes, and the copy with it.
     finestra.installEventFilter(this);

@@ -195,20 +195,27 @@ void AzioniScambio::EsportaWif(OrditoTramaEnum lato) {
     const GruppoVisto vista = teliera_.Vista().GruppoNota();
     // The note's own colours win over the workstation's, as on the diagram.
     const MappaColori colori = ColoriDellaNota(*vista, colori_.Colori());
-    std::string wif;
+    WIFScritto wif;
     try {
         const uint64_t righe = vista->LunghezzaSviluppo();
         const uint64_t stima = righe > UINT64_MAX / 8 ? UINT64_MAX : righe * 8;
         if (!EseguiConAvanzamento(
                 &finestra_, tr("Esportazione di %1...").arg(percorso), stima,
-                [&](const std::atomic_bool&) { wif = ScriviWIF(*vista, lato, colori, {}, true); }))
+                [&](const std::atomic_bool&) { wif = ScriviWIFConSezione(*vista, lato, colori); }))
             return;
     } catch (const Errore& e) {
         dialoghi_.Errore(&finestra_, tr("La nota %1 non si può esportare come %2: %3")
                                          .arg(file_.NomeNota(), Lato(lato), Testo(e)));
         return;
     }
-    file_.ScriviFile(percorso, QByteArray::fromStdString(wif));
+    if (!file_.ScriviFile(percorso, QByteArray::fromStdString(wif.testo)) ||
+        wif.senzaSezione.empty())
+        return;
+    // Read back, the file gives the colour order alone, not the note's groups.
+    finestra_.statusBar()->showMessage(
+        tr("%1: sezione [TELIERA] non scritta (%2), il file tiene solo l'ordine dei colori")
+            .arg(QFileInfo(percorso).fileName(),
+                 TestoErrore(QString::fromStdString(wif.senzaSezione))));
 }
 
 void AzioniScambio::ImportaThreadcount() {

@@ -21,7 +21,11 @@ AzioniVai::AzioniVai(QMainWindow& finestra, Teliera& teliera, Dialoghi& dialoghi
     riga_->setObjectName(QStringLiteral("RigaCorrente"));
     finestra.statusBar()->addPermanentWidget(riga_);
     connect(&teliera, &Teliera::IndiceSelezionatoChanged, this, [this] { AggiornaStato(); });
-    connect(&teliera, &Teliera::Update, this, [this] { AggiornaStato(); });
+    // Only a full redraw changes the note's end numbers: a change of row looks them up.
+    connect(&teliera, &Teliera::Update, this, [this] {
+        righe_.Ridisegnata();
+        AggiornaStato();
+    });
     AggiornaStato();
 }
 
@@ -69,9 +73,7 @@ void AzioniVai::AggiornaStato() {
     const QLocale l;
     const QString testo =
         tr("Riga %1 di %2").arg(l.toString(riga), l.toString(vista.ConteggioFili()));
-    const FiloVisto filo = vista.TabellaFili()[std::size_t(riga)].Filo;
-    const std::optional<CampoFili> fili =
-        filo ? FiliDellaVoce(*vista.GruppoNota(), *filo) : std::nullopt;
+    const std::optional<CampoFili> fili = righe_.Di(vista, riga);
     if (!fili) {
         riga_->setText(tr("%1, nessun filo").arg(testo));
         return;

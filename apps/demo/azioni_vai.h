@@ -3,6 +3,8 @@
 // Finding one's way in a big note: "Vai al filo" by row or end number, and the current row with
 // its end numbers in the status bar.
 
+#include "fili_delle_righe.h"
+
 #include <QCoreApplication>
 #include <QObject>
 
@@ -38,6 +40,7 @@ private:
     Teliera& teliera_;
     Dialoghi& dialoghi_;
     QLabel* riga_;
+    FiliDelleRighe righe_;
 };
 
 } // namespace teliera::demo

@@ -58,14 +58,10 @@ struct Inizio {
     bool visto = true;
 };
 
-} // namespace
-
-uint64_t FiliDellaNota(const Gruppo& nota) {
-    return Passate(nota).Di(nota);
-}
-
-std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo) {
-    const Passate passate(nota);
+// Walks the expansion of `nota` and hands `voce` each entry each time it is reached, with its
+// end numbers there (none when it shows no threads), until `voce` returns false. One walk: a
+// group's pass is what the walk counted from its start to its end.
+template <class Voce> void PercorriVoci(const Gruppo& nota, Voce&& voce) {
     uint64_t prima = 0;
     Cammino<Inizio> c(nota);
     for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
@@ -74,20 +70,47 @@ std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo) {
             c.Dati() = {prima, c.Livello() == 0 ||
                                    (c.DatiSopra().visto && c.Attuale().Ripetizione() >= 1)};
         } else if (passo == PassoCammino::Filo) {
-            const uint64_t n = Volte(c.FiloAttuale()->Numero());
-            if (c.FiloAttuale().get() == &filo) {
-                if (n == 0 || !c.Dati().visto)
-                    return std::nullopt;
-                return CampoFili{Somma(prima, 1), Somma(prima, n)};
-            }
+            const Filo& filo = *c.FiloAttuale();
+            const uint64_t n = Volte(filo.Numero());
+            if (!voce(filo, n == 0 || !c.Dati().visto
+                                ? std::nullopt
+                                : std::optional(CampoFili{Somma(prima, 1), Somma(prima, n)})))
+                return;
             prima = Somma(prima, n);
         } else if (passo == PassoCammino::Esce && c.Livello() > 0) {
-            // Past all the passes of the group.
-            prima = Somma(c.Dati().primo,
-                          Prodotto(passate.Di(c.Attuale()), Volte(c.Attuale().Ripetizione())));
+            // Past all the passes of the group. A pass that reached 2^64 - 1 stops there, and
+            // so does any number of passes of it.
+            const uint64_t passata = prima - c.Dati().primo;
+            prima = Somma(c.Dati().primo, Prodotto(passata, Volte(c.Attuale().Ripetizione())));
         }
     }
-    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo) {
+    std::optional<CampoFili> trovato;
+    PercorriVoci(nota, [&](const Filo& voce, std::optional<CampoFili> campo) {
+        if (&voce != &filo)
+            return true;
+        trovato = campo;
+        return false;
+    });
+    return trovato;
+}
+
+std::vector<FiliDiUnaVoce> FiliDelleVoci(const Gruppo& nota, std::size_t attese) {
+    std::vector<FiliDiUnaVoce> voci;
+    voci.reserve(attese);
+    PercorriVoci(nota, [&](const Filo& voce, std::optional<CampoFili> campo) {
+        voci.push_back({&voce, campo});
+        return true;
+    });
+    return voci;
+}
+
+uint64_t FiliDellaNota(const Gruppo& nota) {
+    return Passate(nota).Di(nota);
 }
 
 const Filo* VoceDelFilo(const Gruppo& nota, uint64_t numero) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace teliera::demo {
 
@@ -20,6 +21,17 @@ struct CampoFili {
 /// none when they never appear (an entry or a group that expands to nothing) or `filo` is not
 /// in the note. Figures past 2^64 - 1 stay there.
 std::optional<CampoFili> FiliDellaVoce(const Gruppo& nota, const Filo& filo);
+
+/// An entry where a walk of the note reaches it, and its end numbers there.
+struct FiliDiUnaVoce {
+    const Filo* Voce = nullptr;
+    std::optional<CampoFili> Campo;
+};
+
+/// Each time the walk of `nota` reaches an entry, in the order of the note (the order its rows
+/// are drawn in), with the end numbers there: the first time an entry is listed they are those
+/// FiliDellaVoce gives it. All measured in one walk; `attese` is room made for that many.
+std::vector<FiliDiUnaVoce> FiliDelleVoci(const Gruppo& nota, std::size_t attese = 0);
 
 /// The threads of the whole expansion of `nota`, as far as 2^64 - 1.
 uint64_t FiliDellaNota(const Gruppo& nota);

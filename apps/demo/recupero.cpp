@@ -66,6 +66,14 @@ void Recupero::Cambiata() {
         timer_.start();
 }
 
+void Recupero::Passo() {
+    const qint64 misura = ultima_ ? ultima_ : QFileInfo(nota_.Percorso()).size();
+    if (misura > SogliaPasso)
+        Cambiata();
+    else
+        Scrivi();
+}
+
 bool Recupero::Scrivi() {
     timer_.stop();
     if (!nota_.Modificata()) {
@@ -74,7 +82,9 @@ bool Recupero::Scrivi() {
     }
     try {
         // The note first: the data that name it are only written for a copy that is whole.
-        ScriviTutto(Base(id_) + Xml, nota_.XML());
+        const QByteArray xml = nota_.XML();
+        ScriviTutto(Base(id_) + Xml, xml);
+        ultima_ = xml.size();
         QJsonObject dati;
         dati[QStringLiteral("originale")] = nota_.Percorso();
         dati[QStringLiteral("ora")] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
@@ -89,6 +99,7 @@ bool Recupero::Scrivi() {
 
 void Recupero::Rimuovi() {
     timer_.stop();
+    ultima_ = 0;
     QFile::remove(Base(id_) + Dati);
     QFile::remove(Base(id_) + Xml);
 }

@@ -27,7 +27,7 @@ struct FileRecupero {
 };
 
 /// The copies of one window's note, written a few seconds after a change and at once on every
-/// undo step, and removed when the note is saved, replaced or given up.
+/// undo step while the note is small, and removed when the note is saved, replaced or given up.
 class Recupero : public QObject {
 public:
     /// What the copy is made of: whether the note has unsaved edits, the note's XML, its file.
@@ -39,6 +39,10 @@ public:
 
     /// Longest time a change waits for its copy, in milliseconds.
     static constexpr int Attesa = 3000;
+    /// Past this many bytes of the last copy (before any, of the note's file) an undo step no
+    /// longer writes the copy at once, only within Attesa: on the window's thread, writing a
+    /// note of tens of MB at every edit would pause each one.
+    static constexpr qint64 SogliaPasso = qint64(1) << 20;
 
     /// Copies in `cartella`, which is made when missing.
     Recupero(const QString& cartella, Nota nota);
@@ -49,6 +53,8 @@ public:
 
     /// The note changed: the copy follows within Attesa.
     void Cambiata();
+    /// An undo step was taken: the copy follows at once, or within Attesa past SogliaPasso.
+    void Passo();
     /// Writes the copy now, or removes it when the note has no unsaved edits. False, with the
     /// reason in Errore(), when it cannot be written.
     bool Scrivi();
@@ -71,6 +77,7 @@ private:
     std::unique_ptr<QLockFile> blocco_;
     QTimer timer_;
     QString errore_;
+    qint64 ultima_ = 0; // bytes of the copy standing; 0 for none
 };
 
 } // namespace teliera::demo

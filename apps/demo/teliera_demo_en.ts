@@ -930,6 +930,10 @@ The descriptions of threads and groups are not kept.</translation>
         <source>La nota ha modifiche non salvate, che ricaricando %1 andranno perse. Ricaricare comunque?</source>
         <translation>The note has unsaved changes, which reloading %1 would lose. Reload anyway?</translation>
     </message>
+    <message>
+        <source>%1: sezione [TELIERA] non scritta (%2), il file tiene solo l&apos;ordine dei colori</source>
+        <translation>%1: [TELIERA] section not written (%2), the file holds the colour order alone</translation>
+    </message>
 </context>
 <context>
     <name>teliera::demo::FormeNota</name>

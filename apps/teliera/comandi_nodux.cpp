@@ -3,6 +3,7 @@
 #include "ingresso.h"
 #include "posizione_testo.h"
 #include "uscita_standard.h"
+#include "valori_opzioni.h"
 
 #include <teliera/comprimi.h>
 #include <teliera/lettura_nodux.h>
@@ -24,7 +25,8 @@ struct Opzioni {
 Opzioni LeggiOpzioni(Argomenti argomenti, bool conXml) {
     Opzioni o;
     std::optional<std::string_view> file;
-    for (const std::string_view a : argomenti) {
+    for (ScorriOpzioni opzioni(argomenti); !opzioni.Finiti();) {
+        const std::string_view a = opzioni.Prossimo();
         if (conXml && a == "--xml")
             o.xml = true;
         else if (a.size() > 1 && a[0] == '-')

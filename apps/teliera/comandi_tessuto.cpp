@@ -105,7 +105,8 @@ void EseguiTessuto(Argomenti argomenti, std::string& testo) {
         throw ErroreUso(std::string("--armatura: ") + e.what());
     }
     const GruppoPtr ordito = LeggiNotaDa(o.file);
-    const GruppoPtr trama = o.trama ? LeggiNotaDa(std::span(&*o.trama, 1)) : ordito;
+    // The weft is the value of --trama, a file whatever its name, not an argument to parse.
+    const GruppoPtr trama = o.trama ? LeggiNotaDaTesto(*o.trama, LeggiTesto(*o.trama)) : ordito;
     const std::size_t fili = Fili(*ordito, o.fili, o.file[0], "dell'ordito");
     const std::size_t trame = Fili(*trama, o.trame, o.trama.value_or(o.file[0]), "della trama");
     const Tessuto tessuto(*ordito, *trama, std::move(*armatura), fili, trame);

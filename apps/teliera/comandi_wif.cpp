@@ -76,12 +76,16 @@ void EseguiNotaWif(Argomenti argomenti, std::string& uscita) {
     const Opzioni o = LeggiOpzioni(argomenti, "--colori");
     if (!o.uscita)
         throw ErroreUso("manca -o OUT.wif");
-    std::string wif;
-    ConNota(o.file, [&](const Gruppo& nota) { wif = ScriviWIF(nota, o.lato, o.colori, {}, true); });
+    WIFScritto wif;
+    ConNota(o.file, [&](const Gruppo& nota) { wif = ScriviWIFConSezione(nota, o.lato, o.colori); });
     if (*o.uscita == "-")
-        uscita = std::move(wif);
+        uscita = std::move(wif.testo);
     else
-        ScriviFile(*o.uscita, wif);
+        ScriviFile(*o.uscita, wif.testo);
+    // Read back, the file gives the colour order alone: whoever keeps it must know.
+    if (!wif.senzaSezione.empty())
+        Avvisi() += "# sezione [TELIERA] non scritta (" + wif.senzaSezione +
+                    "): il file tiene solo l'ordine dei colori\n";
 }
 
 } // namespace teliera::app

@@ -16,6 +16,10 @@ public:
     using Errore::Errore;
 };
 
+/// -h or --help where an option stands: main prints the command's usage instead of running it.
+/// No Errore, so that no command takes it for a failure of its own.
+struct AiutoChiesto {};
+
 /// The arguments that follow the command name.
 using Argomenti = std::span<const std::string_view>;
 

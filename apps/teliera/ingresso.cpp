@@ -1,5 +1,7 @@
 #include "ingresso.h"
 
+#include "valori_opzioni.h"
+
 #include <teliera/lettura_file.h>
 #include <teliera/xml.h>
 
@@ -40,8 +42,8 @@ const GruppoPtr& Tieni(GruppoPtr nota) {
 } // namespace
 
 std::string_view PercorsoUnico(Argomenti argomenti) {
-    for (const std::string_view a : argomenti)
-        if (a.size() > 1 && a[0] == '-')
+    for (ScorriOpzioni opzioni(argomenti); !opzioni.Finiti();)
+        if (const std::string_view a = opzioni.Prossimo(); a.size() > 1 && a[0] == '-')
             throw ErroreUso("opzione sconosciuta: " + std::string(a));
     if (argomenti.size() > 1)
         throw ErroreUso("troppi argomenti: un solo FILE alla volta");

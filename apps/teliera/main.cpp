@@ -55,13 +55,6 @@ void StampaUsoComando(const Comando& c) {
     std::fputs(uso.c_str(), stdout);
 }
 
-bool ChiedeAiuto(Argomenti argomenti) {
-    for (const std::string_view a : argomenti)
-        if (a == "--help" || a == "-h")
-            return true;
-    return false;
-}
-
 const Comando* Trova(std::string_view nome) {
     for (const Comando& c : Comandi())
         if (c.nome == nome)
@@ -87,13 +80,13 @@ int main(int argc, char** argv) {
         return Fallisci(
             "comando sconosciuto: " + std::string(argomenti[0]) + " (teliera --help per l'uso)", 2);
 
-    if (ChiedeAiuto(Argomenti(argomenti).subspan(1))) {
-        StampaUsoComando(*comando);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
     std::string uscita;
     try {
         comando->esegui(Argomenti(argomenti).subspan(1), uscita);
+    } catch (const AiutoChiesto&) {
+        // Asked where an option stands, read in order as the command reads its options.
+        StampaUsoComando(*comando);
+        return std::fflush(stdout) == 0 ? 0 : 1;
     } catch (const ErroreUso& e) {
         return Fallisci(std::string(comando->nome) + ": " + e.what(), 2);
     } catch (const Errore& e) {

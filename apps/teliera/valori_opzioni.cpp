@@ -24,6 +24,23 @@ bool Cifre(std::string_view s, bool punto) {
 
 } // namespace
 
+std::string_view ScorriOpzioni::Prossimo() {
+    opzione_ = argomenti_[i_++];
+    if (opzione_ == "-h" || opzione_ == "--help")
+        throw AiutoChiesto{};
+    return opzione_;
+}
+
+std::string_view ScorriOpzioni::Valore() {
+    if (Finiti())
+        throw ErroreUso("manca il valore di " + std::string(opzione_));
+    const std::string_view valore = argomenti_[i_++];
+    if (valore.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos)
+        throw ErroreUso(std::string(opzione_) + ": " + TestoCitato(valore) +
+                        " e' vuoto: l'opzione vuole un valore");
+    return valore;
+}
+
 uint64_t LeggiIntero(std::string_view opzione, std::string_view valore, uint64_t minimo,
                      uint64_t massimo) {
     uint64_t v = 0;

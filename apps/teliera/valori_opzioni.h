@@ -22,15 +22,13 @@ public:
     /// Whether every argument has been read.
     bool Finiti() const { return i_ >= argomenti_.size(); }
 
-    /// The next argument.
-    std::string_view Prossimo() { return opzione_ = argomenti_[i_++]; }
+    /// The next argument. Raises AiutoChiesto for -h or --help: a value is read by Valore and
+    /// never comes here.
+    std::string_view Prossimo();
 
-    /// The value of the option just read: the next argument. Raises ErroreUso when none is left.
-    std::string_view Valore() {
-        if (Finiti())
-            throw ErroreUso("manca il valore di " + std::string(opzione_));
-        return argomenti_[i_++];
-    }
+    /// The value of the option just read: the next argument, whatever it is. Raises ErroreUso
+    /// when none is left, and when it is empty or blank, which no option takes.
+    std::string_view Valore();
 
 private:
     Argomenti argomenti_;

@@ -143,4 +143,18 @@ TELIERA_MODEL_EXPORT std::string ScriviWIF(const Gruppo& nota, OrditoTramaEnum l
                                            const MappaColori& colori = {},
                                            std::string_view data = {}, bool sezioneTeliera = false);
 
+/// A WIF text as ScriviWIFConSezione writes it, and what came of its [TELIERA] section.
+struct TELIERA_MODEL_EXPORT WIFScritto {
+    /// The text, byte for byte what ScriviWIF writes with `sezioneTeliera`.
+    std::string testo;
+    /// Why the [TELIERA] section was left out (a NODUX holding ';'); empty when it is written.
+    std::string senzaSezione;
+};
+
+/// ScriviWIF with `sezioneTeliera`, saying why when the section is left out, so that a host can
+/// tell the user that the file will not give the note back with its groups. Raises as ScriviWIF.
+TELIERA_MODEL_EXPORT WIFScritto ScriviWIFConSezione(const Gruppo& nota, OrditoTramaEnum lato,
+                                                    const MappaColori& colori = {},
+                                                    std::string_view data = {});
+
 } // namespace teliera

@@ -107,6 +107,9 @@ constexpr const char* Modelli[] = {
     QT_TRANSLATE_NOOP("Errore", "WIF: la voce di tavolozza %1 non ha colore"),
     QT_TRANSLATE_NOOP("Errore", "WIF: piu' colori di quante lettere restano (%1 in tutto)"),
     QT_TRANSLATE_NOOP("Errore", "manca ']' nell'intestazione"),
+    QT_TRANSLATE_NOOP(
+        "Errore",
+        "la NODUX della nota contiene ';', che un file WIF legge come inizio di un commento"),
     QT_TRANSLATE_NOOP("Errore", "la nota non ha fili da ordire"),
     QT_TRANSLATE_NOOP(
         "Errore", "il colore %1 non e' di un carattere: l'ordine dei fili non si puo' scrivere"),

@@ -71,6 +71,46 @@ TEST_F(RecuperoTest, LaCopiaSegueLeModificheEVaConIlSalvataggio) {
     EXPECT_TRUE(Copie().isEmpty());
 }
 
+// Each undo step copies a small note at once; past the threshold (the note's file, then the last
+// copy) only the wait does, so that no edit of a big note pauses the window for its copy.
+TEST_F(RecuperoTest, UnaNotaGrandeSiCopiaSoloDopoLAttesa) {
+    const struct {
+        qint64 byte;
+        bool subito;
+    } casi[] = {{demo::Recupero::SogliaPasso - 4096, true},
+                {demo::Recupero::SogliaPasso + 4096, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.byte);
+        // Rows of one entry each make the note big; the comment brings it to the byte.
+        const QByteArray filo = "<Filo><CodiceFilato>A</CodiceFilato></Filo>";
+        QByteArray xml = "<Nota>" + filo.repeated(int(c.byte / filo.size()) - 1) + "<Commento>";
+        const QByteArray fine = "</Commento></Nota>\n";
+        xml += QByteArray(c.byte - xml.size() - fine.size(), 'x') + fine;
+        const QString p = Scrivi(QString::number(c.byte) + ".xml", xml);
+        ASSERT_TRUE(w.Apri(p));
+        for (const char* voce : {"7C", "5D"}) {
+            SCOPED_TRACE(voce);
+            test::ModificaPrimaRiga(w, voce);
+            // The step's own copy, queued after it, has run.
+            QTest::qWait(100);
+            const QStringList copie = Copie();
+            const bool copiata =
+                copie.size() == 1 &&
+                test::NotaDelFile(QDir(Cartella()).filePath(copie.front()))->ToXML() ==
+                    t().Vista().GruppoNota()->ToXML();
+            EXPECT_EQ(copiata, c.subito);
+            QTRY_COMPARE_WITH_TIMEOUT(Copie().size(), 1, demo::Recupero::Attesa + 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                test::NotaDelFile(QDir(Cartella()).filePath(Copie().front()))->ToXML(),
+                t().Vista().GruppoNota()->ToXML(), demo::Recupero::Attesa + 2000);
+        }
+        // Given up, the edits take their copy with them.
+        dialoghi.risposta = demo::Dialoghi::Risposta::Scarta;
+        Aziona("Nuovo");
+        EXPECT_TRUE(Copie().isEmpty());
+    }
+}
+
 TEST_F(RecuperoTest, PiuCopieSiElencanoESiEliminano) {
     const QByteArray xml = LeggiNODUX("2A 3B")->ToXML().c_str();
     Orfana("vecchia", QString(), "2026-12-01T10:00:00.000Z", xml);

@@ -1,7 +1,9 @@
 // Big notes walked by row and by end number: the end numbers counted by hand on one note, and
 // Ctrl+G and the status bar on the window.
 
+#include "altro_processo.h"
 #include "demo_helpers.h"
+#include "fili_delle_righe.h"
 #include "posizioni_fili.h"
 
 #include <teliera/filo.h>
@@ -9,6 +11,10 @@
 
 #include <QLabel>
 #include <QTest>
+
+#include <limits>
+#include <utility>
+#include <vector>
 
 using namespace teliera;
 
@@ -51,6 +57,38 @@ TEST(PosizioniFili, ContateAMano) {
         EXPECT_EQ(demo::VoceDelFilo(*nota, k.filo), k.voce) << k.filo;
 }
 
+// Every entry in the order of the note, counted by hand: groups repeated 0 times, nested
+// groups, and end numbers that stop at 2^64 - 1.
+TEST(PosizioniFili, TutteLeVociInUnCammino) {
+    constexpr uint64_t M = std::numeric_limits<uint64_t>::max();
+    const struct {
+        const char* nota;
+        std::vector<std::pair<uint64_t, uint64_t>> campi; // per entry; {0, 0}: none
+    } casi[] = {
+        {"", {}},
+        {"3A (2B (1C 0D)*2 4E)*0 1F", {{1, 3}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {4, 4}}},
+        // (1A 2B) 3 a pass, 9 in all; with 1C 10, twice 20; with 5D 25, four times 100.
+        {"(((1A 2B)*3 1C)*2 5D)*4 0E 1F", {{1, 1}, {2, 3}, {10, 10}, {21, 25}, {0, 0}, {101, 101}}},
+        // 32767^5 threads of B pass 2^64.
+        {"1A (((((1B)*32767)*32767)*32767)*32767)*32767 2C", {{1, 1}, {2, 2}, {M, M}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nota);
+        const GruppoPtr nota = LeggiNODUX(c.nota);
+        const auto voci = demo::FiliDelleVoci(*nota);
+        ASSERT_EQ(voci.size(), c.campi.size());
+        for (std::size_t k = 0; k < voci.size(); ++k) {
+            const auto [primo, ultimo] = c.campi[k];
+            ASSERT_EQ(voci[k].Campo.has_value(), primo != 0) << k;
+            if (primo) {
+                EXPECT_EQ(std::make_pair(voci[k].Campo->Primo, voci[k].Campo->Ultimo), c.campi[k])
+                    << k;
+            }
+            EXPECT_EQ(demo::FiliDellaVoce(*nota, *voci[k].Voce).has_value(), primo != 0) << k;
+        }
+    }
+}
+
 class VaiAlFiloTest : public test::DemoTest {
 protected:
     void SetUp() override {
@@ -87,6 +125,32 @@ TEST_F(VaiAlFiloTest, CtrlGPerFiloOPerRigaELaBarraDiStato) {
     // The keys move the row, and the status follows.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(Stato(), "Riga 6 di 6, fili 20-21");
+}
+
+// The end numbers are measured once per redraw: an edit above the current row moves them, and a
+// change of row after it finds them moved; rows measured before a redraw are never trusted.
+TEST_F(VaiAlFiloTest, LaBarraDiStatoSegueLeModifiche) {
+    t().setFocus();
+    for (int k = 0; k < 2; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(Stato(), "Riga 3 di 6, fili 7-9");
+
+    // Entered, the edit moves on to row 2.
+    test::ModificaPrimaRiga(w, "6A");
+    EXPECT_EQ(Stato(), "Riga 2 di 6, fili 7-8");
+    t().setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(Stato(), "Riga 3 di 6, fili 9-11");
+
+    // Measured whole at the second look; rows that then change without a word are not trusted.
+    demo::FiliDelleRighe righe;
+    righe.Di(t().Vista(), 1);
+    righe.Di(t().Vista(), 2);
+    t().SetGruppo(LeggiNODUX("1A 2B 3C"));
+    const auto campo = righe.Di(t().Vista(), 3);
+    ASSERT_TRUE(campo);
+    EXPECT_EQ(std::make_pair(campo->Primo, campo->Ultimo),
+              std::make_pair(uint64_t(4), uint64_t(6)));
 }
 
 } // namespace

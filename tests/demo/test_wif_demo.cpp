@@ -198,3 +198,26 @@ TEST_F(WifTest, ImportaDiceDaDoveVengonoIGruppi) {
               "tessuto.wif: ordine dei colori compresso con Comprimi");
     EXPECT_TRUE(dialoghi.errori.isEmpty()) << dialoghi.errori.join('\n').toStdString();
 }
+
+// A ';' colour cannot go into the [TELIERA] section: the file is written without it, and the
+// status bar says that the groups will not come back from it; a note that fits says nothing.
+TEST_F(WifTest, EsportaDiceLaSezioneLasciataFuori) {
+    const QString p = dir.filePath("nota.wif");
+    t().SetGruppo(G(1, {F(2, ";"), G(2, {F(1, "A")})}));
+    dialoghi.daSalvare = {p};
+    Aziona("EsportaWifOrdito");
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
+              "nota.wif: sezione [TELIERA] non scritta (la NODUX della nota contiene ';', che un "
+              "file WIF legge come inizio di un commento), il file tiene solo l'ordine dei colori");
+    const std::string wif = Leggi(p);
+    EXPECT_EQ(wif.find("TELIERA"), std::string::npos);
+    EXPECT_NE(wif.find("[WARP]\r\nThreads=4\r\n"), std::string::npos) << wif;
+
+    w.statusBar()->clearMessage();
+    t().SetGruppo(G(1, {F(2, "B"), G(2, {F(1, "A")})}));
+    dialoghi.daSalvare = {p};
+    Aziona("EsportaWifOrdito");
+    EXPECT_NE(Leggi(p).find("[TELIERA]"), std::string::npos);
+    EXPECT_EQ(w.statusBar()->currentMessage(), QString());
+    EXPECT_TRUE(dialoghi.errori.isEmpty()) << dialoghi.errori.join('\n').toStdString();
+}

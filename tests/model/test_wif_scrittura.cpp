@@ -130,3 +130,17 @@ TEST(WifScrittura, PrivateSectionKeepsTheNote) {
         ScriviWIF(*G(1, {F(2, ";"), F(1, "A")}), OrditoTramaEnum::Ordito, {}, "oggi", true);
     EXPECT_EQ(puntoVirgola.find("TELIERA"), std::string::npos);
 }
+
+// The section left out is said, and the text is the one ScriviWIF writes; a note that keeps its
+// section has nothing to say.
+TEST(WifScrittura, ASectionLeftOutIsSaid) {
+    const GruppoPtr puntoVirgola = G(1, {F(2, ";"), G(2, {F(1, "A")})});
+    const GruppoPtr semplice = G(1, {F(2, "B"), G(2, {F(1, "A")})});
+    for (const GruppoPtr& nota : {puntoVirgola, semplice}) {
+        const WIFScritto scritto = ScriviWIFConSezione(*nota, OrditoTramaEnum::trama, {}, "oggi");
+        EXPECT_EQ(scritto.testo, ScriviWIF(*nota, OrditoTramaEnum::trama, {}, "oggi", true));
+        EXPECT_EQ(scritto.senzaSezione.empty(), nota == semplice) << scritto.senzaSezione;
+    }
+    EXPECT_EQ(ScriviWIFConSezione(*puntoVirgola, OrditoTramaEnum::Ordito).senzaSezione,
+              "la NODUX della nota contiene ';', che un file WIF legge come inizio di un commento");
+}

@@ -834,6 +834,19 @@ TEST_F(Teliera, WifKeepsTheNoteWhole) {
                                 "con Comprimi\n"),
               std::string::npos)
         << altra.errori;
+
+    // A ';' colour cannot go into the section: the file is written without it, and says so.
+    const std::string puntoVirgola = "<Nota><Filo><CodiceFilato>;</CodiceFilato><NumeroFili>2"
+                                     "</NumeroFili></Filo><Filo><CodiceFilato>A</CodiceFilato>"
+                                     "</Filo></Nota>";
+    const fs::path senza = cartella_ / "senza.wif";
+    const Esito scritto = Esegui({"nota-wif", "-o", senza.string()}, puntoVirgola);
+    ASSERT_EQ(scritto.stato, 0) << scritto.errori;
+    EXPECT_EQ(scritto.errori, "# sezione [TELIERA] non scritta (la NODUX della nota contiene ';', "
+                              "che un file WIF legge come inizio di un commento): il file tiene "
+                              "solo l'ordine dei colori\n");
+    EXPECT_EQ(Leggi(senza).find("TELIERA"), std::string::npos);
+    EXPECT_EQ(Esegui({"nota-wif", "-o", "-"}, puntoVirgola).errori, scritto.errori);
 }
 
 // valida lists what the reading passes over, as FILE:LINE:COLUMN, and says so by its status; a
@@ -1029,6 +1042,56 @@ TEST_F(Teliera, OptionValuesSayWhatIsWrong) {
     }
     const Esito e = Esegui({"filati", Ordito, "--lunghezza", "1000000000000000"});
     EXPECT_EQ(e.stato, 0) << e.errori;
+}
+
+// What follows an option that takes a value is that value, even "-h" or nothing at all; -h and
+// --help ask for the usage only where an option stands.
+TEST_F(Teliera, AValueSlotTakesWhatFollowsIt) {
+    const std::string wif = std::string(TELIERA_ESEMPI) + "/ordito.wif";
+    const struct {
+        std::vector<std::string> argomenti;
+        std::string errore;
+    } rifiutati[] = {
+        {{"filati", Ordito, "--lunghezza", "10", "--prezzo", ""},
+         "teliera: filati: --prezzo: \"\" e' vuoto: l'opzione vuole un valore\n"},
+        {{"filati", Ordito, "--lunghezza", "10", "--titolo", "  "},
+         "teliera: filati: --titolo: \"  \" e' vuoto"},
+        {{"filati", Ordito, "--lunghezza", " "}, "teliera: filati: --lunghezza: \" \" e' vuoto"},
+        {{"orditura", Ordito, "--cantra", "4", "--articolo", ""},
+         "teliera: orditura: --articolo: \"\" e' vuoto"},
+        {{"nota-wif", Ordito, "-o", ""}, "teliera: nota-wif: -o: \"\" e' vuoto"},
+        {{"wif-nota", wif, "--lettere", ""}, "teliera: wif-nota: --lettere: \"\" e' vuoto"},
+        {{"tartan-nota", "B24 W4", "--pivot", ""}, "teliera: tartan-nota: --pivot: \"\" e' vuoto"},
+        {{"orditura", Ordito, "--lunghezza", "-h"},
+         "teliera: orditura: --lunghezza: \"-h\" non e' un numero"},
+        {{"orditura", Ordito, "--cantra", "--help"},
+         "teliera: orditura: --cantra: \"--help\" non e' un numero intero"},
+        {{"tartan-nota", "B24 W4", "--pivot", "-h"},
+         "teliera: tartan-nota: --pivot: \"-h\" non e' intero o mezzo"},
+#ifdef TELIERA_QT
+        {{"tessuto", Ordito, "--trama", "-h", "-o", (cartella_ / "t.png").string()},
+         "teliera: -h: No such file or directory\n"},
+#endif
+    };
+    for (const auto& c : rifiutati) {
+        SCOPED_TRACE(c.argomenti[0]);
+        FallisceCosi(Esegui(c.argomenti), c.argomenti[0] == "tessuto" ? 1 : 2, c.errore);
+    }
+
+    const std::vector<std::string> aiuti[] = {
+        {"orditura", Ordito, "--cantra", "4", "-h"},
+        {"filati", "--help", "--lunghezza", "-h"},
+        {"comprimi", "--xml", "-h"},
+        {"valida", Ordito, "--help"},
+        {"nota-tartan", "-h"},
+    };
+    for (const auto& argomenti : aiuti) {
+        SCOPED_TRACE(argomenti[0]);
+        const Esito e = Esegui(argomenti);
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        EXPECT_EQ(e.uscita.rfind("Uso: teliera " + argomenti[0] + " ", 0), 0u) << e.uscita;
+        EXPECT_EQ(e.errori, "");
+    }
 }
 
 namespace {
