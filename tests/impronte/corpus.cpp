@@ -85,7 +85,7 @@ public:
     }
 
 private:
-    // Fully specified by the standard, unlike the library's distributions.
+    // Fully defined by the standard, unlike the library's distributions.
     int Tra(int da, int a) { return da + static_cast<int>(rng_() % uint32_t(a - da + 1)); }
 
     void Riempi(Gruppo& g, int profondita) {
