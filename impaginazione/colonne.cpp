@@ -59,15 +59,13 @@ void PosaParentesi(Impaginazione& imp, float u) {
         gruppi[b].x = (gruppi[b].toccata ? posizione[b] : imp.fineEtichette) + 2 * u;
 }
 
-// Of the brackets that end on a row and may hold a description, the outermost holds it.
+// Of the brackets that end on a row and may hold a description, the outermost holds it: all of
+// them stand on the row's chain, where the outer ones end their walks later.
 void PosaDescrizioni(Impaginazione& imp) {
-    for (std::size_t r = 0; r < imp.righe.size(); ++r) {
-        RigaImpaginata& riga = imp.righe[r];
-        for (uint32_t b = riga.parentesi; b != Nessuno; b = imp.parentesi[b].esterna) {
-            const ParentesiImpaginata& p = imp.parentesi[b];
-            if (p.ultimaRiga == r && p.descrivibile)
-                riga.descrizione = b;
-        }
+    for (const uint32_t b : imp.ordineChiusura) {
+        const ParentesiImpaginata& p = imp.parentesi[b];
+        if (p.descrivibile && p.ultimaRiga != Nessuno)
+            imp.righe[p.ultimaRiga].descrizione = b;
     }
 }
 
