@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spazio_ripetizioni.h"
+
 #include <teliera/cammino.h>
 #include <teliera/tipi.h>
 
@@ -8,7 +10,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace teliera {
@@ -47,18 +48,8 @@ private:
     void Registra(const GruppoPtr& gruppo, bool misura);
     uint32_t TestoEtichetta(const Filo& f);
     float LarghezzaTesto(uint32_t testo);
-    float SpazioRipetizioni(const GruppoPtr& padre);
 
-    // The repeat-label allowance from a group up to the note as a function of the allowance
-    // below it: n gives n + pari for an even n, n + dispari for an odd one.
-    struct Scarto {
-        int64_t pari = 0;
-        int64_t dispari = 0;
-        // This step taken after f.
-        Scarto Dopo(const Scarto& f) const;
-    };
     const QString& Didascalia(int16_t ripetizione);
-    double PassoLivello(int16_t ripetizione);
     void StampaDescrizioni();
     void ConcludiRidisegno(bool notaVuota);
 
@@ -111,29 +102,8 @@ private:
     std::size_t gruppi_ = 1;
     // The widest description of the groups drawn so far by the redraw under way.
     int32_t largoDescrizioni_ = 0;
-    // The allowance from each group measured, for the redraw under way: a flat table with
-    // linear probing, which a long note fills without an allocation per group.
-    class Spazi {
-    public:
-        const Scarto* Trova(const Gruppo* g) const;
-        void Inserisci(const Gruppo* g, const Scarto& s);
-        void Svuota();
-
-    private:
-        struct Voce {
-            const Gruppo* gruppo = nullptr;
-            Scarto scarto;
-        };
-        std::size_t Posto(const Gruppo* g) const;
-        std::vector<Voce> posti_;
-        std::size_t pieni_ = 0;
-    };
-    Spazi spazi_;
-    // The step of one level of repeat labels per repeat count, for the redraw under way.
-    std::unordered_map<int16_t, double> passiLivello_;
-    // The chain of SpazioRipetizioni and, past a few levels, its groups as a set.
-    std::vector<std::pair<const Gruppo*, Scarto>> catena_;
-    std::unordered_set<const Gruppo*> visti_;
+    // The repeat-label allowance of the rows, measured afresh by each Registra.
+    SpazioRipetizioni spazio_;
 };
 
 } // namespace teliera

@@ -1,8 +1,7 @@
 #include "campione_stampa.h"
-#include "colonne_stampa.h"
+#include "impaginazione.h"
 #include "pagina_stampa.h"
 #include "registro_stampa.h"
-#include "righe_stampa.h"
 
 #include <teliera/common.h>
 #include <teliera/errore.h>
@@ -26,50 +25,43 @@ constexpr float SpessoreParentesiStampante = 1.5F;
 // The brackets of a printout, drawn row by row beside the labels.
 class ParentesiRiga {
 public:
-    ParentesiRiga(Surface& Dest, const RigheStampa& righe, const ColonneStampa& colonne, float u,
-                  float h, bool stampante)
-        : Dest_(Dest), righe_(righe), colonne_(colonne), u_(u), h_(h), stampante_(stampante),
-          destra_(Dest.ScaleWidth()),
+    ParentesiRiga(Surface& Dest, const Impaginazione& imp, float u, float h, bool stampante)
+        : Dest_(Dest), imp_(imp), u_(u), h_(h), stampante_(stampante), destra_(Dest.ScaleWidth()),
           spessore_(stampante ? SpessoreParentesiStampante : Dest.DrawWidth()),
-          inizio_(stampante ? righe.gruppi.size() : 0, 0) {}
+          inizio_(stampante ? imp.parentesi.size() : 0, 0) {}
 
-    // Draws row `r`'s brackets and repeat labels at `y`; the bracket whose description the row
-    // takes, or Nessuno when there is none or the row's brackets run past the right edge.
-    uint32_t Traccia(std::size_t r, float y, bool inizioPagina) {
+    // Draws row `r`'s brackets and repeat labels at `y`; whether they all stand within the
+    // right edge, so that the row's description may follow them.
+    bool Traccia(std::size_t r, float y, bool inizioPagina) {
         const bool fineTratto =
-            stampante_ && (r + 1 == righe_.fili.size() || Dest_.ScaleHeight() < (y + h_) + h_);
+            stampante_ && (r + 1 == imp_.righe.size() || Dest_.ScaleHeight() < (y + h_) + h_);
         const float spessorePrima = Dest_.DrawWidth();
         Dest_.SetDrawWidth(spessore_);
-        uint32_t descritto = Nessuno;
-        for (uint32_t b = righe_.parentesi[r]; b != Nessuno; b = righe_.gruppi[b].esterna) {
-            // A bracket that no walk placed stands right of the labels.
-            const bool toccata = colonne_.toccata[b];
-            const float x = (toccata ? colonne_.posizione[b] : colonne_.fineEtichette) + 2 * u_;
-            if (toccata && x - u_ > destra_) {
-                descritto = Nessuno;
+        bool dentro = true;
+        for (uint32_t b = imp_.righe[r].parentesi; b != Nessuno; b = imp_.parentesi[b].esterna) {
+            const ParentesiImpaginata& g = imp_.parentesi[b];
+            // Only a bracket placed by the ones inside it can pass the edge.
+            if (g.toccata && g.x - u_ > destra_) {
+                dentro = false;
                 break;
             }
-            if (TrattoParentesi(b, r, x, y, inizioPagina, fineTratto))
-                descritto = b;
+            TrattoParentesi(b, r, y, inizioPagina, fineTratto);
         }
         Dest_.SetDrawWidth(spessorePrima);
-        return descritto;
+        return dentro;
     }
 
 private:
-    // One bracket's piece on row `r`; whether the group's description may stand there.
-    bool TrattoParentesi(uint32_t b, std::size_t r, float x, float y, bool inizioPagina,
-                         bool fineTratto) {
-        const ParentesiStampa& g = righe_.gruppi[b];
-        bool descrive = false;
+    // One bracket's piece on row `r`.
+    void TrattoParentesi(uint32_t b, std::size_t r, float y, bool inizioPagina, bool fineTratto) {
+        const ParentesiImpaginata& g = imp_.parentesi[b];
+        const float x = g.x;
         if (g.primaRiga == r)
             SaltaStampa([&] { Dest_.Line(x - u_, y, x, y, Nero); });
         if (g.ultimaRiga == r) {
             Dest_.SetCurrentX(x + u_);
             Dest_.SetCurrentY(y);
             SaltaStampa([&] { Dest_.Print(g.etichetta); });
-            // Inner groups come first: the last one to qualify is the outermost.
-            descrive = g.descrivibile;
             SaltaStampa([&] { Dest_.Line(x - u_, y + h_, x, y + h_, Nero); });
         }
         if (!stampante_) {
@@ -82,12 +74,10 @@ private:
             if (g.ultimaRiga == r || fineTratto)
                 SaltaStampa([&] { Dest_.Line(x, y + h_, x, inizio_[b], Nero); });
         }
-        return descrive;
     }
 
     Surface& Dest_;
-    const RigheStampa& righe_;
-    const ColonneStampa& colonne_;
+    const Impaginazione& imp_;
     const float u_;
     const float h_;
     const bool stampante_;
@@ -135,36 +125,44 @@ void Stampa(Surface& Dest, std::string_view Articolo, const QImage& Logo,
     // on the diagram and the preview, whatever unit the surface measures in.
     const float u = Dest.ScaleX(15, Unit::Twip, Dest.ScaleMode());
 
-    const RigheStampa righe = RaccogliRighe(GruppoBase, opzioni.PreRipetizione);
-    const std::vector<const Filo*>& S = righe.fili;
-    const auto N = static_cast<float>(S.size());
-    const ColonneStampa colonne = MisuraColonne(Dest, righe, x0, h, u, !opzioni.Colori.empty());
+    RegoleImpaginazione regole;
+    regole.preRipetizione = opzioni.PreRipetizione;
+    regole.x0 = x0;
+    regole.h = h;
+    regole.u = u;
+    regole.campioni = !opzioni.Colori.empty();
+    const Impaginazione imp = Impagina(GruppoBase, regole, [&](std::string_view testo) {
+        std::optional<float> w;
+        SaltaStampa([&] { w = Dest.TextWidth(testo); });
+        return w;
+    });
+    const auto N = static_cast<float>(imp.righe.size());
 
     float Y2 = FineGriglia(Dest, y0 + h * (N + 1));
     SaltaStampa([&] { DisegnaGrigliaStampa(Dest, y0, Y2, h); });
 
-    ParentesiRiga parentesi(Dest, righe, colonne, u, h, printer != nullptr);
+    ParentesiRiga parentesi(Dest, imp, u, h, printer != nullptr);
     float y = y0;
     float i = 0;
     bool inizioPagina = true;
-    for (std::size_t r = 0; r < S.size(); ++r) {
-        const Filo& f = *S[r];
+    for (std::size_t r = 0; r < imp.righe.size(); ++r) {
+        const RigaImpaginata& riga = imp.righe[r];
+        const Filo& f = *riga.filo;
         if (printer && Dest.ScaleHeight() < y + h) {
             y = NuovaPaginaStampa(*printer, Dest, x0, Articolo, Logo, h);
             Y2 = Minimo(Dest.ScaleHeight(), y + h * (N + 1 - i));
             SaltaStampa([&] { DisegnaGrigliaStampa(Dest, y, Y2, h); });
             inizioPagina = true;
         }
-        if (!opzioni.Colori.empty())
-            SaltaStampa([&] { StampaCampione(Dest, opzioni.Colori, f.Colore(), x0, y, h); });
-        Dest.SetCurrentX(colonne.xEtichette);
+        if (regole.campioni)
+            SaltaStampa(
+                [&] { StampaCampione(Dest, opzioni.Colori, f.Colore(), imp.xCampioni, y, h); });
+        Dest.SetCurrentX(imp.xEtichette);
         Dest.SetCurrentY(y);
         SaltaStampa([&] { Dest.Print(f.Etichetta()); });
         // When the row's brackets run past the right edge, so does the description column.
-        const uint32_t descritto = parentesi.Traccia(r, y, inizioPagina);
-        if (descritto != Nessuno)
-            StampaDescrizione(Dest, *righe.gruppi[descritto].gruppo, colonne.fineRipetizioni + h,
-                              y);
+        if (parentesi.Traccia(r, y, inizioPagina) && riga.descrizione != Nessuno)
+            StampaDescrizione(Dest, *imp.parentesi[riga.descrizione].gruppo, imp.xDescrizioni, y);
         inizioPagina = false;
         y = y + h;
         i = i + 1;

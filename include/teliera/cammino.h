@@ -101,6 +101,17 @@ public:
         return pila_.size() > 1 ? pila_[pila_.size() - 2].prossimo : 0;
     }
 
+    /// Whether the item met, the thread or the group entered or left, is the last item of the group
+    /// that holds it; false for the root.
+    bool Ultimo() const {
+        if (passo_ == Passo::Filo)
+            return pila_.back().prossimo == pila_.back().gruppo->Dimensione();
+        if (pila_.size() < 2)
+            return false;
+        const Piano& sopra = pila_[pila_.size() - 2];
+        return sopra.prossimo == sopra.gruppo->Dimensione();
+    }
+
     /// The data of Attuale()'s level.
     Dato& Dati() { return pila_.back().dato; }
 

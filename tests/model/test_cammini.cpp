@@ -127,3 +127,21 @@ TEST(Cammini, PosizioniDeiTastiDopoInserimentiInMezzo) {
         EXPECT_EQ(std::get<FiloPtr>(g->Item(static_cast<int>(i) + 1)), attesi[i]);
     }
 }
+
+// Ultimo at each step of a walk, written as the step and its answer ("!" for the last item of
+// the group that holds it): entered and left, a group answers for its own place; the root is
+// nobody's last item.
+TEST(Cammini, UltimoDelGruppoCheLoTiene) {
+    auto vuoto = G(2, {});
+    auto interno = G(3, {F(1, "B"), vuoto});
+    auto nota = G(1, {F(1, "A"), interno, F(2, "C")});
+    interno->Aggiungi(F(3, "D"));
+    std::string passi;
+    Cammino<> c(*nota);
+    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza())
+        passi += std::string(passo == PassoCammino::Entra  ? "E"
+                             : passo == PassoCammino::Filo ? c.FiloAttuale()->Colore()
+                                                           : "X") +
+                 (c.Ultimo() ? "! " : " ");
+    EXPECT_EQ(passi, "E A E B E X D! X C! X ");
+}
