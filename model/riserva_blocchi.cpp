@@ -39,8 +39,9 @@ struct RiservaBlocchi::Cache {
 
 namespace {
 
-// Blocks given back at a time by a thread: the lock is taken once for them.
-constexpr std::size_t Lotto = 256;
+// Blocks given back at a time by a thread: the lock is taken once for them. Unused when the
+// blocks come from the heap, as under AddressSanitizer.
+[[maybe_unused]] constexpr std::size_t Lotto = 256;
 // A slab's size and alignment: the slab of a block is found from the block's address.
 constexpr std::size_t DimensioneLastra = std::size_t(64) << 10;
 // Slabs whose blocks are all free kept for the next objects, 16 MiB: a note of a hundred
