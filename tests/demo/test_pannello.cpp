@@ -139,7 +139,7 @@ TEST_F(PannelloTest, CommentoNonRifattoAOgniModifica) {
         const QString mostrato = box->toPlainText();
         int rifatto = 0;
         const auto conta = QObject::connect(box->document(), &QTextDocument::contentsChange, box,
-                                   [&] { ++rifatto; });
+                                            [&] { ++rifatto; });
         AggiungiInFondo();
         t().Annulla();
         t().Ripeti();
@@ -176,4 +176,3 @@ TEST(InizioSviluppo, ComeLoSviluppoTagliato) {
 }
 
 } // namespace
-
