@@ -47,19 +47,14 @@ QString MotivoSezione(const std::string& motivo) {
         const QRegularExpressionMatch m = Forma(QString::fromUtf8(modello)).match(testo);
         if (!m.hasMatch())
             continue;
-        QString tradotto = QCoreApplication::translate("teliera::demo::MotivoSezione", modello);
-        // In one pass, so that a quoted part holding "%2" stays as it is.
-        QString out;
-        for (qsizetype i = 0; i < tradotto.size(); ++i) {
-            const int k = i + 1 < tradotto.size() ? tradotto[i + 1].digitValue() : -1;
-            if (tradotto[i] == u'%' && k >= 1 && k <= m.lastCapturedIndex()) {
-                out += TestoErrore(m.captured(k));
-                ++i;
-            } else {
-                out += tradotto[i];
-            }
-        }
-        return out;
+        const QString tradotto =
+            QCoreApplication::translate("teliera::demo::MotivoSezione", modello);
+        // The two-part arg fills both in one pass, so that a quoted "%2" stays as it is.
+        if (m.lastCapturedIndex() == 0)
+            return tradotto;
+        if (m.lastCapturedIndex() == 1)
+            return tradotto.arg(TestoErrore(m.captured(1)));
+        return tradotto.arg(TestoErrore(m.captured(1)), TestoErrore(m.captured(2)));
     }
     return TestoErrore(testo);
 }

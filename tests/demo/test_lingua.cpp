@@ -168,6 +168,7 @@ TEST(Lingua, MotivoDellaSezioneNonUsata) {
         {"Versione 2 non nota", "Versione 2 not known"},
         {"Versione mancante non nota", "Versione missing, not known"},
         {"Ordito ripetuto alla riga 4", "Ordito repeated at line 4"},
+        {"%2 ripetuto alla riga %1", "%2 repeated at line %1"},
         // Not the section's own: the library's table, or else as it is.
         {"x non e' un numero", "x is not a number"},
         {"motivo che nessuno traduce", "motivo che nessuno traduce"},
