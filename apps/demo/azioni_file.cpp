@@ -57,7 +57,10 @@ QString AzioniFile::UltimaCartella(const QString& altrimenti) const {
 }
 
 void AzioniFile::RicordaCartella(const QString& percorso) {
-    impostazioni_.setValue(ChiaveCartella, QFileInfo(percorso).absolutePath());
+    // Written only when it changes, as the recent files.
+    const QString cartella = QFileInfo(percorso).absolutePath();
+    if (impostazioni_.value(ChiaveCartella).toString() != cartella)
+        impostazioni_.setValue(ChiaveCartella, cartella);
 }
 
 void AzioniFile::AggiornaTitolo() {

@@ -6,6 +6,7 @@
 #include "dialogo_tartan.h"
 #include "forme_nota.h"
 #include "lavoro_lungo.h"
+#include "motivo_sezione.h"
 #include "pannello_tessuto.h"
 #include "protezione.h"
 
@@ -129,7 +130,7 @@ void AzioniScambio::ImportaWif(OrditoTramaEnum lato) {
     else if (letta.forma == FormaWIF::scartata)
         finestra_.statusBar()->showMessage(
             tr("%1: sezione [TELIERA] non usata (%2), ordine dei colori compresso con Comprimi")
-                .arg(nome, QString::fromStdString(letta.motivo)));
+                .arg(nome, MotivoSezione(letta.motivo)));
     else
         finestra_.statusBar()->showMessage(
             tr("%1: ordine dei colori compresso con Comprimi").arg(nome));

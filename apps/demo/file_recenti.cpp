@@ -36,7 +36,9 @@ void FileRecenti::Rimuovi(const QString& percorso) {
 }
 
 void FileRecenti::Scrivi(const QStringList& elenco) {
-    impostazioni_.setValue(Chiave, elenco);
+    // The same list again writes nothing: reopening the last note syncs no settings file.
+    if (elenco != Elenco())
+        impostazioni_.setValue(Chiave, elenco);
 }
 
 } // namespace teliera::demo

@@ -73,7 +73,8 @@ FinestraDemo::FinestraDemo(QSettings& impostazioni, Dialoghi& dialoghi, QWidget*
             [this](bool pulita) { setWindowModified(!pulita); });
     connect(pannello_, &PannelloNota::NotaModificata, this, [this] { setWindowModified(true); });
 
-    teliera_->Clear();
+    // The control starts on an empty note, drawn last by Applica: no Clear, which would draw it
+    // once more.
     file_->SegnaPulita(QString());
     recupero_ = std::make_unique<AzioniRecupero>(*this, *teliera_, dialoghi_, *file_,
                                                  Recupero::CartellaPredefinita());

@@ -147,6 +147,7 @@ PannelloNota::PannelloNota(Teliera& teliera, QWidget* parent)
     connect(commento_, &QPlainTextEdit::textChanged, this, [this] {
         if (riempio_)
             return;
+        commentoMostrato_.reset();
         teliera_.PilaAnnulla()->push(new CampoNota(*this, teliera_, CampoNota::Commento,
                                                    teliera_.Commento(), commento_->toPlainText()));
         emit NotaModificata();
@@ -177,7 +178,13 @@ void PannelloNota::Aggiorna() {
     }
     Imposta(sviluppo_, nota->LunghezzaSviluppo() <= SviluppoMostrato ? teliera_.Sviluppo()
                                                                      : SviluppoAccorciato(*nota));
-    Imposta(commento_, teliera_.Commento());
+    // Compared with the comment last shown, not with the box: a long comment is laid out again
+    // only when the note's own changed, and the box's plain text differs from it anyway for a
+    // comment with "\r" or non-breaking spaces. Typed in the box, it is compared with the box.
+    if (const QString commento = teliera_.Commento(); commento != commentoMostrato_) {
+        Imposta(commento_, commento);
+        commentoMostrato_ = commento;
+    }
     if (disposizione_->text() != teliera_.Disposizione())
         disposizione_->setText(teliera_.Disposizione());
     riempio_ = false;

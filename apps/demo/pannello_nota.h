@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -70,6 +71,7 @@ private:
     TotaliFili totali_;
     QString erroreTotali_;
     QPlainTextEdit* commento_;
+    std::optional<QString> commentoMostrato_;
     QLineEdit* disposizione_;
     bool riempio_ = false;
 };

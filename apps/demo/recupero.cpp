@@ -34,10 +34,8 @@ Recupero::Recupero(const QString& cartella, Nota nota)
       id_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     QDir().mkpath(cartella_);
     blocco_ = std::make_unique<QLockFile>(Base(id_) + Blocco);
-    // Held while the window lives, however long; a lock that cannot be taken leaves the copies
-    // working, only unclaimed while this runs.
+    // Taken with the first copy, not here: a window that never edits pays no sync for it.
     blocco_->setStaleLockTime(0);
-    blocco_->tryLock(0);
     timer_.setSingleShot(true);
     timer_.setInterval(Attesa);
     connect(&timer_, &QTimer::timeout, this, [this] { Scrivi(); });
@@ -80,6 +78,11 @@ bool Recupero::Scrivi() {
         Rimuovi();
         return true;
     }
+    // Held before any copy exists and while the window lives, so that no other window takes a
+    // live copy for an orphan; one that cannot be taken leaves the copies working, only
+    // unclaimed while this runs.
+    if (!blocco_->isLocked())
+        blocco_->tryLock(0);
     try {
         // The note first: the data that name it are only written for a copy that is whole.
         const QByteArray xml = nota_.XML();

@@ -2,6 +2,7 @@
 // edits are lost, the title and the recent files.
 
 #include "demo_helpers.h"
+#include "file_recenti.h"
 #include "nota_helpers.h"
 
 #include <QDir>
@@ -203,6 +204,37 @@ TEST_F(DemoTest, FileRecenti) {
     EXPECT_TRUE(dialoghi.errori[0].contains(aperti[1]));
     EXPECT_FALSE(voci().contains(aperti[1]));
     EXPECT_EQ(w.Percorso(), aperti[0]);
+}
+
+// Opening the note opened last changes no setting, so the settings file is not written again:
+// a mark left in it by hand stays. Another note is recorded as before.
+TEST_F(DemoTest, RiaprireLUltimaNotaNonRiscriveLeImpostazioni) {
+    const QString p = Copia("ordito.xml", "ordito.xml");
+    ASSERT_TRUE(w.Apri(p));
+    impostazioni.sync();
+    {
+        QFile f(impostazioni.fileName());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("; segno\n");
+    }
+    const auto segnato = [&] {
+        impostazioni.sync();
+        QFile f(impostazioni.fileName());
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("; segno");
+    };
+    ASSERT_TRUE(w.Apri(p));
+    EXPECT_TRUE(segnato());
+    {
+        demo::FinestraDemo altra(impostazioni, dialoghi);
+        ASSERT_TRUE(altra.Apri(p));
+    }
+    EXPECT_TRUE(segnato());
+
+    const QString q = Copia("trama.xml", "trama.xml");
+    ASSERT_TRUE(w.Apri(q));
+    EXPECT_FALSE(segnato());
+    EXPECT_EQ(demo::FileRecenti(impostazioni).Elenco(),
+              (QStringList{QFileInfo(q).absoluteFilePath(), QFileInfo(p).absoluteFilePath()}));
 }
 
 // A note that the XML would give back as another: a count below 1, which a NODUX typed in the

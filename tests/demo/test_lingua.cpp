@@ -3,6 +3,7 @@
 
 #include "demo_helpers.h"
 #include "lingua.h"
+#include "motivo_sezione.h"
 
 #include <teliera/pct_draw.h>
 
@@ -146,6 +147,37 @@ TEST(Lingua, OgniParteDellaFinestra) {
         ASSERT_EQ(f.dialoghi.errori.size(), 1);
         EXPECT_TRUE(f.dialoghi.errori[0].startsWith(l.errore))
             << f.dialoghi.errori[0].toStdString();
+    }
+}
+
+// Why a WIF file's own section was not used, as the status bar says it: each reason the library
+// gives in the window's language, the NODUX fault it quotes translated in turn, and without a
+// catalogue the library's words byte for byte.
+TEST(Lingua, MotivoDellaSezioneNonUsata) {
+    const struct {
+        const char* motivo;
+        const char* inglese;
+    } casi[] = {
+        {"la sezione non ha la nota di questo lato", "the section has no note for this side"},
+        {"il NODUX della sezione non si legge: colonna 7: si attende un numero",
+         "the section's NODUX does not read: column 7: a number expected"},
+        {"la nota della sezione non ha i 12 fili del file",
+         "the section's note does not have the file's 12 threads"},
+        {"la nota della sezione non segue l'ordine dei colori al filo 3",
+         "the section's note does not follow the colour order at thread 3"},
+        {"Versione 2 non nota", "Versione 2 not known"},
+        {"Versione mancante non nota", "Versione missing, not known"},
+        {"Ordito ripetuto alla riga 4", "Ordito repeated at line 4"},
+        {"%2 ripetuto alla riga %1", "%2 repeated at line %1"},
+        // Not the section's own: the library's table, or else as it is.
+        {"x non e' un numero", "x is not a number"},
+        {"motivo che nessuno traduce", "motivo che nessuno traduce"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.motivo);
+        EXPECT_EQ(teliera::demo::MotivoSezione(c.motivo).toStdString(), c.motivo);
+        const Lingua inglese(QStringLiteral("en"));
+        EXPECT_EQ(teliera::demo::MotivoSezione(c.motivo).toStdString(), c.inglese);
     }
 }
 

@@ -12,8 +12,10 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 
 #include <teliera/testo.h>
+#include <teliera/vista_teliera.h>
 
 #include <map>
 
@@ -37,6 +39,14 @@ protected:
         T* c = w.Pannello().findChild<T*>(QString::fromUtf8(nome));
         EXPECT_NE(c, nullptr) << nome;
         return c;
+    }
+
+    /// A click below the last row: a thread added there, one Update.
+    void AggiungiInFondo() {
+        auto* canvas = t().findChild<QWidget*>("PctDraw");
+        const int h = t().Vista().AltezzaRiga();
+        QTest::mouseClick(canvas, Qt::LeftButton, {},
+                          QPoint(10, t().Vista().ConteggioFili() * h + h / 2));
     }
 
     std::map<std::string, uint64_t> Tabella() {
@@ -105,6 +115,43 @@ TEST_F(PannelloTest, SviluppoTroppoLungoAccorciato) {
     EXPECT_TRUE(testo.contains(QLocale().toString(32767ull * 32768)))
         << testo.right(80).toStdString();
     EXPECT_LT(testo.size(), qsizetype(demo::PannelloNota::SviluppoMostrato + 100));
+}
+
+// An edit that leaves the comment alone does not set the comment box again: a long comment took
+// seconds to lay out at every Update. The box's plain text differs from the note's comment for
+// some characters, so the box alone cannot tell that nothing changed.
+TEST_F(PannelloTest, CommentoNonRifattoAOgniModifica) {
+    const struct {
+        const char* nome;
+        QString commento;
+    } casi[] = {
+        {"lines", QStringLiteral("prima riga\nseconda riga")},
+        {"CR LF lines", QStringLiteral("prima riga\r\nseconda riga")},
+        {"non-breaking space", QStringLiteral("30\u00a0Nm")},
+        {"paragraph separator", QStringLiteral("prima\u2029seconda")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const GruppoPtr nota = G(1, {F(2, "A"), G(3, {F(1, "B")})});
+        nota->SetCommento(c.commento.toStdString());
+        t().SetGruppo(nota);
+        auto* box = Campo<QPlainTextEdit>("Commento");
+        const QString mostrato = box->toPlainText();
+        int rifatto = 0;
+        const auto conta = QObject::connect(box->document(), &QTextDocument::contentsChange, box,
+                                            [&] { ++rifatto; });
+        AggiungiInFondo();
+        t().Annulla();
+        t().Ripeti();
+        EXPECT_EQ(rifatto, 0);
+        EXPECT_EQ(box->toPlainText(), mostrato);
+        // A change of the comment itself still reaches the box at the next Update.
+        t().SetCommento(c.commento + u'!');
+        AggiungiInFondo();
+        EXPECT_GT(rifatto, 0);
+        EXPECT_EQ(box->toPlainText(), mostrato + u'!');
+        QObject::disconnect(conta);
+    }
 }
 
 // The beginning of the expansion, made without the rest, is the expansion cut where asked,

@@ -15,6 +15,7 @@
 #include <QUndoStack>
 
 #include <cstdio>
+#include <memory>
 
 using namespace teliera;
 using Azione = demo::SceltaRecupero::Azione;
@@ -109,6 +110,35 @@ TEST_F(RecuperoTest, UnaNotaGrandeSiCopiaSoloDopoLAttesa) {
         Aziona("Nuovo");
         EXPECT_TRUE(Copie().isEmpty());
     }
+}
+
+// The lock that keeps a live window's copy from being offered as an orphan is taken with the
+// first copy: a window that never edits writes nothing to the folder, and one whose copy is
+// standing is never offered to another window, while it runs.
+TEST_F(RecuperoTest, IlBloccoArrivaConLaPrimaCopia) {
+    const QString cartella = dir.filePath("copie");
+    bool modificata = false;
+    auto viva = std::make_unique<demo::Recupero>(
+        cartella,
+        demo::Recupero::Nota{[&] { return modificata; }, [] { return QByteArray("<Nota/>"); },
+                             [&] { return dir.filePath("tela.xml"); }});
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(viva->Scrivi()); // nothing to copy
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files), QStringList());
+
+    modificata = true;
+    ASSERT_TRUE(viva->Scrivi());
+    EXPECT_EQ(QDir(cartella).entryList({"*.lock"}, QDir::Files).size(), 1);
+    const demo::Recupero altra(cartella, {});
+    EXPECT_TRUE(altra.Orfani().empty());
+    // Saved, then edited again: the copy comes back under the lock still held.
+    modificata = false;
+    viva->Cambiata();
+    modificata = true;
+    ASSERT_TRUE(viva->Scrivi());
+    EXPECT_TRUE(altra.Orfani().empty());
+    viva.reset();
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(RecuperoTest, PiuCopieSiElencanoESiEliminano) {
