@@ -6,7 +6,6 @@
 #include "dialogo_tartan.h"
 #include "forme_nota.h"
 #include "lavoro_lungo.h"
-#include "motivo_sezione.h"
 #include "pannello_tessuto.h"
 #include "protezione.h"
 
@@ -15,6 +14,7 @@
 #include <teliera/gruppo.h>
 #include <teliera/teliera.h>
 #include <teliera/testo.h>
+#include <teliera/testo_errore.h>
 
 #include <QClipboard>
 #include <QDir>
@@ -130,7 +130,7 @@ void AzioniScambio::ImportaWif(OrditoTramaEnum lato) {
     else if (letta.forma == FormaWIF::scartata)
         finestra_.statusBar()->showMessage(
             tr("%1: sezione [TELIERA] non usata (%2), ordine dei colori compresso con Comprimi")
-                .arg(nome, MotivoSezione(letta.motivo)));
+                .arg(nome, TestoErrore(QString::fromStdString(letta.motivo))));
     else
         finestra_.statusBar()->showMessage(
             tr("%1: ordine dei colori compresso con Comprimi").arg(nome));

@@ -962,37 +962,6 @@ The descriptions of threads and groups are not kept.</translation>
     </message>
 </context>
 <context>
-    <name>teliera::demo::MotivoSezione</name>
-    <message>
-        <source>la sezione non ha la nota di questo lato</source>
-        <translation>the section has no note for this side</translation>
-    </message>
-    <message>
-        <source>il NODUX della sezione non si legge: %1</source>
-        <translation>the section&apos;s NODUX does not read: %1</translation>
-    </message>
-    <message>
-        <source>la nota della sezione non ha i %1 fili del file</source>
-        <translation>the section&apos;s note does not have the file&apos;s %1 threads</translation>
-    </message>
-    <message>
-        <source>la nota della sezione non segue l&apos;ordine dei colori al filo %1</source>
-        <translation>the section&apos;s note does not follow the colour order at thread %1</translation>
-    </message>
-    <message>
-        <source>Versione mancante non nota</source>
-        <translation>Versione missing, not known</translation>
-    </message>
-    <message>
-        <source>Versione %1 non nota</source>
-        <translation>Versione %1 not known</translation>
-    </message>
-    <message>
-        <source>%1 ripetuto alla riga %2</source>
-        <translation>%1 repeated at line %2</translation>
-    </message>
-</context>
-<context>
     <name>teliera::demo::PannelloNota</name>
     <message>
         <source>Colore</source>

@@ -196,6 +196,13 @@ constexpr const char* Modelli[] = {
     QT_TRANSLATE_NOOP("Errore", "tartan: la lettera %1 non e' un codice: un threadcount ha le "
                                 "lettere A..Z, senza minuscole"),
     QT_TRANSLATE_NOOP("Errore", "tartan: la nota non ha fili"),
+    QT_TRANSLATE_NOOP("Errore", "la sezione non ha la nota di questo lato"),
+    QT_TRANSLATE_NOOP("Errore", "il NODUX della sezione non si legge: %1"),
+    QT_TRANSLATE_NOOP("Errore", "la nota della sezione non ha i %1 fili del file"),
+    QT_TRANSLATE_NOOP("Errore", "la nota della sezione non segue l'ordine dei colori al filo %1"),
+    QT_TRANSLATE_NOOP("Errore", "Versione mancante non nota"),
+    QT_TRANSLATE_NOOP("Errore", "Versione %1 non nota"),
+    QT_TRANSLATE_NOOP("Errore", "%1 ripetuto alla riga %2"),
     QT_TRANSLATE_NOOP("Errore", "Valore della proprietà non valido"),
     QT_TRANSLATE_NOOP("Errore", "SetColori: colore non valido per %1"),
     QT_TRANSLATE_NOOP("Errore", "Impossibile scrivere il PDF %1"),

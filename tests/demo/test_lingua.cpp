@@ -3,9 +3,9 @@
 
 #include "demo_helpers.h"
 #include "lingua.h"
-#include "motivo_sezione.h"
 
 #include <teliera/pct_draw.h>
+#include <teliera/testo_errore.h>
 
 #include <QDockWidget>
 #include <QLineEdit>
@@ -175,9 +175,9 @@ TEST(Lingua, MotivoDellaSezioneNonUsata) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.motivo);
-        EXPECT_EQ(teliera::demo::MotivoSezione(c.motivo).toStdString(), c.motivo);
+        EXPECT_EQ(teliera::TestoErrore(QString::fromUtf8(c.motivo)).toStdString(), c.motivo);
         const Lingua inglese(QStringLiteral("en"));
-        EXPECT_EQ(teliera::demo::MotivoSezione(c.motivo).toStdString(), c.inglese);
+        EXPECT_EQ(teliera::TestoErrore(QString::fromUtf8(c.motivo)).toStdString(), c.inglese);
     }
 }
 
