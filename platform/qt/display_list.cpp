@@ -27,7 +27,7 @@ QRectF Dipinte(const QImage& image) {
     return right < 0 ? QRectF() : QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
 }
 
-QRectF Limiti(float x1, float y1, float x2, float y2) {
+inline QRectF Limiti(float x1, float y1, float x2, float y2) {
     const float left = std::min(x1, x2), right = std::max(x1, x2);
     const float top = std::min(y1, y2), bottom = std::max(y1, y2);
     // Lines and boxes include their far point: one pixel more each way.
@@ -46,7 +46,7 @@ QRectF DrawOp::Bounds() const {
     return Limiti(x1, y1, x2, y2);
 }
 
-QRectF DisplayList::Record::Bounds() const {
+inline QRectF DisplayList::Record::Bounds() const {
     return Limiti(x1, y1, x2, y2);
 }
 
@@ -73,8 +73,8 @@ void DisplayList::Clear() {
     // The next redraw fills about as many bands again: keep their room.
     for (auto& band : bands_)
         band.clear();
-    for (auto& strip : strips_)
-        strip.clear();
+    stripHeads_.clear();
+    stripEntries_.clear();
     tall_.clear();
     largeImages_.clear();
     keptOut_ = SIZE_MAX;
@@ -94,7 +94,11 @@ void DisplayList::Add(DrawOp op) {
             texts_.push_back(std::move(op.text));
         text = it->second;
     }
-    ops_.push_back(Record{op.x1, op.y1, op.x2, op.y2, op.colour, text, op.resource, op.kind});
+    Append(Record{op.x1, op.y1, op.x2, op.y2, op.colour, text, op.resource, op.kind});
+}
+
+void DisplayList::Append(const Record& r) {
+    ops_.push_back(r);
     live_.push_back(true);
     Index(static_cast<uint32_t>(ops_.size() - 1));
 }
@@ -131,19 +135,34 @@ QRectF DisplayList::Covered(const Record& r) const {
 }
 
 void DisplayList::AddBox(DrawOp op) {
-    op.kind = DrawOp::Kind::Box;
-    if (qAlpha(op.colour) != 255) {
-        Add(std::move(op));
-        return;
-    }
-    const QRectF box = op.Bounds();
+    AppendBox(BoxOp{op.x1, op.y1, op.x2, op.y2, op.colour}, op.resource);
+}
+
+void DisplayList::AddBoxes(std::span<const BoxOp> boxes) {
+    for (const BoxOp& box : boxes)
+        AppendBox(box, 0);
+}
+
+void DisplayList::AppendBox(const BoxOp& box, uint16_t resource) {
+    const bool opaco = qAlpha(box.colour) == 255;
+    if (opaco)
+        HideUnder(Limiti(box.x1, box.y1, box.x2, box.y2));
+    Append(Record{box.x1, box.y1, box.x2, box.y2, box.colour, 0, resource, DrawOp::Kind::Box});
+    if (opaco && dead_ > 64 && dead_ * 2 > ops_.size())
+        Compact();
+}
+
+void DisplayList::HideUnder(const QRectF& box) {
     // Each candidate is visited once, and only while it is live.
     const auto nascosta = [&](uint32_t i) {
         const Record& r = ops_[i];
-        // Most candidates start above or left of the box: tell them by their corner alone.
-        if (r.kind != DrawOp::Kind::Image &&
-            (std::min(r.y1, r.y2) < box.top() || std::min(r.x1, r.x2) < box.left()))
-            return;
+        // Most candidates start above, left, below or right of the box: tell them by their
+        // corner alone. A covered part is never empty, so one starting on the far edge is out.
+        if (r.kind != DrawOp::Kind::Image) {
+            const double top = std::min(r.y1, r.y2), left = std::min(r.x1, r.x2);
+            if (top < box.top() || left < box.left() || top >= box.bottom() || left >= box.right())
+                return;
+        }
         if (box.contains(Covered(r))) {
             live_[i] = false;
             ++dead_;
@@ -153,9 +172,6 @@ void DisplayList::AddBox(DrawOp op) {
         SmallCandidates(box, nascosta);
     else
         Candidates(box, nascosta);
-    Add(std::move(op));
-    if (dead_ > 64 && dead_ * 2 > ops_.size())
-        Compact();
 }
 
 std::vector<DrawOp> DisplayList::Operations() const {
@@ -168,14 +184,13 @@ std::vector<DrawOp> DisplayList::Operations() const {
 }
 
 std::size_t DisplayList::MemoryUsage() const {
-    std::size_t bytes = ops_.capacity() * sizeof(Record) + texts_.capacity() * sizeof(QString) +
-                        live_.capacity() / 8 +
-                        (tall_.capacity() + largeImages_.capacity()) * sizeof(uint32_t) +
-                        (bands_.capacity() + strips_.capacity()) * sizeof(std::vector<uint32_t>);
+    std::size_t bytes =
+        ops_.capacity() * sizeof(Record) + texts_.capacity() * sizeof(QString) +
+        live_.capacity() / 8 + (tall_.capacity() + largeImages_.capacity()) * sizeof(uint32_t) +
+        bands_.capacity() * sizeof(std::vector<uint32_t>) +
+        stripHeads_.capacity() * sizeof(uint32_t) + stripEntries_.capacity() * sizeof(StripEntry);
     for (const auto& b : bands_)
         bytes += b.capacity() * sizeof(uint32_t);
-    for (const auto& s : strips_)
-        bytes += s.capacity() * sizeof(uint32_t);
     bytes += textIndex_.size() * (sizeof(void*) + sizeof(uint32_t) + 16);
     for (const QString& t : texts_)
         bytes += 16 + static_cast<std::size_t>(t.capacity()) * sizeof(QChar);
@@ -191,9 +206,10 @@ void DisplayList::Index(uint32_t i) {
     if (b.height() <= SmallHeight) {
         const std::size_t strip = Striscia(top, StripHeight);
         if (strip < std::max(MinStrips, 4 * ops_.size())) {
-            if (strip >= strips_.size())
-                strips_.resize(strip + 1);
-            strips_[strip].push_back(i);
+            if (strip >= stripHeads_.size())
+                stripHeads_.resize(strip + 1, NoEntry);
+            stripEntries_.push_back(StripEntry{i, stripHeads_[strip]});
+            stripHeads_[strip] = static_cast<uint32_t>(stripEntries_.size() - 1);
             return;
         }
         keptOut_ = std::min(keptOut_, strip);
@@ -217,11 +233,12 @@ template <typename F> void DisplayList::Candidates(const QRectF& area, F&& visit
     // A small operation that meets the area has its top at most SmallHeight above it, and the top
     // it is indexed by at most SmallHeight below that.
     const std::size_t lastStrip =
-        std::min(Striscia(area.bottom() + SmallHeight, StripHeight) + 1, strips_.size());
+        std::min(Striscia(area.bottom() + SmallHeight, StripHeight) + 1, stripHeads_.size());
     for (std::size_t strip = Striscia(area.top() - SmallHeight, StripHeight); strip < lastStrip;
          ++strip)
-        for (uint32_t i : strips_[strip])
-            if (live_[i] && ops_[i].Bounds().intersects(area))
+        for (uint32_t e = stripHeads_[strip]; e != NoEntry; e = stripEntries_[e].next)
+            if (const uint32_t i = stripEntries_[e].op;
+                live_[i] && ops_[i].Bounds().intersects(area))
                 found.push_back(i);
     const int first = std::max(0, static_cast<int>(std::floor(area.top() / BandHeight)));
     const int last = std::max(0, static_cast<int>(std::floor(area.bottom() / BandHeight)));
@@ -243,10 +260,10 @@ template <typename F> void DisplayList::Candidates(const QRectF& area, F&& visit
 // part begins in the strips the box spans, and the larger pictures, whose painted part may be
 // small. The order does not matter.
 template <typename F> void DisplayList::SmallCandidates(const QRectF& box, F&& visit) const {
-    const std::size_t last = std::min(Striscia(box.bottom(), StripHeight) + 1, strips_.size());
+    const std::size_t last = std::min(Striscia(box.bottom(), StripHeight) + 1, stripHeads_.size());
     for (std::size_t strip = Striscia(box.top(), StripHeight); strip < last; ++strip)
-        for (uint32_t i : strips_[strip])
-            if (live_[i])
+        for (uint32_t e = stripHeads_[strip]; e != NoEntry; e = stripEntries_[e].next)
+            if (const uint32_t i = stripEntries_[e].op; live_[i])
                 visit(i);
     for (uint32_t i : largeImages_)
         if (live_[i])
@@ -264,7 +281,8 @@ void DisplayList::Compact() {
     dead_ = 0;
     bands_.clear();
     tall_.clear();
-    strips_.clear();
+    stripHeads_.clear();
+    stripEntries_.clear();
     largeImages_.clear();
     keptOut_ = SIZE_MAX;
     for (uint32_t i = 0; i < ops_.size(); ++i)
