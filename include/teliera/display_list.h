@@ -131,7 +131,8 @@ private:
     };
 
     DrawOp Op(const Record& r) const;
-    void Append(const Record& r);
+    void Append(float x1, float y1, float x2, float y2, QRgb colour, uint32_t text,
+                uint16_t resource, DrawOp::Kind kind);
     void AppendBox(const BoxOp& box, uint16_t resource);
     void HideUnder(const QRectF& box);
     void Index(uint32_t i);
@@ -153,9 +154,17 @@ private:
     struct StripEntry {
         uint32_t op;
         uint32_t next;
+        // The operation's top, so that a box passes over what starts above or below it without
+        // reading the operation; no number for a picture, whose covered part starts elsewhere.
+        float top;
     };
     static constexpr uint32_t NoEntry = UINT32_MAX;
     std::vector<uint32_t> stripHeads_;
+    // Per strip, a bit for each of its pixel rows that an entry's top lies on, and OutsideRows
+    // for an entry whose top is none of them: a box passes over a strip where nothing starts
+    // within it without walking the strip.
+    static constexpr uint32_t OutsideRows = 1u << StripHeight;
+    std::vector<uint32_t> stripRows_;
     std::vector<StripEntry> stripEntries_;
     // Pictures not in the strips: a small box may still hide their painted part.
     std::vector<uint32_t> largeImages_;

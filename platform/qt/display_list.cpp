@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace teliera {
@@ -38,6 +39,24 @@ inline QRectF Limiti(float x1, float y1, float x2, float y2) {
 // it, past every strip.
 std::size_t Striscia(double y, int altezza) {
     return y > 0 ? static_cast<std::size_t>(std::min(y / altezza, 4e9)) : 0;
+}
+
+// The bits of a strip's pixel rows that a top from `top` to just before `bottom` may lie on,
+// rows counted from the strip's first, `base`; none for no number.
+inline uint32_t Righe(double top, double bottom, double base, int altezza) {
+    const double da = top - base, a = bottom - base;
+    if (!(a > 0 && da < altezza))
+        return 0;
+    const unsigned primo = da > 0 ? static_cast<unsigned>(da) : 0;
+    const auto intero = static_cast<unsigned>(std::min(a, double(altezza)));
+    const unsigned fine = intero + (a > intero && intero < unsigned(altezza) ? 1 : 0);
+    return ((1u << fine) - 1) & ~((1u << primo) - 1);
+}
+
+// The bit of the strip's pixel row that `top` lies on; none for a top outside it or no number.
+inline uint32_t Riga(double top, double base, int altezza) {
+    const double riga = top - base;
+    return riga >= 0 && riga < altezza ? 1u << static_cast<unsigned>(riga) : 0;
 }
 
 } // namespace
@@ -74,6 +93,7 @@ void DisplayList::Clear() {
     for (auto& band : bands_)
         band.clear();
     stripHeads_.clear();
+    stripRows_.clear();
     stripEntries_.clear();
     tall_.clear();
     largeImages_.clear();
@@ -81,6 +101,23 @@ void DisplayList::Clear() {
     fonts_.clear();
     images_.clear();
     dipinte_.clear();
+}
+
+void DisplayList::Append(float x1, float y1, float x2, float y2, QRgb colour, uint32_t text,
+                         uint16_t resource, DrawOp::Kind kind) {
+    // Field by field into its place: a record built beside it and copied whole would wait for
+    // the stores it was built with.
+    Record& r = ops_.emplace_back();
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    r.colour = colour;
+    r.text = text;
+    r.resource = resource;
+    r.kind = kind;
+    live_.push_back(true);
+    Index(static_cast<uint32_t>(ops_.size() - 1));
 }
 
 void DisplayList::Add(DrawOp op) {
@@ -94,13 +131,7 @@ void DisplayList::Add(DrawOp op) {
             texts_.push_back(std::move(op.text));
         text = it->second;
     }
-    Append(Record{op.x1, op.y1, op.x2, op.y2, op.colour, text, op.resource, op.kind});
-}
-
-void DisplayList::Append(const Record& r) {
-    ops_.push_back(r);
-    live_.push_back(true);
-    Index(static_cast<uint32_t>(ops_.size() - 1));
+    Append(op.x1, op.y1, op.x2, op.y2, op.colour, text, op.resource, op.kind);
 }
 
 void DisplayList::AddText(DrawOp op, const QFont& font) {
@@ -147,7 +178,7 @@ void DisplayList::AppendBox(const BoxOp& box, uint16_t resource) {
     const bool opaco = qAlpha(box.colour) == 255;
     if (opaco)
         HideUnder(Limiti(box.x1, box.y1, box.x2, box.y2));
-    Append(Record{box.x1, box.y1, box.x2, box.y2, box.colour, 0, resource, DrawOp::Kind::Box});
+    Append(box.x1, box.y1, box.x2, box.y2, box.colour, 0, resource, DrawOp::Kind::Box);
     if (opaco && dead_ > 64 && dead_ * 2 > ops_.size())
         Compact();
 }
@@ -184,11 +215,12 @@ std::vector<DrawOp> DisplayList::Operations() const {
 }
 
 std::size_t DisplayList::MemoryUsage() const {
-    std::size_t bytes =
-        ops_.capacity() * sizeof(Record) + texts_.capacity() * sizeof(QString) +
-        live_.capacity() / 8 + (tall_.capacity() + largeImages_.capacity()) * sizeof(uint32_t) +
-        bands_.capacity() * sizeof(std::vector<uint32_t>) +
-        stripHeads_.capacity() * sizeof(uint32_t) + stripEntries_.capacity() * sizeof(StripEntry);
+    std::size_t bytes = ops_.capacity() * sizeof(Record) + texts_.capacity() * sizeof(QString) +
+                        live_.capacity() / 8 +
+                        (tall_.capacity() + largeImages_.capacity()) * sizeof(uint32_t) +
+                        bands_.capacity() * sizeof(std::vector<uint32_t>) +
+                        (stripHeads_.capacity() + stripRows_.capacity()) * sizeof(uint32_t) +
+                        stripEntries_.capacity() * sizeof(StripEntry);
     for (const auto& b : bands_)
         bytes += b.capacity() * sizeof(uint32_t);
     bytes += textIndex_.size() * (sizeof(void*) + sizeof(uint32_t) + 16);
@@ -200,21 +232,28 @@ std::size_t DisplayList::MemoryUsage() const {
 }
 
 void DisplayList::Index(uint32_t i) {
-    const QRectF b = ops_[i].Bounds();
-    // By the top of what it covers, which for a picture may lie below its own top.
-    const double top = ops_[i].kind == DrawOp::Kind::Image ? Covered(ops_[i]).top() : b.top();
+    const Record& r = ops_[i];
+    const bool picture = r.kind == DrawOp::Kind::Image;
+    const QRectF b = r.Bounds();
     if (b.height() <= SmallHeight) {
-        const std::size_t strip = Striscia(top, StripHeight);
+        // By the top of what it covers, which for a picture may lie below its own top.
+        const std::size_t strip = Striscia(picture ? Covered(r).top() : b.top(), StripHeight);
         if (strip < std::max(MinStrips, 4 * ops_.size())) {
-            if (strip >= stripHeads_.size())
+            if (strip >= stripHeads_.size()) {
                 stripHeads_.resize(strip + 1, NoEntry);
-            stripEntries_.push_back(StripEntry{i, stripHeads_[strip]});
+                stripRows_.resize(strip + 1, 0);
+            }
+            const float top =
+                picture ? std::numeric_limits<float>::quiet_NaN() : std::min(r.y1, r.y2);
+            stripEntries_.push_back(StripEntry{i, stripHeads_[strip], top});
             stripHeads_[strip] = static_cast<uint32_t>(stripEntries_.size() - 1);
+            const uint32_t riga = Riga(top, double(strip) * StripHeight, StripHeight);
+            stripRows_[strip] |= riga != 0 ? riga : OutsideRows;
             return;
         }
         keptOut_ = std::min(keptOut_, strip);
     }
-    if (ops_[i].kind == DrawOp::Kind::Image)
+    if (picture)
         largeImages_.push_back(i);
     const int first = std::max(0, static_cast<int>(std::floor(b.top() / BandHeight)));
     const int last = std::max(0, static_cast<int>(std::floor(b.bottom() / BandHeight)));
@@ -257,14 +296,23 @@ template <typename F> void DisplayList::Candidates(const QRectF& area, F&& visit
 }
 
 // The operations that a box no taller than SmallHeight may hide: the small ones whose covered
-// part begins in the strips the box spans, and the larger pictures, whose painted part may be
-// small. The order does not matter.
+// part begins in the strips the box spans, and not above or below the box, and the larger
+// pictures, whose painted part may be small. The order does not matter.
 template <typename F> void DisplayList::SmallCandidates(const QRectF& box, F&& visit) const {
     const std::size_t last = std::min(Striscia(box.bottom(), StripHeight) + 1, stripHeads_.size());
-    for (std::size_t strip = Striscia(box.top(), StripHeight); strip < last; ++strip)
-        for (uint32_t e = stripHeads_[strip]; e != NoEntry; e = stripEntries_[e].next)
-            if (const uint32_t i = stripEntries_[e].op; live_[i])
-                visit(i);
+    for (std::size_t strip = Striscia(box.top(), StripHeight); strip < last; ++strip) {
+        const double base = double(strip) * StripHeight;
+        if ((stripRows_[strip] &
+             (Righe(box.top(), box.bottom(), base, StripHeight) | OutsideRows)) == 0)
+            continue;
+        for (uint32_t e = stripHeads_[strip]; e != NoEntry; e = stripEntries_[e].next) {
+            const StripEntry& entry = stripEntries_[e];
+            if (entry.top < box.top() || entry.top >= box.bottom())
+                continue;
+            if (live_[entry.op])
+                visit(entry.op);
+        }
+    }
     for (uint32_t i : largeImages_)
         if (live_[i])
             visit(i);
@@ -282,6 +330,7 @@ void DisplayList::Compact() {
     bands_.clear();
     tall_.clear();
     stripHeads_.clear();
+    stripRows_.clear();
     stripEntries_.clear();
     largeImages_.clear();
     keptOut_ = SIZE_MAX;
