@@ -11,7 +11,7 @@
 
 #include <array>
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace teliera {
 
@@ -71,8 +71,8 @@ void DisegnaCampioni(const Stato& s, PctDraw& canvas) {
         return it == mappa.end() ? std::nullopt : std::optional<QRgb>(it->second.rgba());
     };
     // The boxes go to the canvas in batches small enough to stay in the cache.
-    std::vector<BoxOp> riquadri;
-    riquadri.reserve(Lotto);
+    std::array<BoxOp, Lotto> riquadri;
+    std::size_t pronti = 0;
     const QRgb contorno = ColoreContorno.rgba();
     // The threads lie apart in memory and the layout has long left them: ask for the letter of
     // one a few rows ahead, so that a long note waits for several at once.
@@ -91,15 +91,15 @@ void DisegnaCampioni(const Stato& s, PctDraw& canvas) {
         const int64_t top = s.TopRiga(riga);
         const auto alto = static_cast<float>(top + 2);
         const auto basso = static_cast<float>(top + h - 2);
-        riquadri.push_back(BoxOp{SinistraCampione, alto, DestraCampione, basso, contorno});
-        riquadri.push_back(
-            BoxOp{SinistraCampione + 1, alto + 1, DestraCampione - 1, basso - 1, *colore});
-        if (riquadri.size() >= Lotto) {
+        riquadri[pronti++] = BoxOp{SinistraCampione, alto, DestraCampione, basso, contorno};
+        riquadri[pronti++] =
+            BoxOp{SinistraCampione + 1, alto + 1, DestraCampione - 1, basso - 1, *colore};
+        if (pronti == Lotto) {
             canvas.Boxes(riquadri);
-            riquadri.clear();
+            pronti = 0;
         }
     }
-    canvas.Boxes(riquadri);
+    canvas.Boxes(std::span(riquadri).first(pronti));
 }
 
 } // namespace teliera

@@ -134,6 +134,7 @@ private:
     void Append(float x1, float y1, float x2, float y2, QRgb colour, uint32_t text,
                 uint16_t resource, DrawOp::Kind kind);
     void AppendBox(const BoxOp& box, uint16_t resource);
+    bool InsideLastBox(const QRectF& box) const;
     void HideUnder(const QRectF& box);
     void Index(uint32_t i);
     QRectF Covered(const Record& r) const;

@@ -176,11 +176,27 @@ void DisplayList::AddBoxes(std::span<const BoxOp> boxes) {
 
 void DisplayList::AppendBox(const BoxOp& box, uint16_t resource) {
     const bool opaco = qAlpha(box.colour) == 255;
-    if (opaco)
-        HideUnder(Limiti(box.x1, box.y1, box.x2, box.y2));
+    if (opaco) {
+        const QRectF limiti = Limiti(box.x1, box.y1, box.x2, box.y2);
+        if (!InsideLastBox(limiti))
+            HideUnder(limiti);
+    }
     Append(box.x1, box.y1, box.x2, box.y2, box.colour, 0, resource, DrawOp::Kind::Box);
     if (opaco && dead_ > 64 && dead_ * 2 > ops_.size())
         Compact();
+}
+
+// Inside the opaque box just added and not the same: whatever the new box could hide, that one
+// hid already (a swatch's colour inside its outline).
+bool DisplayList::InsideLastBox(const QRectF& box) const {
+    if (ops_.empty() || ops_.back().kind != DrawOp::Kind::Box || qAlpha(ops_.back().colour) != 255)
+        return false;
+    const QRectF u = ops_.back().Bounds();
+    const bool contiene = u.left() < u.right() && u.top() < u.bottom() && u.left() <= box.left() &&
+                          u.top() <= box.top() && box.right() <= u.right() &&
+                          box.bottom() <= u.bottom();
+    return contiene && (u.left() < box.left() || u.top() < box.top() || box.right() < u.right() ||
+                        box.bottom() < u.bottom());
 }
 
 void DisplayList::HideUnder(const QRectF& box) {

@@ -220,6 +220,46 @@ TEST(DisplayListIndici, UnSegnoFraIPixelSottoUnRiquadro) {
             }
 }
 
+// A box inside the one added just before it, as a swatch's colour inside its outline: what it
+// covers is hidden whatever came before, once. The boxes are told apart by their colour.
+TEST(DisplayListIndici, UnRiquadroDentroLUltimo) {
+    const QRgb uno = qRgb(200, 0, 0), velato = qRgba(200, 0, 0, 100), due = qRgb(0, 0, 200);
+    const BoxOp fuori{0, 0, 20, 20, uno}, dentro{2, 2, 18, 18, due};
+    const struct {
+        const char* caso;
+        std::string ordine; // s: a mark at (5, 5); 1, 2: the boxes
+        BoxOp primo;
+        BoxOp secondo;
+        std::string restano;
+    } casi[] = {
+        {"the outer box hid the mark", "s12", fuori, dentro, "12"},
+        {"the outer box is translucent", "s12", BoxOp{0, 0, 20, 20, velato}, dentro, "12"},
+        {"the mark came after the outer box", "1s2", fuori, dentro, "12"},
+        {"the same box twice", "12", fuori, BoxOp{0, 0, 20, 20, due}, "2"},
+    };
+    for (const auto& c : casi)
+        for (const bool aLotti : {false, true}) {
+            DisplayList lista;
+            for (const char passo : c.ordine) {
+                const BoxOp& b = passo == '1' ? c.primo : c.secondo;
+                DrawOp op;
+                op.x1 = passo == 's' ? 5 : b.x1, op.y1 = passo == 's' ? 5 : b.y1;
+                op.x2 = passo == 's' ? 5 : b.x2, op.y2 = passo == 's' ? 5 : b.y2;
+                op.colour = b.colour;
+                if (passo == 's')
+                    lista.Add(op);
+                else if (aLotti)
+                    lista.AddBoxes(std::span(&b, 1));
+                else
+                    lista.AddBox(op);
+            }
+            std::string restano;
+            for (const DrawOp& op : lista.Operations())
+                restano += op.kind == DrawOp::Kind::Line ? 's' : op.colour == due ? '2' : '1';
+            EXPECT_EQ(restano, c.restano) << c.caso << (aLotti ? ", in a run" : "");
+        }
+}
+
 TEST(DisplayListIndici, UnaRegioneDipingeComeLIntero) {
     DisplayList lista;
     ListaSemplice semplice;
