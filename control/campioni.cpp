@@ -76,7 +76,7 @@ void DisegnaCampioni(const Stato& s, PctDraw& canvas) {
     const QRgb contorno = ColoreContorno.rgba();
     // The threads lie apart in memory and the layout has long left them: ask for the letter of
     // one a few rows ahead, so that a long note waits for several at once.
-    constexpr int32_t Anticipo = 8;
+    constexpr int32_t Anticipo = 16;
     for (int32_t riga = 1; riga <= s.ConteggioFili; ++riga) {
         if (riga + Anticipo <= s.ConteggioFili)
             if (const Filo* avanti =

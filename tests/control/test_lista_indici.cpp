@@ -59,6 +59,17 @@ bool Uguali(const DrawOp& a, const DrawOp& b) {
            a.x2 == b.x2 && a.y2 == b.y2 && a.text == b.text && a.resource == b.resource;
 }
 
+// The operation of the same corners and colour, of the kind Add takes it for (a line).
+DrawOp ComeOp(const BoxOp& b) {
+    DrawOp op;
+    op.x1 = b.x1;
+    op.y1 = b.y1;
+    op.x2 = b.x2;
+    op.y2 = b.y2;
+    op.colour = b.colour;
+    return op;
+}
+
 // How the random drawing reaches the list: boxes one by one or in runs through AddBoxes, and
 // coordinates on whole pixels or on quarters of them.
 struct Modo {
@@ -195,20 +206,10 @@ TEST(DisplayListIndici, UnSegnoFraIPixelSottoUnRiquadro) {
         for (const float scarto : scarti)
             for (const bool aLotti : {false, true}) {
                 DisplayList lista;
-                DrawOp segno;
-                segno.kind = DrawOp::Kind::Line;
-                segno.colour = qRgb(0, 0, 0);
-                segno.x1 = 5;
-                segno.x2 = 8;
-                segno.y1 = segno.y2 = cima + scarto;
+                const DrawOp segno = ComeOp(BoxOp{5, cima + scarto, 8, cima + scarto, 0});
                 lista.Add(segno);
                 const BoxOp box{0, cima, 20, cima + 13, qRgb(255, 255, 255)};
-                const DrawOp comeOp = [&] {
-                    DrawOp op;
-                    op.x1 = box.x1, op.y1 = box.y1, op.x2 = box.x2, op.y2 = box.y2;
-                    op.colour = box.colour;
-                    return op;
-                }();
+                const DrawOp comeOp = ComeOp(box);
                 if (aLotti)
                     lista.AddBoxes(std::span(&box, 1));
                 else
@@ -242,16 +243,12 @@ TEST(DisplayListIndici, UnRiquadroDentroLUltimo) {
             DisplayList lista;
             for (const char passo : c.ordine) {
                 const BoxOp& b = passo == '1' ? c.primo : c.secondo;
-                DrawOp op;
-                op.x1 = passo == 's' ? 5 : b.x1, op.y1 = passo == 's' ? 5 : b.y1;
-                op.x2 = passo == 's' ? 5 : b.x2, op.y2 = passo == 's' ? 5 : b.y2;
-                op.colour = b.colour;
                 if (passo == 's')
-                    lista.Add(op);
+                    lista.Add(ComeOp(BoxOp{5, 5, 5, 5, qRgb(0, 0, 0)}));
                 else if (aLotti)
                     lista.AddBoxes(std::span(&b, 1));
                 else
-                    lista.AddBox(op);
+                    lista.AddBox(ComeOp(b));
             }
             std::string restano;
             for (const DrawOp& op : lista.Operations())
