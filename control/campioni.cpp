@@ -9,8 +9,9 @@
 #include <teliera/gruppo.h>
 #include <teliera/pct_draw.h>
 
-#include <utility>
-#include <vector>
+#include <array>
+#include <optional>
+#include <span>
 
 namespace teliera {
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int32_t SinistraCampione = 16;
 constexpr int32_t DestraCampione = 28;
 const QColor ColoreContorno(128, 128, 128);
+constexpr std::size_t Lotto = 1024;
 
 } // namespace
 
@@ -56,33 +58,48 @@ void DisegnaCampioni(const Stato& s, PctDraw& canvas) {
     const std::map<std::string, QColor> mappa = ColoriCampioni(s);
     if (mappa.empty() || h < 5)
         return;
-    // A note holds few letters: a short list, told apart by their first byte mostly, finds a
-    // row's colour faster than the map's string comparisons do.
-    const std::vector<std::pair<std::string, QColor>> colori(mappa.begin(), mappa.end());
-    const bool pochi = colori.size() <= 16;
-    const auto trova = [&](const std::string& lettera) -> const QColor* {
-        if (!pochi) {
-            const auto it = mappa.find(lettera);
-            return it == mappa.end() ? nullptr : &it->second;
-        }
-        for (const auto& [l, c] : colori)
-            if (l.size() == lettera.size() && l[0] == lettera[0] && l == lettera)
-                return &c;
-        return nullptr;
+    // Letters are nearly always one byte: a table by that byte finds a row's colour with no
+    // string comparison; longer letters go through the map.
+    std::array<std::optional<QRgb>, 256> perByte{};
+    for (const auto& [lettera, c] : mappa)
+        if (lettera.size() == 1)
+            perByte[static_cast<unsigned char>(lettera[0])] = c.rgba();
+    const auto trova = [&](const std::string& lettera) -> std::optional<QRgb> {
+        if (lettera.size() == 1)
+            return perByte[static_cast<unsigned char>(lettera[0])];
+        const auto it = mappa.find(lettera);
+        return it == mappa.end() ? std::nullopt : std::optional<QRgb>(it->second.rgba());
     };
+    // The boxes go to the canvas in batches small enough to stay in the cache.
+    std::array<BoxOp, Lotto> riquadri;
+    std::size_t pronti = 0;
+    const QRgb contorno = ColoreContorno.rgba();
+    // The threads lie apart in memory and the layout has long left them: ask for the letter of
+    // one a few rows ahead, so that a long note waits for several at once.
+    constexpr int32_t Anticipo = 16;
     for (int32_t riga = 1; riga <= s.ConteggioFili; ++riga) {
+        if (riga + Anticipo <= s.ConteggioFili)
+            if (const Filo* avanti =
+                    s.TabellaFili[static_cast<std::size_t>(riga + Anticipo)].Filo.get())
+                __builtin_prefetch(&avanti->Colore());
         const FiloPtr& f = s.TabellaFili[static_cast<std::size_t>(riga)].Filo;
         if (!f)
             continue;
-        const QColor* colore = trova(f->Colore());
+        const std::optional<QRgb> colore = trova(f->Colore());
         if (!colore)
             continue;
         const int64_t top = s.TopRiga(riga);
         const auto alto = static_cast<float>(top + 2);
         const auto basso = static_cast<float>(top + h - 2);
-        canvas.Box(SinistraCampione, alto, DestraCampione, basso, ColoreContorno);
-        canvas.Box(SinistraCampione + 1, alto + 1, DestraCampione - 1, basso - 1, *colore);
+        riquadri[pronti++] = BoxOp{SinistraCampione, alto, DestraCampione, basso, contorno};
+        riquadri[pronti++] =
+            BoxOp{SinistraCampione + 1, alto + 1, DestraCampione - 1, basso - 1, *colore};
+        if (pronti == Lotto) {
+            canvas.Boxes(riquadri);
+            pronti = 0;
+        }
     }
+    canvas.Boxes(std::span(riquadri).first(pronti));
 }
 
 } // namespace teliera

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,21 @@ struct TELIERA_QTPLATFORM_EXPORT DrawOp {
     QRectF Bounds() const;
 };
 
+/// A filled box for DisplayList::AddBoxes, corners (x1, y1) and (x2, y2) both included: the
+/// few fields a box needs, so that many can be handed over at once.
+struct BoxOp {
+    /// Top left corner.
+    float x1 = 0;
+    /// Top left corner.
+    float y1 = 0;
+    /// Bottom right corner.
+    float x2 = 0;
+    /// Bottom right corner.
+    float y2 = 0;
+    /// Colour of the box; an opaque one hides what it covers, as in AddBox.
+    QRgb colour = 0;
+};
+
 /// The canvas picture as a list of operations instead of pixels: memory grows with what is drawn,
 /// not with the canvas area, and painting replays only the operations that meet the region asked.
 ///
@@ -71,6 +87,10 @@ public:
     /// counts as hidden when its painted pixels are), so that marks painted and erased again and
     /// again do not pile up.
     void AddBox(DrawOp op);
+
+    /// Appends the boxes in order, each as AddBox would (an opaque one hides what it covers,
+    /// earlier boxes of the same call included), with less work per box than AddBox.
+    void AddBoxes(std::span<const BoxOp> boxes);
 
     /// The operations in drawing order.
     std::vector<DrawOp> Operations() const;
@@ -111,6 +131,11 @@ private:
     };
 
     DrawOp Op(const Record& r) const;
+    void Append(float x1, float y1, float x2, float y2, QRgb colour, uint32_t text,
+                uint16_t resource, DrawOp::Kind kind);
+    void AppendBox(const BoxOp& box, uint16_t resource);
+    bool InsideLastBox(const QRectF& box) const;
+    void HideUnder(const QRectF& box);
     void Index(uint32_t i);
     QRectF Covered(const Record& r) const;
     template <typename F> void Candidates(const QRectF& area, F&& visit) const;
@@ -124,7 +149,24 @@ private:
     std::size_t dead_ = 0;
     std::vector<std::vector<uint32_t>> bands_;
     std::vector<uint32_t> tall_;
-    std::vector<std::vector<uint32_t>> strips_;
+    // Per strip, its last entry in stripEntries_; each entry links to the one added before it.
+    // One growing pool instead of a vector per strip: an operation indexed is one write at its
+    // end, and clearing forgets the heads alone.
+    struct StripEntry {
+        uint32_t op;
+        uint32_t next;
+        // The operation's top, so that a box passes over what starts above or below it without
+        // reading the operation; no number for a picture, whose covered part starts elsewhere.
+        float top;
+    };
+    static constexpr uint32_t NoEntry = UINT32_MAX;
+    std::vector<uint32_t> stripHeads_;
+    // Per strip, a bit for each of its pixel rows that an entry's top lies on, and OutsideRows
+    // for an entry whose top is none of them: a box passes over a strip where nothing starts
+    // within it without walking the strip.
+    static constexpr uint32_t OutsideRows = 1u << StripHeight;
+    std::vector<uint32_t> stripRows_;
+    std::vector<StripEntry> stripEntries_;
     // Pictures not in the strips: a small box may still hide their painted part.
     std::vector<uint32_t> largeImages_;
     // The first strip that a small operation kept out of the strips would stand in: a box that

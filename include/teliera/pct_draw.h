@@ -33,6 +33,9 @@ public:
     /// Fills the box with corners (x1, y1) and (x2, y2), both included, with `colour`.
     void Box(float x1, float y1, float x2, float y2, const QColor& colour);
 
+    /// Fills the boxes in order, each as Box would: the way to draw many at once.
+    void Boxes(std::span<const BoxOp> boxes);
+
     /// Prints `text` in the font and foreground colour with its top at the text cursor. The
     /// cursor is left after the text; with `lineEnd` it goes to x 0 of the next text line.
     /// Each line break inside the text starts a new line as well.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace teliera {
@@ -27,7 +28,7 @@ QRectF Dipinte(const QImage& image) {
     return right < 0 ? QRectF() : QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
 }
 
-QRectF Limiti(float x1, float y1, float x2, float y2) {
+inline QRectF Limiti(float x1, float y1, float x2, float y2) {
     const float left = std::min(x1, x2), right = std::max(x1, x2);
     const float top = std::min(y1, y2), bottom = std::max(y1, y2);
     // Lines and boxes include their far point: one pixel more each way.
@@ -40,13 +41,31 @@ std::size_t Striscia(double y, int altezza) {
     return y > 0 ? static_cast<std::size_t>(std::min(y / altezza, 4e9)) : 0;
 }
 
+// The bits of a strip's pixel rows that a top from `top` to just before `bottom` may lie on,
+// rows counted from the strip's first, `base`; none for no number.
+inline uint32_t Righe(double top, double bottom, double base, int altezza) {
+    const double da = top - base, a = bottom - base;
+    if (!(a > 0 && da < altezza))
+        return 0;
+    const unsigned primo = da > 0 ? static_cast<unsigned>(da) : 0;
+    const auto intero = static_cast<unsigned>(std::min(a, double(altezza)));
+    const unsigned fine = intero + (a > intero && intero < unsigned(altezza) ? 1 : 0);
+    return ((1u << fine) - 1) & ~((1u << primo) - 1);
+}
+
+// The bit of the strip's pixel row that `top` lies on; none for a top outside it or no number.
+inline uint32_t Riga(double top, double base, int altezza) {
+    const double riga = top - base;
+    return riga >= 0 && riga < altezza ? 1u << static_cast<unsigned>(riga) : 0;
+}
+
 } // namespace
 
 QRectF DrawOp::Bounds() const {
     return Limiti(x1, y1, x2, y2);
 }
 
-QRectF DisplayList::Record::Bounds() const {
+inline QRectF DisplayList::Record::Bounds() const {
     return Limiti(x1, y1, x2, y2);
 }
 
@@ -73,14 +92,32 @@ void DisplayList::Clear() {
     // The next redraw fills about as many bands again: keep their room.
     for (auto& band : bands_)
         band.clear();
-    for (auto& strip : strips_)
-        strip.clear();
+    stripHeads_.clear();
+    stripRows_.clear();
+    stripEntries_.clear();
     tall_.clear();
     largeImages_.clear();
     keptOut_ = SIZE_MAX;
     fonts_.clear();
     images_.clear();
     dipinte_.clear();
+}
+
+void DisplayList::Append(float x1, float y1, float x2, float y2, QRgb colour, uint32_t text,
+                         uint16_t resource, DrawOp::Kind kind) {
+    // Field by field into its place: a record built beside it and copied whole would wait for
+    // the stores it was built with.
+    Record& r = ops_.emplace_back();
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    r.colour = colour;
+    r.text = text;
+    r.resource = resource;
+    r.kind = kind;
+    live_.push_back(true);
+    Index(static_cast<uint32_t>(ops_.size() - 1));
 }
 
 void DisplayList::Add(DrawOp op) {
@@ -94,9 +131,7 @@ void DisplayList::Add(DrawOp op) {
             texts_.push_back(std::move(op.text));
         text = it->second;
     }
-    ops_.push_back(Record{op.x1, op.y1, op.x2, op.y2, op.colour, text, op.resource, op.kind});
-    live_.push_back(true);
-    Index(static_cast<uint32_t>(ops_.size() - 1));
+    Append(op.x1, op.y1, op.x2, op.y2, op.colour, text, op.resource, op.kind);
 }
 
 void DisplayList::AddText(DrawOp op, const QFont& font) {
@@ -131,19 +166,50 @@ QRectF DisplayList::Covered(const Record& r) const {
 }
 
 void DisplayList::AddBox(DrawOp op) {
-    op.kind = DrawOp::Kind::Box;
-    if (qAlpha(op.colour) != 255) {
-        Add(std::move(op));
-        return;
+    AppendBox(BoxOp{op.x1, op.y1, op.x2, op.y2, op.colour}, op.resource);
+}
+
+void DisplayList::AddBoxes(std::span<const BoxOp> boxes) {
+    for (const BoxOp& box : boxes)
+        AppendBox(box, 0);
+}
+
+void DisplayList::AppendBox(const BoxOp& box, uint16_t resource) {
+    const bool opaco = qAlpha(box.colour) == 255;
+    if (opaco) {
+        const QRectF limiti = Limiti(box.x1, box.y1, box.x2, box.y2);
+        if (!InsideLastBox(limiti))
+            HideUnder(limiti);
     }
-    const QRectF box = op.Bounds();
+    Append(box.x1, box.y1, box.x2, box.y2, box.colour, 0, resource, DrawOp::Kind::Box);
+    if (opaco && dead_ > 64 && dead_ * 2 > ops_.size())
+        Compact();
+}
+
+// Inside the opaque box just added and not the same: whatever the new box could hide, that one
+// hid already (a swatch's colour inside its outline).
+bool DisplayList::InsideLastBox(const QRectF& box) const {
+    if (ops_.empty() || ops_.back().kind != DrawOp::Kind::Box || qAlpha(ops_.back().colour) != 255)
+        return false;
+    const QRectF u = ops_.back().Bounds();
+    const bool contiene = u.left() < u.right() && u.top() < u.bottom() && u.left() <= box.left() &&
+                          u.top() <= box.top() && box.right() <= u.right() &&
+                          box.bottom() <= u.bottom();
+    return contiene && (u.left() < box.left() || u.top() < box.top() || box.right() < u.right() ||
+                        box.bottom() < u.bottom());
+}
+
+void DisplayList::HideUnder(const QRectF& box) {
     // Each candidate is visited once, and only while it is live.
     const auto nascosta = [&](uint32_t i) {
         const Record& r = ops_[i];
-        // Most candidates start above or left of the box: tell them by their corner alone.
-        if (r.kind != DrawOp::Kind::Image &&
-            (std::min(r.y1, r.y2) < box.top() || std::min(r.x1, r.x2) < box.left()))
-            return;
+        // Most candidates start above, left, below or right of the box: tell them by their
+        // corner alone. A covered part is never empty, so one starting on the far edge is out.
+        if (r.kind != DrawOp::Kind::Image) {
+            const double top = std::min(r.y1, r.y2), left = std::min(r.x1, r.x2);
+            if (top < box.top() || left < box.left() || top >= box.bottom() || left >= box.right())
+                return;
+        }
         if (box.contains(Covered(r))) {
             live_[i] = false;
             ++dead_;
@@ -153,9 +219,6 @@ void DisplayList::AddBox(DrawOp op) {
         SmallCandidates(box, nascosta);
     else
         Candidates(box, nascosta);
-    Add(std::move(op));
-    if (dead_ > 64 && dead_ * 2 > ops_.size())
-        Compact();
 }
 
 std::vector<DrawOp> DisplayList::Operations() const {
@@ -171,11 +234,11 @@ std::size_t DisplayList::MemoryUsage() const {
     std::size_t bytes = ops_.capacity() * sizeof(Record) + texts_.capacity() * sizeof(QString) +
                         live_.capacity() / 8 +
                         (tall_.capacity() + largeImages_.capacity()) * sizeof(uint32_t) +
-                        (bands_.capacity() + strips_.capacity()) * sizeof(std::vector<uint32_t>);
+                        bands_.capacity() * sizeof(std::vector<uint32_t>) +
+                        (stripHeads_.capacity() + stripRows_.capacity()) * sizeof(uint32_t) +
+                        stripEntries_.capacity() * sizeof(StripEntry);
     for (const auto& b : bands_)
         bytes += b.capacity() * sizeof(uint32_t);
-    for (const auto& s : strips_)
-        bytes += s.capacity() * sizeof(uint32_t);
     bytes += textIndex_.size() * (sizeof(void*) + sizeof(uint32_t) + 16);
     for (const QString& t : texts_)
         bytes += 16 + static_cast<std::size_t>(t.capacity()) * sizeof(QChar);
@@ -185,20 +248,28 @@ std::size_t DisplayList::MemoryUsage() const {
 }
 
 void DisplayList::Index(uint32_t i) {
-    const QRectF b = ops_[i].Bounds();
-    // By the top of what it covers, which for a picture may lie below its own top.
-    const double top = ops_[i].kind == DrawOp::Kind::Image ? Covered(ops_[i]).top() : b.top();
+    const Record& r = ops_[i];
+    const bool picture = r.kind == DrawOp::Kind::Image;
+    const QRectF b = r.Bounds();
     if (b.height() <= SmallHeight) {
-        const std::size_t strip = Striscia(top, StripHeight);
+        // By the top of what it covers, which for a picture may lie below its own top.
+        const std::size_t strip = Striscia(picture ? Covered(r).top() : b.top(), StripHeight);
         if (strip < std::max(MinStrips, 4 * ops_.size())) {
-            if (strip >= strips_.size())
-                strips_.resize(strip + 1);
-            strips_[strip].push_back(i);
+            if (strip >= stripHeads_.size()) {
+                stripHeads_.resize(strip + 1, NoEntry);
+                stripRows_.resize(strip + 1, 0);
+            }
+            const float top =
+                picture ? std::numeric_limits<float>::quiet_NaN() : std::min(r.y1, r.y2);
+            stripEntries_.push_back(StripEntry{i, stripHeads_[strip], top});
+            stripHeads_[strip] = static_cast<uint32_t>(stripEntries_.size() - 1);
+            const uint32_t riga = Riga(top, double(strip) * StripHeight, StripHeight);
+            stripRows_[strip] |= riga != 0 ? riga : OutsideRows;
             return;
         }
         keptOut_ = std::min(keptOut_, strip);
     }
-    if (ops_[i].kind == DrawOp::Kind::Image)
+    if (picture)
         largeImages_.push_back(i);
     const int first = std::max(0, static_cast<int>(std::floor(b.top() / BandHeight)));
     const int last = std::max(0, static_cast<int>(std::floor(b.bottom() / BandHeight)));
@@ -217,11 +288,12 @@ template <typename F> void DisplayList::Candidates(const QRectF& area, F&& visit
     // A small operation that meets the area has its top at most SmallHeight above it, and the top
     // it is indexed by at most SmallHeight below that.
     const std::size_t lastStrip =
-        std::min(Striscia(area.bottom() + SmallHeight, StripHeight) + 1, strips_.size());
+        std::min(Striscia(area.bottom() + SmallHeight, StripHeight) + 1, stripHeads_.size());
     for (std::size_t strip = Striscia(area.top() - SmallHeight, StripHeight); strip < lastStrip;
          ++strip)
-        for (uint32_t i : strips_[strip])
-            if (live_[i] && ops_[i].Bounds().intersects(area))
+        for (uint32_t e = stripHeads_[strip]; e != NoEntry; e = stripEntries_[e].next)
+            if (const uint32_t i = stripEntries_[e].op;
+                live_[i] && ops_[i].Bounds().intersects(area))
                 found.push_back(i);
     const int first = std::max(0, static_cast<int>(std::floor(area.top() / BandHeight)));
     const int last = std::max(0, static_cast<int>(std::floor(area.bottom() / BandHeight)));
@@ -240,14 +312,23 @@ template <typename F> void DisplayList::Candidates(const QRectF& area, F&& visit
 }
 
 // The operations that a box no taller than SmallHeight may hide: the small ones whose covered
-// part begins in the strips the box spans, and the larger pictures, whose painted part may be
-// small. The order does not matter.
+// part begins in the strips the box spans, and not above or below the box, and the larger
+// pictures, whose painted part may be small. The order does not matter.
 template <typename F> void DisplayList::SmallCandidates(const QRectF& box, F&& visit) const {
-    const std::size_t last = std::min(Striscia(box.bottom(), StripHeight) + 1, strips_.size());
-    for (std::size_t strip = Striscia(box.top(), StripHeight); strip < last; ++strip)
-        for (uint32_t i : strips_[strip])
-            if (live_[i])
-                visit(i);
+    const std::size_t last = std::min(Striscia(box.bottom(), StripHeight) + 1, stripHeads_.size());
+    for (std::size_t strip = Striscia(box.top(), StripHeight); strip < last; ++strip) {
+        const double base = double(strip) * StripHeight;
+        if ((stripRows_[strip] &
+             (Righe(box.top(), box.bottom(), base, StripHeight) | OutsideRows)) == 0)
+            continue;
+        for (uint32_t e = stripHeads_[strip]; e != NoEntry; e = stripEntries_[e].next) {
+            const StripEntry& entry = stripEntries_[e];
+            if (entry.top < box.top() || entry.top >= box.bottom())
+                continue;
+            if (live_[entry.op])
+                visit(entry.op);
+        }
+    }
     for (uint32_t i : largeImages_)
         if (live_[i])
             visit(i);
@@ -264,7 +345,9 @@ void DisplayList::Compact() {
     dead_ = 0;
     bands_.clear();
     tall_.clear();
-    strips_.clear();
+    stripHeads_.clear();
+    stripRows_.clear();
+    stripEntries_.clear();
     largeImages_.clear();
     keptOut_ = SIZE_MAX;
     for (uint32_t i = 0; i < ops_.size(); ++i)

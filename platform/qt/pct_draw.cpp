@@ -44,10 +44,10 @@ void PctDraw::Sporca(const QRect& r) {
 namespace {
 
 // A line or a filled box from (x1, y1) to (x2, y2) in `colour`.
-DrawOp Rettangolo(DrawOp::Kind kind, float x1, float y1, float x2, float y2, const QColor& colour) {
+DrawOp Rettangolo(DrawOp::Kind kind, float x1, float y1, float x2, float y2, QRgb colour) {
     DrawOp op;
     op.kind = kind;
-    op.colour = colour.rgba();
+    op.colour = colour;
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;
@@ -58,17 +58,26 @@ DrawOp Rettangolo(DrawOp::Kind kind, float x1, float y1, float x2, float y2, con
 } // namespace
 
 void PctDraw::Line(float x1, float y1, float x2, float y2, const QColor& colour) {
-    DrawOp op = Rettangolo(DrawOp::Kind::Line, x1, y1, x2, y2, colour);
+    DrawOp op = Rettangolo(DrawOp::Kind::Line, x1, y1, x2, y2, colour.rgba());
     if (isVisible())
         Sporca(op.Bounds().toAlignedRect());
     lista_.Add(std::move(op));
 }
 
 void PctDraw::Box(float x1, float y1, float x2, float y2, const QColor& colour) {
-    DrawOp op = Rettangolo(DrawOp::Kind::Box, x1, y1, x2, y2, colour);
+    DrawOp op = Rettangolo(DrawOp::Kind::Box, x1, y1, x2, y2, colour.rgba());
     if (isVisible())
         Sporca(op.Bounds().toAlignedRect());
     lista_.AddBox(std::move(op));
+}
+
+void PctDraw::Boxes(std::span<const BoxOp> boxes) {
+    if (isVisible())
+        for (const BoxOp& b : boxes)
+            Sporca(Rettangolo(DrawOp::Kind::Box, b.x1, b.y1, b.x2, b.y2, b.colour)
+                       .Bounds()
+                       .toAlignedRect());
+    lista_.AddBoxes(boxes);
 }
 
 void PctDraw::Print(const QString& text, bool lineEnd) {

@@ -154,3 +154,31 @@ TEST_F(Campioni, ANewYarnTableIsOneUndoStepThatRedraws) {
     EXPECT_EQ(t.GruppoNota()->Filati(), std::vector<Filato>{a});
     EXPECT_EQ(t.GruppoNota()->Articolo().Codice, "ART-7");
 }
+
+TEST_F(Campioni, LettersOfMoreThanOneByteAndLongNotes) {
+    // "AB" shares its first byte with "A", "é" is two bytes; B has no colour. Past the first
+    // rows, enough rows that the swatches reach the canvas in several runs.
+    std::vector<Elemento> fili = {F(1, "A"), F(1, "AB"), F(1, "é"), F(1, "B")};
+    for (int k = 0; k < 700; ++k)
+        fili.push_back(F(1, k % 3 == 0 ? "AB" : "A"));
+    t.SetGruppo(G(1, fili));
+    const QColor rosso(255, 0, 0), verde(0, 255, 0), blu(0, 0, 255);
+    t.SetColori({{"A", rosso}, {"AB", verde}, {QString::fromUtf8("é"), blu}});
+    std::vector<std::tuple<float, QRgb>> attesi, trovati;
+    for (std::size_t k = 0; k < fili.size(); ++k) {
+        const std::string& lettera = std::get<FiloPtr>(fili[k])->Colore();
+        const QColor c = lettera == "A"    ? rosso
+                         : lettera == "AB" ? verde
+                         : lettera == "é"  ? blu
+                                           : QColor();
+        if (!c.isValid())
+            continue;
+        const auto top = static_cast<float>(static_cast<int>(k) * h());
+        attesi.emplace_back(top + 2, Contorno.rgba());
+        attesi.emplace_back(top + 3, c.rgba());
+    }
+    for (const DrawOp& op : v.Disegno().Operations())
+        if (op.kind == DrawOp::Kind::Box && (op.x1 == 16 || op.x1 == 17))
+            trovati.emplace_back(op.y1, op.colour);
+    EXPECT_EQ(trovati, attesi);
+}
