@@ -139,7 +139,7 @@ uint32_t Disegno::TestoEtichetta(const Filo& f) {
     if (const auto it = indiceTesti_.find(chiave); it != indiceTesti_.end())
         return it->second;
     const auto i = static_cast<uint32_t>(testi_.size());
-    testi_.push_back(TestoMisurato{Testo(chiave)});
+    testi_.push_back(TestoMisurato{Testo(chiave), FineTesto{}, 0});
     // Past the limit, no label is kept: only the last entries ever stand for one row alone.
     if (testiNoti_ < 4096) {
         indiceTesti_.emplace(std::move(chiave), i);
@@ -148,13 +148,13 @@ uint32_t Disegno::TestoEtichetta(const Filo& f) {
     return i;
 }
 
-float Disegno::LarghezzaTesto(uint32_t testo) {
+const FineTesto& Disegno::MisuraTesto(uint32_t testo) {
     TestoMisurato& t = testi_[testo];
     if (t.giro != giro_) {
-        t.larghezza = canvas_.TextWidth(t.testo);
+        t.fine = FineEtichetta(t.testo);
         t.giro = giro_;
     }
-    return t.larghezza;
+    return t.fine;
 }
 
 void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
@@ -185,7 +185,7 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
             riga.testo = TestoEtichetta(f);
             if (!misura)
                 return;
-            const float w = LarghezzaTesto(riga.testo);
+            const float w = MisuraTesto(riga.testo).larghezza;
             s_.FineEtichette = std::max(
                 s_.FineEtichette,
                 static_cast<float>(round32(Stato::BordoRaggruppa + Stato::Margine + double(w))));
@@ -214,17 +214,15 @@ void Disegno::Impagina(bool radice) {
     regole.altezzaRiga = canvas_.TextHeight();
     regole.fineEtichette = s_.FineEtichette;
     regole.radice = radice;
-    regole.misuraRiga = [this](uint32_t testo) { return FineEtichetta(testo); };
+    regole.misuraRiga = [this](uint32_t testo) { return MisuraTesto(testo); };
     regole.didascalia = [this](int16_t ripetizione) { return MisuraDidascalia(ripetizione); };
     ImpaginaSchermo(percorso_, regole, impaginazione_);
 }
 
-// Where printing the label from the labels' column leaves the canvas's cursor, as Print moves
-// it: a line break starts again at the left edge.
-FineTesto Disegno::FineEtichetta(uint32_t testo) {
+// The label's width and, as Print splits a label at its line breaks, the text after the last.
+FineTesto Disegno::FineEtichetta(const QString& t) const {
     FineTesto fine;
-    fine.larghezza = LarghezzaTesto(testo);
-    const QString& t = testi_[testo].testo;
+    fine.larghezza = canvas_.TextWidth(t);
     qsizetype inizio = 0;
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (t[i] != u'\r' && t[i] != u'\n')
@@ -234,12 +232,8 @@ FineTesto Disegno::FineEtichetta(uint32_t testo) {
         ++fine.aCapo;
         inizio = i + 1;
     }
-    if (fine.aCapo == 0) {
-        fine.x = double(Stato::BordoRaggruppa + Stato::Margine) + double(fine.larghezza);
-        return fine;
-    }
-    const QString ultima = t.mid(inizio);
-    fine.x = ultima.isEmpty() ? 0.0 : double(canvas_.TextWidth(ultima));
+    if (fine.aCapo > 0 && inizio < t.size())
+        fine.ultima = canvas_.TextWidth(t.mid(inizio));
     return fine;
 }
 

@@ -40,7 +40,7 @@ public:
 private:
     int32_t DisegnaElementi(bool radice);
     void Impagina(bool radice);
-    FineTesto FineEtichetta(uint32_t testo);
+    FineTesto FineEtichetta(const QString& testo) const;
     Didascalia MisuraDidascalia(int16_t ripetizione);
     void DisegnaFilo(const PassoSchermo& passo, const RigaSchermo& riga);
     void RegistraFilo(const PassoSchermo& passo, const GruppoPtr& padre);
@@ -50,7 +50,7 @@ private:
     void PreparaRidisegno(bool& notaVuota);
     void Registra(const GruppoPtr& gruppo, bool misura);
     uint32_t TestoEtichetta(const Filo& f);
-    float LarghezzaTesto(uint32_t testo);
+    const FineTesto& MisuraTesto(uint32_t testo);
 
     void StampaDescrizioni();
     void ConcludiRidisegno(bool notaVuota);
@@ -72,7 +72,7 @@ private:
     // label is one entry for its row alone, dropped when the drawing ends.
     struct TestoMisurato {
         QString testo;
-        float larghezza = 0;
+        FineTesto fine;    // its width, and where printing it leaves the cursor
         uint32_t giro = 0; // the redraw that measured it; 0 for none
     };
     std::vector<TestoMisurato> testi_;

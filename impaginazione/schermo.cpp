@@ -72,7 +72,10 @@ void ImpaginaSchermo(const std::vector<PassoSchermo>& passi, const RegoleSchermo
                 y += lh;
             y += lh;
             int32_t& r = pila.back().r;
-            r = std::max(r, round32(fine.x));
+            // Where printing the label leaves the cursor.
+            const double x =
+                fine.aCapo > 0 ? double(fine.ultima) : regole.xEtichette + double(fine.larghezza);
+            r = std::max(r, round32(x));
             imp.larghezzaEtichette = std::max(imp.larghezzaEtichette, round32(fine.larghezza));
         } else if (pila.size() == 1) {
             imp.destra = pila.back().r;

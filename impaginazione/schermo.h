@@ -39,14 +39,14 @@ struct PassoSchermo {
 /// already on the path of the walk is passed over, as drawing it again would never end.
 std::size_t PercorriSchermo(const GruppoPtr& gruppo, std::vector<PassoSchermo>& passi);
 
-/// Where a thread's label leaves the text cursor once printed from the labels' column.
+/// A thread's label as the canvas prints it: a line break takes the cursor back to x 0.
 struct FineTesto {
-    /// The cursor's x after the label.
-    double x = 0;
-    /// The line breaks inside the label, each one a line down.
-    int32_t aCapo = 0;
     /// The label's width on its own.
     float larghezza = 0;
+    /// The line breaks inside the label, each one a line down.
+    int32_t aCapo = 0;
+    /// With breaks, the width of the text after the last one.
+    float ultima = 0;
 };
 
 /// The size of a repeat label and the caption it shows, as the drawing keeps it.
