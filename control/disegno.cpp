@@ -214,9 +214,10 @@ void Disegno::Impagina(bool radice) {
     regole.altezzaRiga = canvas_.TextHeight();
     regole.fineEtichette = s_.FineEtichette;
     regole.radice = radice;
-    regole.misuraRiga = [this](uint32_t testo) { return MisuraTesto(testo); };
-    regole.didascalia = [this](int16_t ripetizione) { return MisuraDidascalia(ripetizione); };
-    ImpaginaSchermo(percorso_, regole, impaginazione_);
+    ImpaginaSchermo(
+        percorso_, regole,
+        [this](uint32_t testo) -> const FineTesto& { return MisuraTesto(testo); },
+        [this](int16_t ripetizione) { return MisuraDidascalia(ripetizione); }, impaginazione_);
 }
 
 // The label's width and, as Print splits a label at its line breaks, the text after the last.
@@ -282,6 +283,7 @@ int32_t Disegno::DisegnaElementi(bool radice) {
         }
     }
     s_.LarghezzaEtichette = std::max(s_.LarghezzaEtichette, imp.larghezzaEtichette);
+    canvas_.SetCurrentY(imp.yFine);
     return imp.destra;
 }
 
@@ -302,7 +304,8 @@ int32_t Disegno::DisegnaElementi(bool radice) {
         });
     canvas_.SetCurrentX(Stato::BordoRaggruppa + Stato::Margine);
     canvas_.Print(etichetta, false);
-    canvas_.Print(QString(), true);
+    // The next row, or the end of the drawing, sets the cursor's height from the layout.
+    canvas_.SetCurrentX(0);
     RegistraFilo(passo, *riga.padre);
 }
 

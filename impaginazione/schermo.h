@@ -5,10 +5,11 @@
 // measures texts through callbacks in its canvas's and its labels' fonts, and only draws this.
 
 #include <teliera/cammino.h>
+#include <teliera/numeri.h>
 #include <teliera/tipi.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace teliera {
@@ -71,10 +72,6 @@ struct RegoleSchermo {
     float fineEtichette = 0;
     /// Whether this is the full redraw of the note.
     bool radice = false;
-    /// A thread's label printed, by its text index.
-    std::function<FineTesto(uint32_t)> misuraRiga;
-    /// The repeat label of a repeat count.
-    std::function<Didascalia(int16_t)> didascalia;
 };
 
 /// One row of the screen.
@@ -117,10 +114,89 @@ struct ImpaginazioneSchermo {
     int32_t destra = 0;
     /// The widest thread label, rounded.
     int32_t larghezzaEtichette = 0;
+    /// The text cursor's height where the drawing ends.
+    double yFine = 0;
 };
 
-/// Lays out the steps `passi` by the screen's rules into `imp`, whose arrays are reused.
+namespace dettaglio {
+
+inline constexpr int32_t DistanzaParentesi = 12;
+inline constexpr int32_t Tacca = 6;
+
+// A group on the path of the drawing: the right edge of its content so far, the top of its
+// bracket, and the reference that holds it.
+struct Livello {
+    int32_t r = 0;
+    int32_t y1 = 0;
+    const GruppoPtr* gruppo = nullptr;
+};
+
+// The bracket of the group on top of `pila`, closed with the cursor at `y`.
+template <typename MisuraDidascalia>
+ParentesiSchermo Chiudi(const PassoSchermo& passo, const RegoleSchermo& regole,
+                        const std::vector<Livello>& pila, double y, MisuraDidascalia& didascalia) {
+    ParentesiSchermo p;
+    p.gruppo = pila.back().gruppo;
+    p.x = round32(double(std::max(regole.fineEtichette, float(pila.back().r))) + DistanzaParentesi);
+    p.y1 = pila.back().y1;
+    p.y2 = round32(y);
+    p.didascalia = didascalia(passo.ripetizione);
+    p.sinistra = p.x + Tacca;
+    p.alto = p.y2 - p.didascalia.altezza;
+    p.tracciata = passo.parentesi;
+    p.sottoRadice = regole.radice && pila.size() == 2;
+    return p;
+}
+
+} // namespace dettaglio
+
+/// Lays out the steps `passi` by the screen's rules into `imp`, whose arrays are reused:
+/// `misuraRiga(testo)` gives a thread's label as FineTesto, `didascalia(ripetizione)` a repeat
+/// label. A template, so that the redraw's per-row measure is inlined.
+template <typename MisuraRiga, typename MisuraDidascalia>
 void ImpaginaSchermo(const std::vector<PassoSchermo>& passi, const RegoleSchermo& regole,
-                     ImpaginazioneSchermo& imp);
+                     MisuraRiga&& misuraRiga, MisuraDidascalia&& didascalia,
+                     ImpaginazioneSchermo& imp) {
+    imp.righe.clear();
+    imp.parentesi.clear();
+    imp.destra = 0;
+    imp.larghezzaEtichette = 0;
+    // The height follows the canvas's text cursor: a row and each break in a label go one line
+    // down, and a bracket that closes leaves the cursor on its whole-pixel bottom.
+    const double lh = regole.altezzaRiga;
+    double y = regole.yInizio;
+    std::vector<dettaglio::Livello> pila;
+    for (const PassoSchermo& passo : passi) {
+        if (passo.tipo == PassoCammino::Entra) {
+            pila.push_back(
+                dettaglio::Livello{0, 0, static_cast<const GruppoPtr*>(passo.riferimento)});
+            if (pila.size() > 1)
+                pila.back().y1 = round32(y);
+        } else if (passo.tipo == PassoCammino::Filo) {
+            imp.righe.push_back(RigaSchermo{y, pila.back().gruppo});
+            const FineTesto& fine = misuraRiga(passo.testo);
+            for (int32_t k = 0; k < fine.aCapo; ++k)
+                y += lh;
+            y += lh;
+            // Where printing the label leaves the cursor.
+            const double x =
+                fine.aCapo > 0 ? double(fine.ultima) : regole.xEtichette + double(fine.larghezza);
+            int32_t& r = pila.back().r;
+            r = std::max(r, round32(x));
+            imp.larghezzaEtichette = std::max(imp.larghezzaEtichette, round32(fine.larghezza));
+        } else if (pila.size() == 1) {
+            imp.destra = pila.back().r;
+            pila.pop_back();
+        } else if (!pila.empty()) {
+            const ParentesiSchermo p = dettaglio::Chiudi(passo, regole, pila, y, didascalia);
+            pila.pop_back();
+            int32_t& r = pila.back().r;
+            r = std::max(r, p.sinistra + p.didascalia.larghezza);
+            y = p.y2;
+            imp.parentesi.push_back(p);
+        }
+    }
+    imp.yFine = y;
+}
 
 } // namespace teliera

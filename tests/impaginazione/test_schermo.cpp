@@ -50,13 +50,13 @@ void Impagina(Schermo& s, const GruppoPtr& g, float altezzaRiga = 16, float fine
     r.altezzaRiga = altezzaRiga;
     r.fineEtichette = fineEtichette;
     r.radice = radice;
-    r.misuraRiga = [&s](uint32_t t) { return Fine(s.etichette[t]); };
-    r.didascalia = [&s](int16_t n) {
+    const auto misuraRiga = [&s](uint32_t t) { return Fine(s.etichette[t]); };
+    const auto didascalia = [&s](int16_t n) {
         s.didascalie.push_back(n > 1 ? "x" + std::to_string(n) : "...");
         const auto w = static_cast<int32_t>(10 * s.didascalie.back().size());
         return Didascalia{&s.didascalie.back(), w, 14};
     };
-    ImpaginaSchermo(s.passi, r, s.imp);
+    ImpaginaSchermo(s.passi, r, misuraRiga, didascalia, s.imp);
 }
 
 } // namespace
@@ -144,6 +144,7 @@ TEST(ImpaginazioneSchermo, CursoreDelTesto) {
         bool radice;
         std::vector<double> y;
         int32_t y1, y2, x;
+        double yFine;
     } casi[] = {
         {"break in a label",
          G(1, {G(2, {F(1, "A\nBB"), F(1, "C")})}),
@@ -153,7 +154,8 @@ TEST(ImpaginazioneSchermo, CursoreDelTesto) {
          {0, 32},
          0,
          48,
-         52},
+         52,
+         48},
         {"fractional lines",
          G(1, {F(1, "A"), G(2, {F(1, "B"), F(1, "C")}), F(1, "D")}),
          15.25f,
@@ -162,7 +164,8 @@ TEST(ImpaginazioneSchermo, CursoreDelTesto) {
          {10, 25.25, 40.5, 56},
          25,
          56,
-         52},
+         52,
+         71.25},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -176,5 +179,6 @@ TEST(ImpaginazioneSchermo, CursoreDelTesto) {
         EXPECT_EQ(s.imp.parentesi[0].y2, c.y2);
         EXPECT_EQ(s.imp.parentesi[0].x, c.x);
         EXPECT_EQ(s.imp.parentesi[0].sottoRadice, c.radice);
+        EXPECT_EQ(s.imp.yFine, c.yFine);
     }
 }
