@@ -27,7 +27,6 @@ namespace {
 
 constexpr uint32_t ColoreGriglia = 0xF4F4F4;
 constexpr int32_t XIconaErrore = 22;
-constexpr int32_t DistanzaParentesi = 12;
 constexpr int32_t Tacca = 6;
 constexpr int32_t SpazioLivello = 18;
 
@@ -140,7 +139,7 @@ uint32_t Disegno::TestoEtichetta(const Filo& f) {
     if (const auto it = indiceTesti_.find(chiave); it != indiceTesti_.end())
         return it->second;
     const auto i = static_cast<uint32_t>(testi_.size());
-    testi_.push_back(TestoMisurato{Testo(chiave)});
+    testi_.push_back(TestoMisurato{Testo(chiave), FineTesto{}, 0});
     // Past the limit, no label is kept: only the last entries ever stand for one row alone.
     if (testiNoti_ < 4096) {
         indiceTesti_.emplace(std::move(chiave), i);
@@ -149,41 +148,19 @@ uint32_t Disegno::TestoEtichetta(const Filo& f) {
     return i;
 }
 
-float Disegno::LarghezzaTesto(uint32_t testo) {
+const FineTesto& Disegno::MisuraTesto(uint32_t testo) {
     TestoMisurato& t = testi_[testo];
     if (t.giro != giro_) {
-        t.larghezza = canvas_.TextWidth(t.testo);
+        t.fine = FineEtichetta(t.testo);
         t.giro = giro_;
     }
-    return t.larghezza;
+    return t.fine;
 }
 
 void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
-    // The walk of the note, once: each step is kept for the drawing, with what the drawing
-    // needs of each group, so that drawing reads one array in order instead of the tree again.
-    // The tree is not held by reference: the redraw holds the note, and a reference count
-    // touched per thread costs more than the walk.
-    percorso_.clear();
-    righe_ = 0;
-    Cammino<> c(gruppo);
-    for (auto passo = c.Avanza(); passo != PassoCammino::Fine; passo = c.Avanza()) {
-        if (passo == PassoCammino::Filo) {
-            const FiloPtr& f = c.FiloAttuale();
-            percorso_.push_back(VocePercorso{f.get(), &f, 0, static_cast<int32_t>(c.Posizione()), 0,
-                                             false, false, passo});
-            ++righe_;
-            continue;
-        }
-        const Gruppo& g = c.Attuale();
-        VocePercorso p{&g, c.PtrGruppo(), 0, 0, 0, false, false, passo};
-        if (passo == PassoCammino::Esce) {
-            p.numero = g.ID();
-            p.ripetizione = g.Ripetizione();
-            p.parentesi = g.Dimensione() > 1;
-            p.descritto = !g.Descrizione().empty();
-        }
-        percorso_.push_back(p);
-    }
+    // The walk of the note, once: each step is kept for the layout and the drawing, with what
+    // they need of each group, so that both read one array in order instead of the tree again.
+    righe_ = PercorriSchermo(gruppo, percorso_);
     // Then each thread's label and, with `misura`, the widths the drawing needs first: the
     // widest label, and the largest allowance of repeat labels plus the final FineEtichette,
     // which is the largest of the sums. The threads lie apart in memory: each is asked for a
@@ -200,7 +177,7 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
     for (std::size_t j = 0; j < percorso_.size(); ++j) {
         if (j + Anticipo < percorso_.size())
             __builtin_prefetch(percorso_[j + Anticipo].oggetto);
-        VocePercorso& riga = percorso_[j];
+        PassoSchermo& riga = percorso_[j];
         if (riga.tipo != PassoCammino::Filo)
             continue;
         const Filo& f = *static_cast<const Filo*>(riga.oggetto);
@@ -208,7 +185,7 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
             riga.testo = TestoEtichetta(f);
             if (!misura)
                 return;
-            const float w = LarghezzaTesto(riga.testo);
+            const float w = MisuraTesto(riga.testo).larghezza;
             s_.FineEtichette = std::max(
                 s_.FineEtichette,
                 static_cast<float>(round32(Stato::BordoRaggruppa + Stato::Margine + double(w))));
@@ -230,58 +207,109 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
         s_.FineRipetizioni = std::max(s_.FineRipetizioni, spazioMassimo + s_.FineEtichette);
 }
 
+void Disegno::Impagina(bool radice) {
+    RegoleSchermo regole;
+    regole.xEtichette = Stato::BordoRaggruppa + Stato::Margine;
+    regole.yInizio = canvas_.CurrentY();
+    regole.altezzaRiga = canvas_.TextHeight();
+    regole.fineEtichette = s_.FineEtichette;
+    regole.radice = radice;
+    ImpaginaSchermo(
+        percorso_, regole,
+        [this](uint32_t testo) -> const FineTesto& { return MisuraTesto(testo); },
+        [this](int16_t ripetizione) { return MisuraDidascalia(ripetizione); }, impaginazione_);
+}
+
+// The label's width and, as Print splits a label at its line breaks, the text after the last.
+FineTesto Disegno::FineEtichetta(const QString& t) const {
+    FineTesto fine;
+    fine.larghezza = canvas_.TextWidth(t);
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] != u'\r' && t[i] != u'\n')
+            continue;
+        if (t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n')
+            ++i;
+        ++fine.aCapo;
+        inizio = i + 1;
+    }
+    if (fine.aCapo > 0 && inizio < t.size())
+        fine.ultima = canvas_.TextWidth(t.mid(inizio));
+    return fine;
+}
+
+Didascalia Disegno::MisuraDidascalia(int16_t ripetizione) {
+    // A note repeats its groups a few ways: one caption text for each, shared by its labels.
+    if (prefissoDidascalie_ != s_.PreRipetizione) {
+        didascalie_.clear();
+        prefissoDidascalie_ = s_.PreRipetizione;
+    }
+    const int16_t chiave = ripetizione > 1 ? ripetizione : int16_t{1};
+    auto it = didascalie_.find(chiave);
+    if (it == didascalie_.end())
+        it = didascalie_
+                 .emplace(chiave, DidascaliaMisurata{chiave > 1 ? s_.PreRipetizione +
+                                                                      QString::number(chiave)
+                                                                : QStringLiteral("...")})
+                 .first;
+    DidascaliaMisurata& d = it->second;
+    if (d.giro != giro_) {
+        const auto [larghezza, altezza] = etichette_.Misura(d.testo);
+        d.larghezza = larghezza;
+        d.altezza = altezza;
+        d.giro = giro_;
+    }
+    return Didascalia{&d.testo, d.larghezza, d.altezza};
+}
+
 int32_t Disegno::DisegnaElementi(bool radice) {
-    // Each group on the path keeps the right edge of its content so far and the top of its
-    // bracket; the walk already passed over a group on its own path, as drawing it again would
-    // never end.
-    std::vector<Livello>& pila = pila_;
-    pila.clear();
-    int32_t risultato = 0;
-    for (const VocePercorso& passo : percorso_) {
+    Impagina(radice);
+    // The steps are read again only for what each one draws; the layout gave every place.
+    const ImpaginazioneSchermo& imp = impaginazione_;
+    std::size_t riga = 0;
+    std::size_t parentesi = 0;
+    std::size_t livello = 0;
+    for (const PassoSchermo& passo : percorso_) {
         if (passo.tipo == PassoCammino::Entra) {
-            pila.push_back(Livello{0, 0, static_cast<const GruppoPtr*>(passo.riferimento)});
-            if (pila.size() == 1)
-                continue;
-            if (radice && pila.size() == 2)
+            if (++livello == 2 && radice)
                 s_.DescrizioniGruppi.clear();
-            pila.back().y1 = round32(canvas_.CurrentY());
         } else if (passo.tipo == PassoCammino::Filo) {
-            DisegnaFilo(passo);
-        } else if (pila.size() == 1) {
-            risultato = pila.back().r;
-            pila.pop_back();
-        } else if (!pila.empty()) {
-            ChiudiGruppo(passo, radice);
-            pila.pop_back();
+            DisegnaFilo(passo, imp.righe[riga++]);
+        } else if (livello == 1) {
+            livello = 0;
+        } else if (livello > 1) {
+            ChiudiGruppo(passo, imp.parentesi[parentesi++], radice);
+            --livello;
         }
     }
-    return risultato;
+    s_.LarghezzaEtichette = std::max(s_.LarghezzaEtichette, imp.larghezzaEtichette);
+    canvas_.SetCurrentY(imp.yFine);
+    return imp.destra;
 }
 
 // The steps of a redraw run once per row or group, and are too large for the compiler to inline
 // by itself: a call each costs a long note's redraw a few per cent.
-[[gnu::always_inline]] inline void Disegno::DisegnaFilo(const VocePercorso& passo) {
+[[gnu::always_inline]] inline void Disegno::DisegnaFilo(const PassoSchermo& passo,
+                                                        const RigaSchermo& riga) {
     const int32_t h = s_.AltezzaRiga;
     ++s_.ConteggioFili;
-    const uint32_t testo = passo.testo;
-    const QString& etichetta = testi_[testo].testo;
+    const QString& etichetta = testi_[passo.testo].testo;
+    canvas_.SetCurrentY(riga.y);
     if (etichetta.isEmpty())
         SaltaControllo([&] {
             const double alto = double(roundHalfEven(immagini_.ImageHeight()));
-            const double y = canvas_.CurrentY() + (h - alto) / 2;
+            const double y = riga.y + (h - alto) / 2;
             canvas_.PaintPicture(immagini_.ListImages(QStringLiteral("ERR")), XIconaErrore,
                                  static_cast<float>(round32(y)));
         });
     canvas_.SetCurrentX(Stato::BordoRaggruppa + Stato::Margine);
     canvas_.Print(etichetta, false);
-    int32_t& r = pila_.back().r;
-    r = std::max(r, round32(canvas_.CurrentX()));
-    s_.LarghezzaEtichette = std::max(s_.LarghezzaEtichette, round32(LarghezzaTesto(testo)));
-    canvas_.Print(QString(), true);
-    RegistraFilo(passo, *pila_.back().gruppo);
+    // The next row, or the end of the drawing, sets the cursor's height from the layout.
+    canvas_.SetCurrentX(0);
+    RegistraFilo(passo, *riga.padre);
 }
 
-inline void Disegno::RegistraFilo(const VocePercorso& passo, const GruppoPtr& padre) {
+inline void Disegno::RegistraFilo(const PassoSchermo& passo, const GruppoPtr& padre) {
     const int32_t i = passo.numero;
     const auto k = static_cast<std::size_t>(s_.ConteggioFili);
     if (k < s_.TabellaFili.size()) {
@@ -299,38 +327,29 @@ inline void Disegno::RegistraFilo(const VocePercorso& passo, const GruppoPtr& pa
     }
 }
 
-[[gnu::always_inline]] inline void Disegno::ChiudiGruppo(const VocePercorso& passo, bool radice) {
-    const GruppoPtr& g = *pila_.back().gruppo;
-    const int32_t y1 = pila_.back().y1;
-    const int32_t interno = pila_.back().r;
-    int32_t& r = pila_[pila_.size() - 2].r;
-    const bool sottoRadice = radice && pila_.size() == 2;
-    const int32_t x =
-        round32(double(std::max(s_.FineEtichette, float(interno))) + DistanzaParentesi);
-    const int32_t y2 = round32(canvas_.CurrentY());
-    if (passo.parentesi) {
+[[gnu::always_inline]] inline void Disegno::ChiudiGruppo(const PassoSchermo& passo,
+                                                         const ParentesiSchermo& p, bool radice) {
+    if (p.tracciata) {
         const QColor colore = canvas_.ForeColor();
-        canvas_.Line(x, y1, x, y2, colore);
-        canvas_.Line(x - Tacca, y1, x + 1, y1, colore);
-        canvas_.Line(x - Tacca, y2, x + 1, y2, colore);
+        canvas_.Line(p.x, p.y1, p.x, p.y2, colore);
+        canvas_.Line(p.x - Tacca, p.y1, p.x + 1, p.y1, colore);
+        canvas_.Line(p.x - Tacca, p.y2, p.x + 1, p.y2, colore);
     }
     const int l = etichette_.Load();
     etichette_.SetTag(l, passo.numero);
-    etichette_.SetCaption(l, Didascalia(passo.ripetizione));
-    etichette_.Move(l, x + Tacca, y2 - etichette_.Item(l).Height);
+    etichette_.SetCaption(l, *static_cast<const QString*>(p.didascalia.testo));
+    etichette_.Move(l, p.sinistra, p.alto);
     etichette_.SetVisible(l, true);
-    const Etichetta& L = etichette_.Item(l);
-    r = std::max(r, L.Left + L.Width);
-    AnnotaDescrizione(passo, L.Top, radice);
-    if (sottoRadice)
+    AnnotaDescrizione(passo, p.alto, radice);
+    if (p.sottoRadice)
         StampaDescrizioni();
-    RegistraGruppo(g, radice);
-    canvas_.SetCurrentY(y2);
+    RegistraGruppo(*p.gruppo, radice);
+    canvas_.SetCurrentY(p.y2);
 }
 
 // The group itself is read only for a description; the widest one sets the diagram's width,
 // measured here rather than in a second pass over every group.
-inline void Disegno::AnnotaDescrizione(const VocePercorso& passo, int32_t alto, bool radice) {
+inline void Disegno::AnnotaDescrizione(const PassoSchermo& passo, int32_t alto, bool radice) {
     s_.DescrizioniGruppi.push_back(DescrizioneGruppo{alto, {}});
     if (!passo.descritto)
         return;
@@ -352,22 +371,6 @@ inline void Disegno::RegistraGruppo(const GruppoPtr& g, bool radice) {
     }
     if (radice)
         ++gruppi_;
-}
-
-const QString& Disegno::Didascalia(int16_t ripetizione) {
-    // A note repeats its groups a few ways: one caption text for each, shared by its labels.
-    if (prefissoDidascalie_ != s_.PreRipetizione) {
-        didascalie_.clear();
-        prefissoDidascalie_ = s_.PreRipetizione;
-    }
-    const int16_t chiave = ripetizione > 1 ? ripetizione : int16_t{1};
-    auto it = didascalie_.find(chiave);
-    if (it == didascalie_.end())
-        it = didascalie_
-                 .emplace(chiave, chiave > 1 ? s_.PreRipetizione + QString::number(chiave)
-                                             : QStringLiteral("..."))
-                 .first;
-    return it->second;
 }
 
 void Disegno::StampaDescrizioni() {

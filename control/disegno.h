@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schermo.h"
 #include "spazio_ripetizioni.h"
 
 #include <teliera/cammino.h>
@@ -38,18 +39,19 @@ public:
 
 private:
     int32_t DisegnaElementi(bool radice);
-    struct VocePercorso;
-    void DisegnaFilo(const VocePercorso& passo);
-    void RegistraFilo(const VocePercorso& passo, const GruppoPtr& padre);
-    void ChiudiGruppo(const VocePercorso& passo, bool radice);
-    void AnnotaDescrizione(const VocePercorso& passo, int32_t alto, bool radice);
+    void Impagina(bool radice);
+    FineTesto FineEtichetta(const QString& testo) const;
+    Didascalia MisuraDidascalia(int16_t ripetizione);
+    void DisegnaFilo(const PassoSchermo& passo, const RigaSchermo& riga);
+    void RegistraFilo(const PassoSchermo& passo, const GruppoPtr& padre);
+    void ChiudiGruppo(const PassoSchermo& passo, const ParentesiSchermo& p, bool radice);
+    void AnnotaDescrizione(const PassoSchermo& passo, int32_t alto, bool radice);
     void RegistraGruppo(const GruppoPtr& g, bool radice);
     void PreparaRidisegno(bool& notaVuota);
     void Registra(const GruppoPtr& gruppo, bool misura);
     uint32_t TestoEtichetta(const Filo& f);
-    float LarghezzaTesto(uint32_t testo);
+    const FineTesto& MisuraTesto(uint32_t testo);
 
-    const QString& Didascalia(int16_t ripetizione);
     void StampaDescrizioni();
     void ConcludiRidisegno(bool notaVuota);
 
@@ -59,44 +61,33 @@ private:
     const IlDraw& immagini_;
     const Ambiente& ambiente_;
     Operazioni& op_;
-    // One step of the walk of what is drawn, in order: a group entered or left, or a thread
-    // with its label. Drawing reads these instead of the tree: a long note's tree is read from
-    // memory once per redraw, and its steps lie in one array.
-    struct VocePercorso {
-        const void* oggetto;     // the Filo or the Gruppo
-        const void* riferimento; // the FiloPtr or GruppoPtr that holds it in the tree
-        uint32_t testo;          // a thread's label, an index into testi_
-        int32_t numero;          // a thread's 1-based position in its group; a group's ID
-        int16_t ripetizione;     // a group's repeat count
-        bool parentesi;          // whether a group holds more than one item
-        bool descritto;          // whether a group has a description
-        PassoCammino tipo;
-    };
-    std::vector<VocePercorso> percorso_;
+    // The steps of the walk of what is drawn, in order.
+    std::vector<PassoSchermo> percorso_;
     // Threads in percorso_.
     std::size_t righe_ = 0;
-    // A group on the path of the drawing: the right edge of its content so far, the top of its
-    // bracket, and the reference that holds it.
-    struct Livello {
-        int32_t r = 0;
-        int32_t y1 = 0;
-        const GruppoPtr* gruppo = nullptr;
-    };
-    std::vector<Livello> pila_;
+    // The layout of the drawing under way, its arrays kept from one redraw to the next.
+    ImpaginazioneSchermo impaginazione_;
     // The distinct labels: each is made, and measured once per redraw, for all its rows. The
     // first `testiNoti_` are kept from one redraw to the next; past the limit of the index, a
     // label is one entry for its row alone, dropped when the drawing ends.
     struct TestoMisurato {
         QString testo;
-        float larghezza = 0;
+        FineTesto fine;    // its width, and where printing it leaves the cursor
         uint32_t giro = 0; // the redraw that measured it; 0 for none
     };
     std::vector<TestoMisurato> testi_;
     std::size_t testiNoti_ = 0;
     uint32_t giro_ = 0;
     std::unordered_map<std::string, uint32_t> indiceTesti_;
-    // The caption of each repeat count drawn, made with the prefix `prefissoDidascalie_`.
-    std::unordered_map<int16_t, QString> didascalie_;
+    // The caption of each repeat count drawn, made with the prefix `prefissoDidascalie_`, and
+    // its size, measured once per redraw in the labels' font.
+    struct DidascaliaMisurata {
+        QString testo;
+        int32_t larghezza = 0;
+        int32_t altezza = 0;
+        uint32_t giro = 0;
+    };
+    std::unordered_map<int16_t, DidascaliaMisurata> didascalie_;
     QString prefissoDidascalie_;
     // Entries of TabellaGruppi written by the redraw under way.
     std::size_t gruppi_ = 1;

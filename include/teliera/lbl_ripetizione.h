@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -56,6 +57,9 @@ public:
 
     /// Sets the caption of element `indice` and fits its size to it.
     void SetCaption(int indice, const QString& caption);
+
+    /// The width and height that SetCaption fits an element to for `caption`.
+    std::pair<int32_t, int32_t> Misura(const QString& caption);
 
     /// Moves element `indice`.
     void Move(int indice, int32_t left, int32_t top);

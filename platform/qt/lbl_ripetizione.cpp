@@ -40,7 +40,13 @@ void LblRipetizione::UnloadAll() {
 
 void LblRipetizione::SetCaption(int indice, const QString& caption) {
     Etichetta& e = Elemento(indice);
+    const auto [larghezza, altezza] = Misura(caption);
     e.Caption = caption;
+    e.Width = larghezza;
+    e.Height = altezza;
+}
+
+std::pair<int32_t, int32_t> LblRipetizione::Misura(const QString& caption) {
     auto noto = larghezze_.constFind(caption);
     if (noto == larghezze_.constEnd() || altezza_ < 0) {
         const QFontMetricsF fm(font_);
@@ -51,8 +57,7 @@ void LblRipetizione::SetCaption(int indice, const QString& caption) {
             larghezze_.clear();
         noto = larghezze_.insert(caption, w);
     }
-    e.Width = *noto;
-    e.Height = altezza_;
+    return {*noto, altezza_};
 }
 
 void LblRipetizione::SetFont(const QFont& font) {
