@@ -4,8 +4,6 @@
 
 #include <teliera/colori.h>
 #include <teliera/errore.h>
-#include <teliera/filati_nota.h>
-#include <teliera/gruppo.h>
 #include <teliera/pct_draw.h>
 
 #include <algorithm>
@@ -42,11 +40,8 @@ std::map<std::string, QColor> LeggiColori(const QVariantMap& colori) {
 }
 
 std::map<std::string, QColor> ColoriCampioni(const Stato& s) {
-    std::map<std::string, QColor> colori = s.Colori;
-    if (s.GruppoNota)
-        for (const auto& [lettera, c] : ColoriDellaNota(*s.GruppoNota))
-            colori[lettera] = QColor(c.r, c.g, c.b);
-    return colori;
+    return ColoriDeiCampioni(s.Colori, s.GruppoNota.get(),
+                             [](const ColoreRGB& c) { return QColor(c.r, c.g, c.b); });
 }
 
 Tavolozza<QRgb> TavolozzaCampioni(const Stato& s) {

@@ -4,6 +4,9 @@
 // target puts the swatch. Each target draws it with its own primitive (boxes on the canvas, a
 // small picture on a print surface); the two places differ and each is named here.
 
+#include <teliera/filati_nota.h>
+#include <teliera/gruppo.h>
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -11,6 +14,18 @@
 #include <vector>
 
 namespace teliera {
+
+/// The colour of each letter's swatch, in the target's colour type: the host's `ospite`, each
+/// letter the yarn table of `nota` (when there is one) gives a colour taking the note's own,
+/// turned into a Colore by `daNota`.
+template <typename Colore, typename DaNota>
+std::map<std::string, Colore> ColoriDeiCampioni(std::map<std::string, Colore> ospite,
+                                                const Gruppo* nota, DaNota&& daNota) {
+    if (nota)
+        for (const auto& [lettera, c] : ColoriDellaNota(*nota))
+            ospite[lettera] = daNota(c);
+    return ospite;
+}
 
 /// The colours of the swatches by letter, in the target's own colour type, looked up row by
 /// row: a one-byte letter (nearly all of them) through a table by that byte, with no string
