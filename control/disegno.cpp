@@ -158,6 +158,13 @@ const FineTesto& Disegno::MisuraTesto(uint32_t testo) {
 }
 
 void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
+    // A full redraw takes each row's swatch colour in the loop below, where the thread is read
+    // anyway; nothing of the last redraw's is kept if the walk fails.
+    if (misura) {
+        coloriRighe_.clear();
+        tavolozza_ = {};
+        SaltaControllo([&] { tavolozza_ = TavolozzaCampioni(s_); });
+    }
     // The walk of the note, once: each step is kept for the layout and the drawing, with what
     // they need of each group, so that both read one array in order instead of the tree again.
     righe_ = PercorriSchermo(gruppo, percorso_);
@@ -170,12 +177,6 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
         return SpazioLivello +
                double(canvas_.TextWidth(s_.PreRipetizione + QString::number(ripetizione)));
     });
-    // A full redraw also takes each row's swatch colour here, where the thread is read anyway.
-    if (misura) {
-        coloriRighe_.clear();
-        tavolozza_ = {};
-        SaltaControllo([&] { tavolozza_ = TavolozzaCampioni(s_); });
-    }
     const bool campioni = misura && !tavolozza_.Vuota();
     float spazioMassimo = 0;
     GruppoPtr padrePrima;
