@@ -4,22 +4,16 @@
 
 #include <teliera/colori.h>
 #include <teliera/errore.h>
-#include <teliera/filati_nota.h>
-#include <teliera/filo.h>
-#include <teliera/gruppo.h>
 #include <teliera/pct_draw.h>
 
+#include <algorithm>
 #include <array>
-#include <optional>
 #include <span>
 
 namespace teliera {
 
 namespace {
 
-constexpr int32_t SinistraCampione = 16;
-constexpr int32_t DestraCampione = 28;
-const QColor ColoreContorno(128, 128, 128);
 constexpr std::size_t Lotto = 1024;
 
 } // namespace
@@ -46,54 +40,34 @@ std::map<std::string, QColor> LeggiColori(const QVariantMap& colori) {
 }
 
 std::map<std::string, QColor> ColoriCampioni(const Stato& s) {
-    std::map<std::string, QColor> colori = s.Colori;
-    if (s.GruppoNota)
-        for (const auto& [lettera, c] : ColoriDellaNota(*s.GruppoNota))
-            colori[lettera] = QColor(c.r, c.g, c.b);
-    return colori;
+    return ColoriDeiCampioni(s.Colori, s.GruppoNota.get(),
+                             [](const ColoreRGB& c) { return QColor(c.r, c.g, c.b); });
 }
 
-void DisegnaCampioni(const Stato& s, PctDraw& canvas) {
+Tavolozza<QRgb> TavolozzaCampioni(const Stato& s) {
+    return Tavolozza<QRgb>(ColoriCampioni(s), [](const QColor& c) { return c.rgba(); });
+}
+
+void DisegnaCampioni(const Stato& s, const Tavolozza<QRgb>& tavolozza,
+                     std::span<const uint32_t> colori, PctDraw& canvas) {
     const int64_t h = s.AltezzaRiga;
-    const std::map<std::string, QColor> mappa = ColoriCampioni(s);
-    if (mappa.empty() || h < 5)
+    if (tavolozza.Vuota() || h < 5)
         return;
-    // Letters are nearly always one byte: a table by that byte finds a row's colour with no
-    // string comparison; longer letters go through the map.
-    std::array<std::optional<QRgb>, 256> perByte{};
-    for (const auto& [lettera, c] : mappa)
-        if (lettera.size() == 1)
-            perByte[static_cast<unsigned char>(lettera[0])] = c.rgba();
-    const auto trova = [&](const std::string& lettera) -> std::optional<QRgb> {
-        if (lettera.size() == 1)
-            return perByte[static_cast<unsigned char>(lettera[0])];
-        const auto it = mappa.find(lettera);
-        return it == mappa.end() ? std::nullopt : std::optional<QRgb>(it->second.rgba());
-    };
     // The boxes go to the canvas in batches small enough to stay in the cache.
     std::array<BoxOp, Lotto> riquadri;
     std::size_t pronti = 0;
-    const QRgb contorno = ColoreContorno.rgba();
-    // The threads lie apart in memory and the layout has long left them: ask for the letter of
-    // one a few rows ahead, so that a long note waits for several at once.
-    constexpr int32_t Anticipo = 16;
-    for (int32_t riga = 1; riga <= s.ConteggioFili; ++riga) {
-        if (riga + Anticipo <= s.ConteggioFili)
-            if (const Filo* avanti =
-                    s.TabellaFili[static_cast<std::size_t>(riga + Anticipo)].Filo.get())
-                __builtin_prefetch(&avanti->Colore());
-        const FiloPtr& f = s.TabellaFili[static_cast<std::size_t>(riga)].Filo;
-        if (!f)
+    const QRgb contorno = qRgb(ContornoCampione[0], ContornoCampione[1], ContornoCampione[2]);
+    const auto righe =
+        std::min<std::size_t>(colori.size(), std::size_t(std::max(s.ConteggioFili, 0)));
+    for (std::size_t k = 0; k < righe; ++k) {
+        const uint32_t colore = colori[k];
+        if (colore == 0)
             continue;
-        const std::optional<QRgb> colore = trova(f->Colore());
-        if (!colore)
-            continue;
-        const int64_t top = s.TopRiga(riga);
-        const auto alto = static_cast<float>(top + 2);
-        const auto basso = static_cast<float>(top + h - 2);
-        riquadri[pronti++] = BoxOp{SinistraCampione, alto, DestraCampione, basso, contorno};
-        riquadri[pronti++] =
-            BoxOp{SinistraCampione + 1, alto + 1, DestraCampione - 1, basso - 1, *colore};
+        const CampioneSchermo c = CampioneDiSchermo(s.TopRiga(static_cast<int32_t>(k + 1)), h);
+        riquadri[pronti++] = BoxOp{c.contorno.sinistra, c.contorno.alto, c.contorno.destra,
+                                   c.contorno.basso, contorno};
+        riquadri[pronti++] = BoxOp{c.interno.sinistra, c.interno.alto, c.interno.destra,
+                                   c.interno.basso, tavolozza[colore]};
         if (pronti == Lotto) {
             canvas.Boxes(riquadri);
             pronti = 0;

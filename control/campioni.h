@@ -1,9 +1,13 @@
 #pragma once
 
+#include "campione.h"
+
 #include <QColor>
 #include <QVariantMap>
 
+#include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 
 namespace teliera {
@@ -19,9 +23,13 @@ std::map<std::string, QColor> LeggiColori(const QVariantMap& colori);
 /// note's yarn table gives a colour taking the note's own.
 std::map<std::string, QColor> ColoriCampioni(const Stato& stato);
 
-/// Draws on every row whose letter has a colour in ColoriCampioni a swatch of it in the margin,
-/// between the selection marker and the labels: x 16 to 28, a pixel inside the row's grid lines,
-/// with a thin grey outline so that a white yarn shows on a white ground.
-void DisegnaCampioni(const Stato& stato, PctDraw& canvas);
+/// ColoriCampioni as the canvas's colours, looked up by each row's letter.
+Tavolozza<QRgb> TavolozzaCampioni(const Stato& stato);
+
+/// Draws on every row whose colour index in `colori` (row 1 first, as the redraw's walk gave
+/// them from `tavolozza`) is not 0 a swatch of it in the margin, between the selection marker
+/// and the labels, where CampioneDiSchermo places it.
+void DisegnaCampioni(const Stato& stato, const Tavolozza<QRgb>& tavolozza,
+                     std::span<const uint32_t> colori, PctDraw& canvas);
 
 } // namespace teliera

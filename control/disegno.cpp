@@ -158,6 +158,13 @@ const FineTesto& Disegno::MisuraTesto(uint32_t testo) {
 }
 
 void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
+    // A full redraw takes each row's swatch colour in the loop below, where the thread is read
+    // anyway; nothing of the last redraw's is kept if the walk fails.
+    if (misura) {
+        coloriRighe_.clear();
+        tavolozza_ = {};
+        SaltaControllo([&] { tavolozza_ = TavolozzaCampioni(s_); });
+    }
     // The walk of the note, once: each step is kept for the layout and the drawing, with what
     // they need of each group, so that both read one array in order instead of the tree again.
     righe_ = PercorriSchermo(gruppo, percorso_);
@@ -170,6 +177,7 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
         return SpazioLivello +
                double(canvas_.TextWidth(s_.PreRipetizione + QString::number(ripetizione)));
     });
+    const bool campioni = misura && !tavolozza_.Vuota();
     float spazioMassimo = 0;
     GruppoPtr padrePrima;
     float spazioPrima = 0;
@@ -181,6 +189,8 @@ void Disegno::Registra(const GruppoPtr& gruppo, bool misura) {
         if (riga.tipo != PassoCammino::Filo)
             continue;
         const Filo& f = *static_cast<const Filo*>(riga.oggetto);
+        if (campioni)
+            coloriRighe_.push_back(tavolozza_.Indice(f.Colore()));
         SaltaControllo([&] {
             riga.testo = TestoEtichetta(f);
             if (!misura)
@@ -391,7 +401,7 @@ void Disegno::ConcludiRidisegno(bool notaVuota) {
     SaltaControllo([&] { s_.LarghezzaDisegno = round32(double(h) + s_.FineRipetizioni + largo); });
     SaltaControllo([&] { s_.AltezzaDisegno = round32((double(s_.ConteggioFili) + 1) * h); });
     SaltaControllo([&] { op_.AggiornaScrollbar(); });
-    SaltaControllo([&] { DisegnaCampioni(s_, canvas_); });
+    SaltaControllo([&] { DisegnaCampioni(s_, tavolozza_, coloriRighe_, canvas_); });
     s_.IndiceSelezionato = std::min(s_.IndiceSelezionato, s_.ConteggioFili);
     SaltaControllo([&] { op_.Seleziona(s_.IndiceSelezionato); });
     // A panel left without a current thread would edit none.

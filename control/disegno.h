@@ -1,11 +1,13 @@
 #pragma once
 
+#include "campione.h"
 #include "schermo.h"
 #include "spazio_ripetizioni.h"
 
 #include <teliera/cammino.h>
 #include <teliera/tipi.h>
 
+#include <QRgb>
 #include <QString>
 
 #include <cstdint>
@@ -95,6 +97,10 @@ private:
     int32_t largoDescrizioni_ = 0;
     // The repeat-label allowance of the rows, measured afresh by each Registra.
     SpazioRipetizioni spazio_;
+    // The swatch colours of the full redraw under way, and each row's index into them, row 1
+    // first: taken by the walk that reads the threads, so the swatches read one array in order.
+    Tavolozza<QRgb> tavolozza_;
+    std::vector<uint32_t> coloriRighe_;
 };
 
 } // namespace teliera

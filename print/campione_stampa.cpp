@@ -3,38 +3,32 @@
 
 #include "campione_stampa.h"
 
+#include "campione.h"
+
 #include <QPainter>
 
 namespace teliera {
-
-namespace {
-
-// Pixels across the picture: its one-pixel outline is a tenth of the swatch, thin on paper
-// and still a pixel on a screen.
-constexpr int Punti = 10;
-
-} // namespace
 
 void StampaCampione(Surface& Dest, const MappaColori& colori, const std::string& lettera, float x,
                     float y, float lato) {
     const auto c = colori.find(lettera);
     if (c == colori.end() || lato <= 0)
         return;
-    const float campione = lato * 0.75f;
-    const double metri = Dest.ScaleX(campione, Dest.ScaleMode(), Unit::Himetric) / 100000.0;
+    const CampioneCarta campione = CampioneSuCarta(x, y, lato);
+    const double metri = Dest.ScaleX(campione.lato, Dest.ScaleMode(), Unit::Himetric) / 100000.0;
     if (metri <= 0)
         return;
-    QImage img(Punti, Punti, QImage::Format_RGB32);
-    img.fill(QColor(128, 128, 128));
+    QImage img(PuntiCampione, PuntiCampione, QImage::Format_RGB32);
+    img.fill(QColor(ContornoCampione[0], ContornoCampione[1], ContornoCampione[2]));
     {
         QPainter p(&img);
-        p.fillRect(1, 1, Punti - 2, Punti - 2, QColor(c->second.r, c->second.g, c->second.b));
+        p.fillRect(1, 1, PuntiCampione - 2, PuntiCampione - 2,
+                   QColor(c->second.r, c->second.g, c->second.b));
     }
-    const int perMetro = static_cast<int>(Punti / metri + 0.5);
+    const int perMetro = static_cast<int>(PuntiCampione / metri + 0.5);
     img.setDotsPerMeterX(perMetro);
     img.setDotsPerMeterY(perMetro);
-    const float margine = (lato - campione) / 2;
-    Dest.PaintPicture(img, x + margine, y + margine);
+    Dest.PaintPicture(img, campione.x, campione.y);
 }
 
 } // namespace teliera

@@ -182,3 +182,32 @@ TEST_F(Campioni, LettersOfMoreThanOneByteAndLongNotes) {
             trovati.emplace_back(op.y1, op.colour);
     EXPECT_EQ(trovati, attesi);
 }
+
+TEST_F(Campioni, EachFullRedrawTakesTheSwatchesOfTheRowsItDraws) {
+    // The swatches come from the redraw's own walk: an edit inside a group shows at once, a
+    // shorter note leaves nothing of the longer one, and an empty note (which the redraw fills
+    // with one thread) shows none.
+    const auto dentro = G(2, {F(1, "A"), F(1, "C")});
+    const auto nota = G(1, {dentro, F(1, "B"), F(3, "A")});
+    const QRgb rosso = QColor(255, 0, 0).rgba();
+    const QRgb blu = QColor(0, 0, 255).rgba();
+    t.SetColori({{"A", QColor(rosso)}, {"B", QColor(blu)}});
+    const auto campioni = [&] {
+        std::vector<std::pair<int, QRgb>> out;
+        for (const DrawOp& op : v.Disegno().Operations())
+            if (op.kind == DrawOp::Kind::Box && op.x1 == 17)
+                out.emplace_back(static_cast<int>(op.y1) / h() + 1, op.colour);
+        return out;
+    };
+    using Attesi = std::vector<std::pair<int, QRgb>>;
+    t.SetGruppo(nota);
+    EXPECT_EQ(campioni(), (Attesi{{1, rosso}, {3, blu}, {4, rosso}}));
+    std::get<FiloPtr>(dentro->Item(1))->SetColore("B");
+    t.SetGruppo(nota);
+    EXPECT_EQ(campioni(), (Attesi{{1, blu}, {3, blu}, {4, rosso}}));
+    t.SetGruppo(G(1, {F(1, "C"), F(1, "B")}));
+    EXPECT_EQ(campioni(), (Attesi{{2, blu}}));
+    t.SetGruppo(G(1, {}));
+    EXPECT_EQ(v.ConteggioFili(), 1);
+    EXPECT_EQ(campioni(), Attesi{});
+}
