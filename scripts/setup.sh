@@ -10,7 +10,7 @@ PACKAGES=(
     qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev lintian man-db file
     qt6-l10n-tools qt6-translations-l10n
     libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     xvfb xauth poppler-utils fonts-dejavu fonts-liberation2 doxygen
     libxml2-utils time
 )
