@@ -10,7 +10,7 @@ PACKAGES=(
     qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev lintian man-db file
     qt6-l10n-tools qt6-translations-l10n
     libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     xvfb xauth poppler-utils fonts-dejavu fonts-liberation2 doxygen
     libxml2-utils time
 )
@@ -24,7 +24,14 @@ done
 if ((${#missing[@]})); then
     echo "setup: installing ${missing[*]}"
     SUDO=""
-    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+    if [ "$(id -u)" -ne 0 ]; then
+        # A Debian installed with a root password has no sudo: say what to do instead.
+        if ! command -v sudo >/dev/null; then
+            echo "setup: sudo is not installed; as root run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        SUDO="sudo"
+    fi
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
