@@ -97,9 +97,11 @@ void ColoriNota::CreaStrumenti(QMenu* strumenti) {
     QAction* filatiNota = strumenti->addAction(tr("Filati della &nota..."));
     filatiNota->setObjectName(QStringLiteral("FilatiNota"));
     QObject::connect(filatiNota, &QAction::triggered, &finestra_, [this] {
+        // A new dialog has loaded the note already.
         if (!filatiNota_)
             filatiNota_ = new DialogoFilatiNota(teliera_, &finestra_);
-        filatiNota_->Carica();
+        else
+            filatiNota_->Carica();
         InPrimoPiano(filatiNota_);
     });
 
