@@ -97,10 +97,10 @@ void ColoriNota::CreaStrumenti(QMenu* strumenti) {
     QAction* filatiNota = strumenti->addAction(tr("Filati della &nota..."));
     filatiNota->setObjectName(QStringLiteral("FilatiNota"));
     QObject::connect(filatiNota, &QAction::triggered, &finestra_, [this] {
-        // A new dialog has loaded the note already.
+        // A new dialog has loaded the note already; one still open keeps the rows being typed.
         if (!filatiNota_)
             filatiNota_ = new DialogoFilatiNota(teliera_, &finestra_);
-        else
+        else if (!filatiNota_->isVisible())
             filatiNota_->Carica();
         InPrimoPiano(filatiNota_);
     });
