@@ -25,6 +25,13 @@ namespace {
 const QString ChiaveLettere = QStringLiteral("Lettere");
 const QString ChiaveColori = QStringLiteral("ColoriLettere");
 
+// A tool window kept between uses: shown again in front rather than opened twice.
+void InPrimoPiano(QWidget* finestra) {
+    finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
+}
+
 } // namespace
 
 ColoriNota::ColoriNota(QMainWindow& finestra, Teliera& teliera, PannelloNota& pannello,
@@ -84,20 +91,18 @@ void ColoriNota::CreaStrumenti(QMenu* strumenti) {
     QObject::connect(calcolo, &QAction::triggered, &finestra_, [this] {
         if (!filati_)
             filati_ = new DialogoFilati(teliera_, impostazioni_, &finestra_);
-        filati_->show();
-        filati_->raise();
-        filati_->activateWindow();
+        InPrimoPiano(filati_);
     });
 
     QAction* filatiNota = strumenti->addAction(tr("Filati della &nota..."));
     filatiNota->setObjectName(QStringLiteral("FilatiNota"));
     QObject::connect(filatiNota, &QAction::triggered, &finestra_, [this] {
+        // A new dialog has loaded the note already; one still open keeps the rows being typed.
         if (!filatiNota_)
             filatiNota_ = new DialogoFilatiNota(teliera_, &finestra_);
-        filatiNota_->Carica();
-        filatiNota_->show();
-        filatiNota_->raise();
-        filatiNota_->activateWindow();
+        else if (!filatiNota_->isVisible())
+            filatiNota_->Carica();
+        InPrimoPiano(filatiNota_);
     });
 
     QAction* piano = strumenti->addAction(tr("Piano di &orditura..."));
@@ -106,9 +111,7 @@ void ColoriNota::CreaStrumenti(QMenu* strumenti) {
         if (!orditura_)
             orditura_ = new DialogoOrditura(
                 teliera_, impostazioni_, dialoghi_, [this] { return InUso(); }, &finestra_);
-        orditura_->show();
-        orditura_->raise();
-        orditura_->activateWindow();
+        InPrimoPiano(orditura_);
     });
 }
 

@@ -242,6 +242,21 @@ TEST_F(ColoriDemo, PrintDialogAddsTheSummary) {
     EXPECT_FALSE(dati->Fili);
 }
 
+TEST_F(ColoriDemo, TheNotesYarnsKeepRowsBeingTypedWhenAskedForAgain) {
+    ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
+    Campo<QAction>(w, "FilatiNota")->trigger();
+    auto* dialogo = Campo<demo::DialogoFilatiNota>(w, "DialogoFilatiNota");
+    auto* righe = Campo<QTableWidget>(*dialogo, "TabellaFilatiNota");
+    righe->item(0, 1)->setText("Cotone blu notte");
+    // Still open: the menu brings it to the front, the row typed stays.
+    Campo<QAction>(w, "FilatiNota")->trigger();
+    EXPECT_EQ(righe->item(0, 1)->text(), "Cotone blu notte");
+    // Closed without applying: opened again, it shows the note's yarns afresh.
+    dialogo->reject();
+    Campo<QAction>(w, "FilatiNota")->trigger();
+    EXPECT_EQ(righe->item(0, 1)->text(), "");
+}
+
 TEST_F(ColoriDemo, TheNotesYarnsAreEditedAsOneUndoStep) {
     ASSERT_TRUE(w.Apri(test::Esempio("ordito.xml")));
     Campo<QAction>(w, "FilatiNota")->trigger();
