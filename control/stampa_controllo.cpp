@@ -1,6 +1,5 @@
 // The control's printing members: the note it shows, handed to the printout.
 
-#include "campione.h"
 #include "teliera_p.h"
 
 #include <teliera/filati_nota.h>
@@ -18,8 +17,7 @@ MappaColori ColoriStampa(const Stato& s) {
     for (const auto& [lettera, c] : s.Colori)
         colori[lettera] = ColoreRGB{static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
                                     static_cast<uint8_t>(c.blue())};
-    return ColoriDeiCampioni(std::move(colori), s.GruppoNota.get(),
-                             [](const ColoreRGB& c) { return c; });
+    return s.GruppoNota ? ColoriDellaNota(*s.GruppoNota, std::move(colori)) : colori;
 }
 
 } // namespace
