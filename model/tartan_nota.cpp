@@ -32,8 +32,7 @@ constexpr CodiceNoto NOTI[] = {
 std::string Maiuscole(std::string_view s) {
     std::string m(s);
     for (char& c : m)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
+        c = MaiuscolaASCII(c);
     return m;
 }
 
