@@ -25,15 +25,6 @@ std::string ChiaveSezione(std::string_view nome) {
 
 } // namespace
 
-bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (MaiuscolaASCII(a[i]) != MaiuscolaASCII(b[i]))
-            return false;
-    return true;
-}
-
 std::vector<const VoceIni*> SezioneIni::Trova(std::string_view chiave) const {
     std::vector<const VoceIni*> trovate;
     for (const VoceIni& v : voci)

@@ -53,6 +53,16 @@ constexpr char MinuscolaASCII(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+/// Whether `a` and `b` are equal with ASCII letters in any case.
+constexpr bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (MaiuscolaASCII(a[i]) != MaiuscolaASCII(b[i]))
+            return false;
+    return true;
+}
+
 /// The value of a hex digit in either case; -1 for any other character.
 constexpr int CifraEsadecimale(char c) {
     return CifraASCII(c)          ? c - '0'
