@@ -37,9 +37,8 @@ std::string Maiuscole(std::string_view s) {
 }
 
 const CodiceNoto* Noto(std::string_view codice) {
-    const std::string m = Maiuscole(codice);
     for (const CodiceNoto& n : NOTI)
-        if (Maiuscole(n.scritto) == m)
+        if (UgualiSenzaMaiuscole(n.scritto, codice))
             return &n;
     return nullptr;
 }
