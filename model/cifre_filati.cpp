@@ -5,16 +5,6 @@
 
 namespace teliera {
 
-int CifraEsadecimale(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string NumeroBreve(double v) {
     // Never an exponent, which the readers refuse: 100000 is not written "1e+05", nor 0.0001
     // "1e-04". The largest double takes 309 digits.

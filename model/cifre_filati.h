@@ -8,9 +8,6 @@
 
 namespace teliera {
 
-/// The value of a hex digit in either case; -1 for any other character.
-int CifraEsadecimale(char c);
-
 /// `v` in the fewest digits that read back to it, without an exponent: "12.5", "9", "100000".
 std::string NumeroBreve(double v);
 

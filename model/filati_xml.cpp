@@ -35,15 +35,6 @@ void AccodaAttributo(std::string& out, std::string_view nome, std::string_view v
     out += '"';
 }
 
-bool Nome(std::string_view nome, std::string_view atteso) {
-    if (nome.size() != atteso.size())
-        return false;
-    for (std::size_t i = 0; i < nome.size(); ++i)
-        if ((nome[i] | 0x20) != (atteso[i] | 0x20))
-            return false;
-    return true;
-}
-
 std::string Dove(nodux::Posizione p) {
     return " alla riga " + std::to_string(p.riga) + ", colonna " + std::to_string(p.colonna);
 }
@@ -96,26 +87,26 @@ Filato LeggiFilato(const std::vector<nodux::Attributo>& attributi, std::string_v
     Filato f;
     bool lettera = false;
     for (const nodux::Attributo& a : attributi) {
-        if (Nome(a.nome, "Lettera")) {
+        if (UgualiSenzaMaiuscole(a.nome, "Lettera")) {
             if (a.valore.find_first_not_of(' ') == std::string::npos)
                 ValoreNonValido(a, nome, "non e' una lettera", dove(a));
             f.Lettera = a.valore;
             lettera = true;
-        } else if (Nome(a.nome, "Nome")) {
+        } else if (UgualiSenzaMaiuscole(a.nome, "Nome")) {
             f.Nome = a.valore;
-        } else if (Nome(a.nome, "Colore")) {
+        } else if (UgualiSenzaMaiuscole(a.nome, "Colore")) {
             f.Colore = LeggiColoreRGB(a.valore);
             if (!f.Colore)
                 ValoreNonValido(a, nome, "non e' un colore #RRGGBB", dove(a));
-        } else if (Nome(a.nome, "Titolo")) {
+        } else if (UgualiSenzaMaiuscole(a.nome, "Titolo")) {
             try {
                 f.Titolo = LeggiTitolo(a.valore);
             } catch (const Errore&) {
                 ValoreNonValido(a, nome, "non e' un titolo come 2/48Nm", dove(a));
             }
-        } else if (Nome(a.nome, "Fornitore")) {
+        } else if (UgualiSenzaMaiuscole(a.nome, "Fornitore")) {
             f.Fornitore = a.valore;
-        } else if (Nome(a.nome, "Prezzo")) {
+        } else if (UgualiSenzaMaiuscole(a.nome, "Prezzo")) {
             f.Prezzo = LeggiPrezzoBreve(a.valore);
             if (!f.Prezzo)
                 ValoreNonValido(a, nome, "non e' un prezzo, 0 o piu', come 12.5", dove(a));
@@ -137,9 +128,9 @@ void AggiungiFilato(std::vector<Filato>& tabella, Filato f, std::string_view nom
 Articolo LeggiArticolo(const std::vector<nodux::Attributo>& attributi) {
     Articolo a;
     for (const nodux::Attributo& x : attributi) {
-        if (Nome(x.nome, "Codice"))
+        if (UgualiSenzaMaiuscole(x.nome, "Codice"))
             a.Codice = x.valore;
-        else if (Nome(x.nome, "Nome"))
+        else if (UgualiSenzaMaiuscole(x.nome, "Nome"))
             a.Nome = x.valore;
     }
     return a;

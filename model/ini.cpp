@@ -1,14 +1,11 @@
 #include "ini.h"
 
 #include <teliera/errore.h>
+#include <teliera/testo.h>
 
 namespace teliera {
 
 namespace {
-
-char Maiuscola(char c) {
-    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-}
 
 std::string_view Pulito(std::string_view s) {
     std::size_t i = 0, fine = s.size();
@@ -22,20 +19,11 @@ std::string_view Pulito(std::string_view s) {
 std::string ChiaveSezione(std::string_view nome) {
     std::string k(nome);
     for (char& c : k)
-        c = Maiuscola(c);
+        c = MaiuscolaASCII(c);
     return k;
 }
 
 } // namespace
-
-bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Maiuscola(a[i]) != Maiuscola(b[i]))
-            return false;
-    return true;
-}
 
 std::vector<const VoceIni*> SezioneIni::Trova(std::string_view chiave) const {
     std::vector<const VoceIni*> trovate;

@@ -57,7 +57,4 @@ private:
     std::unordered_map<std::string, std::size_t> indice_; // upper-case name to sezioni_ index
 };
 
-/// Whether a and b are equal with ASCII letters in any case.
-bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b);
-
 } // namespace teliera

@@ -15,10 +15,6 @@ namespace teliera {
 
 namespace {
 
-bool Cifra(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Reads the text one code point at a time, keeping the column for the errors, and tells `dove`
 // what it finds: Apri() at '(', Chiudi(ripetizione) at ")*n", Voce(numero, colore) for an entry.
 // Only the depth of the open groups is kept here, so deep nesting costs no recursion.
@@ -52,11 +48,11 @@ public:
                 if (Fine() || testo_[pos_] != '*')
                     Errore("'*'");
                 Avanza();
-                if (Fine() || !(Cifra(testo_[pos_]) || testo_[pos_] == '-'))
+                if (Fine() || !(CifraASCII(testo_[pos_]) || testo_[pos_] == '-'))
                     Errore("un numero");
                 dove_.Chiudi(Numero());
                 --livelli;
-            } else if (Cifra(testo_[pos_]) || c == U'-') {
+            } else if (CifraASCII(testo_[pos_]) || c == U'-') {
                 const std::size_t inizio = colonna_;
                 const int16_t n = Numero();
                 if (Fine() || !CarattereColore(Corrente()))
@@ -77,9 +73,9 @@ private:
         const std::size_t colonna = colonna_, inizio = pos_;
         if (testo_[pos_] == '-')
             Avanza();
-        if (Fine() || !Cifra(testo_[pos_]))
+        if (Fine() || !CifraASCII(testo_[pos_]))
             Errore("una cifra");
-        while (!Fine() && Cifra(testo_[pos_]))
+        while (!Fine() && CifraASCII(testo_[pos_]))
             Avanza();
         try {
             return toInt16(testo_.substr(inizio, pos_ - inizio));

@@ -1,5 +1,6 @@
 #include <teliera/errore.h>
 #include <teliera/numeri.h>
+#include <teliera/testo.h>
 
 #include <cmath>
 #include <limits>
@@ -33,14 +34,6 @@ int32_t round32(double v) {
     return static_cast<int32_t>(r);
 }
 
-namespace {
-
-bool cifra(char c) {
-    return c >= '0' && c <= '9';
-}
-
-} // namespace
-
 int16_t toInt16(std::string_view testo) {
     // The common count, a few digits alone, read straight away: nothing to trim or round, and
     // four digits stay in range.
@@ -48,7 +41,7 @@ int16_t toInt16(std::string_view testo) {
         int v = 0;
         bool cifre = true;
         for (const char c : testo) {
-            cifre = cifre && cifra(c);
+            cifre = cifre && CifraASCII(c);
             v = v * 10 + (c - '0');
         }
         if (cifre)
@@ -67,7 +60,7 @@ int16_t toInt16(std::string_view testo) {
     int64_t intero = 0;
     int significative = 0;
     bool cifre = false;
-    for (; i < fine && cifra(testo[i]); ++i) {
+    for (; i < fine && CifraASCII(testo[i]); ++i) {
         cifre = true;
         if (intero != 0 || testo[i] != '0')
             ++significative;
@@ -80,7 +73,7 @@ int16_t toInt16(std::string_view testo) {
     if (i < fine && testo[i] == '.') {
         ++i;
         std::size_t primo = i;
-        for (; i < fine && cifra(testo[i]); ++i)
+        for (; i < fine && CifraASCII(testo[i]); ++i)
             cifre = frazione = true;
         if (frazione) {
             const char c = testo[primo];

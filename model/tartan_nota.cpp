@@ -32,15 +32,13 @@ constexpr CodiceNoto NOTI[] = {
 std::string Maiuscole(std::string_view s) {
     std::string m(s);
     for (char& c : m)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
+        c = MaiuscolaASCII(c);
     return m;
 }
 
 const CodiceNoto* Noto(std::string_view codice) {
-    const std::string m = Maiuscole(codice);
     for (const CodiceNoto& n : NOTI)
-        if (Maiuscole(n.scritto) == m)
+        if (UgualiSenzaMaiuscole(n.scritto, codice))
             return &n;
     return nullptr;
 }

@@ -22,14 +22,6 @@ constexpr struct {
     {Titolo::Sistema::Dtex, "dtex"}, {Titolo::Sistema::Den, "den"},
 };
 
-bool Cifra(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char Minuscola(char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-}
-
 // Reads the text a character at a time, blanks skipped where the count may hold them.
 class Lettore {
 public:
@@ -45,13 +37,13 @@ public:
     // with '.'; empty when no digit starts here.
     std::string Numero(bool decimale) {
         std::string n;
-        while (Cifra(Attuale()))
+        while (CifraASCII(Attuale()))
             n += t_[i_++];
         if (decimale && !n.empty() && (Attuale() == '.' || Attuale() == ',') &&
-            i_ + 1 < t_.size() && Cifra(t_[i_ + 1])) {
+            i_ + 1 < t_.size() && CifraASCII(t_[i_ + 1])) {
             n += '.';
             ++i_;
-            while (Cifra(Attuale()))
+            while (CifraASCII(Attuale()))
                 n += t_[i_++];
         }
         return n;
@@ -80,16 +72,16 @@ Titolo::Sistema Sistema(std::string_view unita, const auto& sbagliato) {
         throw sbagliato("manca l'unita' dopo il numero");
     std::string minuscola;
     for (char c : unita)
-        minuscola += Minuscola(c);
+        minuscola += MinuscolaASCII(c);
     for (const auto& s : sistemi) {
         std::string nome;
         for (char c : s.nome)
-            nome += Minuscola(c);
+            nome += MinuscolaASCII(c);
         if (minuscola == nome)
             return s.sistema;
     }
-    if (Minuscola(unita[0]) == 'e' &&
-        (unita.size() == 1 || Cifra(unita[1]) || unita[1] == '+' || unita[1] == '-'))
+    if (MinuscolaASCII(unita[0]) == 'e' &&
+        (unita.size() == 1 || CifraASCII(unita[1]) || unita[1] == '+' || unita[1] == '-'))
         throw sbagliato("il numero va scritto in cifre, senza esponente");
     throw sbagliato("l'unita' " + TestoCitato(unita) + " non e' Nm, Ne, tex, dtex o den");
 }

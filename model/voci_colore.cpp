@@ -18,10 +18,6 @@ std::string_view SenzaBlanchi(std::string_view s) {
     return s;
 }
 
-bool Cifra(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The pieces between commas, a piece that follows a digit and starts with one joined back as
 // the fraction of a decimal comma ("48,5Nm").
 std::vector<std::string> Pezzi(std::string_view testo) {
@@ -29,8 +25,8 @@ std::vector<std::string> Pezzi(std::string_view testo) {
     for (std::size_t inizio = 0; inizio <= testo.size();) {
         const std::size_t virgola = std::min(testo.find(',', inizio), testo.size());
         const std::string_view pezzo = testo.substr(inizio, virgola - inizio);
-        const bool decimale = !pezzi.empty() && !pezzo.empty() && Cifra(pezzo.front()) &&
-                              !pezzi.back().empty() && Cifra(pezzi.back().back()) &&
+        const bool decimale = !pezzi.empty() && !pezzo.empty() && CifraASCII(pezzo.front()) &&
+                              !pezzi.back().empty() && CifraASCII(pezzi.back().back()) &&
                               pezzo.find('=') == std::string_view::npos;
         if (decimale)
             pezzi.back() += "," + std::string(pezzo);

@@ -78,19 +78,6 @@ void VerificaUTF8(std::string_view testo) {
     }
 }
 
-char Maiuscola(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool Uguale(std::string_view a, std::string_view maiuscolo) {
-    if (a.size() != maiuscolo.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Maiuscola(a[i]) != maiuscolo[i])
-            return false;
-    return true;
-}
-
 // The encoding named by the XML declaration at the start of `testo`, and where it stands;
 // empty when there is no declaration or it names none. `testo` may be any ASCII-compatible
 // encoding.
@@ -123,16 +110,16 @@ enum class Tipo { UTF8, Latino1, Windows1252, UTF16, Altra };
 
 Tipo TipoDi(std::string_view nome) {
     for (const char* n : {"UTF-8", "UTF8"})
-        if (Uguale(nome, n))
+        if (UgualiSenzaMaiuscole(nome, n))
             return Tipo::UTF8;
     for (const char* n : {"ISO-8859-1", "ISO_8859-1", "ISO8859-1", "LATIN1", "L1"})
-        if (Uguale(nome, n))
+        if (UgualiSenzaMaiuscole(nome, n))
             return Tipo::Latino1;
     for (const char* n : {"WINDOWS-1252", "CP1252"})
-        if (Uguale(nome, n))
+        if (UgualiSenzaMaiuscole(nome, n))
             return Tipo::Windows1252;
     for (const char* n : {"UTF-16", "UTF-16LE", "UTF-16BE", "UTF16"})
-        if (Uguale(nome, n))
+        if (UgualiSenzaMaiuscole(nome, n))
             return Tipo::UTF16;
     return Tipo::Altra;
 }

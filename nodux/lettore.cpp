@@ -76,14 +76,8 @@ void LettoreXML::Riferimento(const char*& p, const char* fine, std::string& out)
         uint32_t c = 0;
         const char* cifre = q;
         for (; q < fine && q - cifre < 8; ++q) {
-            int v;
-            if (*q >= '0' && *q <= '9')
-                v = *q - '0';
-            else if (esadecimale && *q >= 'a' && *q <= 'f')
-                v = *q - 'a' + 10;
-            else if (esadecimale && *q >= 'A' && *q <= 'F')
-                v = *q - 'A' + 10;
-            else
+            const int v = esadecimale ? CifraEsadecimale(*q) : CifraASCII(*q) ? *q - '0' : -1;
+            if (v < 0)
                 break;
             c = c * (esadecimale ? 16 : 10) + static_cast<uint32_t>(v);
         }

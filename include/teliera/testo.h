@@ -38,6 +38,39 @@ constexpr bool Continuazione(char byte) {
 /// cut there keeps its characters whole.
 std::size_t InizioCarattere(std::string_view s, std::size_t i);
 
+/// Whether `c` is one of the ASCII digits '0'..'9'.
+constexpr bool CifraASCII(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// `c` in upper case if it is an ASCII letter; any other byte as it is.
+constexpr char MaiuscolaASCII(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+/// `c` in lower case if it is an ASCII letter; any other byte as it is.
+constexpr char MinuscolaASCII(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// Whether `a` and `b` are equal with ASCII letters in any case.
+constexpr bool UgualiSenzaMaiuscole(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (MaiuscolaASCII(a[i]) != MaiuscolaASCII(b[i]))
+            return false;
+    return true;
+}
+
+/// The value of a hex digit in either case; -1 for any other character.
+constexpr int CifraEsadecimale(char c) {
+    return CifraASCII(c)          ? c - '0'
+           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                  : -1;
+}
+
 /// The characters of `s`: the columns it takes.
 std::size_t ContaCaratteri(std::string_view s);
 
